@@ -1,0 +1,35 @@
+# Every library is a system package; scripts/setup installs them on Debian.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(SDL2 REQUIRED)
+find_package(glm REQUIRED)
+find_package(meshoptimizer REQUIRED)
+find_package(Freetype REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(tomlplusplus REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
+
+# Debian ships Recast without a CMake or pkg-config description.
+add_library(recast INTERFACE)
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+target_include_directories(recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+foreach(name Recast Detour DetourCrowd)
+  find_library(${name}_LIBRARY ${name} REQUIRED)
+  target_link_libraries(recast INTERFACE ${${name}_LIBRARY})
+endforeach()
+
+# The fonts sit in share/ beside bin/, in the build tree as in an installed game.
+foreach(font LeagueSpartan-Medium.otf LeagueSpartan-Bold.otf FontAwesome.otf DejaVuSans.ttf)
+  find_file(${font}_PATH ${font} PATHS /usr/share/fonts REQUIRED
+    PATH_SUFFIXES opentype/league-spartan opentype/font-awesome truetype/dejavu)
+  configure_file(${${font}_PATH} share/fernfall/fonts/${font} COPYONLY)
+  install(FILES ${CMAKE_BINARY_DIR}/share/fernfall/fonts/${font} DESTINATION share/fernfall/fonts)
+endforeach()

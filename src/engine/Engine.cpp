@@ -1,0 +1,63 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Asset.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/World.h"
+
+namespace fern {
+
+// The world comes last, so that its components find every system alive when they are destroyed.
+struct Engine::Systems {
+  explicit Systems(EngineOptions initial) : options(std::move(initial)) {}
+
+  EngineOptions options;
+  Clock clock{options.startDate};
+  GameRandom random{options.seed};
+  SceneLoader scenes{options.buildList, options.repeatable};
+  Scheduler scheduler;
+  World world;
+};
+
+Engine::Engine(EngineOptions options) : systems(std::make_unique<Systems>(std::move(options))) {
+  failures::Reset();
+  assets::SetPresenting(systems->options.draws || systems->options.sounds);
+  if (!systems->scenes.buildList.empty()) scene::Load(0);
+}
+
+// No maker may still be running when the program's statics go.
+Engine::~Engine() { assets::FinishAll(); }
+
+void Engine::Frame(double seconds) {
+  Systems& s = *systems;
+  const bool held = GameHold::Any();
+  s.clock.BeginFrame(seconds, held);
+  if (!held) s.scenes.Update();
+  // Input and interface events.
+  if (held) {
+    s.world.Run(Phase::HeldFrame);
+  } else {
+    RunGame();
+  }
+  s.world.DestroyDue();
+  s.scheduler.Sweep();
+  // Sound, then the store's commit.
+}
+
+void Engine::RunGame() {
+  Systems& s = *systems;
+  while (s.clock.NextPhysicsStep()) {
+    s.world.Run(Phase::PhysicsStep);
+    // Simulation and contacts.
+  }
+  s.world.Run(Phase::Frame);
+  s.scheduler.RunDue();
+  // Navigation, tweens, animation and its events.
+  s.world.Run(Phase::LateFrame);
+}
+
+void Engine::Draw() {}
+
+void Engine::Quit() { systems->world.Quit(); }
+
+}  // namespace fern

@@ -1,0 +1,186 @@
+#include "engine/core/Asset.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <typeindex>
+#include <vector>
+
+namespace fern {
+
+class AssetSlot {
+ public:
+  assets::Maker make;
+  std::shared_ptr<const void> value;
+  std::exception_ptr error;
+  std::mutex making;
+  std::atomic<bool> ready = false;
+
+  // The caller holds `making`.
+  void Make() {
+    if (ready) return;
+    try {
+      value = make();
+    } catch (...) {
+      error = std::current_exception();
+    }
+    make = nullptr;
+    ready = true;
+  }
+};
+
+namespace assets {
+namespace {
+
+class Workers {
+ public:
+  Workers() {
+    for (unsigned i = 0; i < std::max(std::thread::hardware_concurrency(), 2U); ++i) {
+      threads.emplace_back([this] { Serve([this] { return stopping; }); });
+    }
+  }
+
+  ~Workers() {
+    {
+      const std::scoped_lock lock(mutex);
+      stopping = true;
+    }
+    changed.notify_all();
+    for (std::thread& thread : threads) thread.join();
+  }
+
+  void Add(std::function<void()> job, bool urgent = false) {
+    {
+      const std::scoped_lock lock(mutex);
+      jobs.insert(urgent ? jobs.begin() : jobs.end(), std::move(job));
+      ++pending;
+    }
+    changed.notify_all();
+  }
+
+  void Drain() {
+    Serve([this] { return pending == 0; });
+  }
+
+  int Pending() const { return pending; }
+  int Count() const { return static_cast<int>(threads.size()); }
+
+ private:
+  void Serve(const std::function<bool()>& finished) {
+    std::unique_lock lock(mutex);
+    for (;;) {
+      changed.wait(lock, [&] { return finished() || !jobs.empty(); });
+      if (finished()) return;
+      std::function<void()> job = std::move(jobs.front());
+      jobs.pop_front();
+      lock.unlock();
+      job();
+      job = nullptr;
+      lock.lock();
+      if (--pending == 0) changed.notify_all();
+    }
+  }
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::deque<std::function<void()>> jobs;
+  std::atomic<int> pending = 0;
+  bool stopping = false;
+  std::vector<std::thread> threads;
+};
+
+struct Library {
+  std::mutex mutex;
+  std::map<std::type_index, std::map<std::string, std::shared_ptr<AssetSlot>, std::less<>>> slots;
+  std::atomic<bool> presenting = false;
+  Workers workers;
+};
+
+Library& TheLibrary() {
+  static Library library;
+  return library;
+}
+
+}  // namespace
+
+std::shared_ptr<AssetSlot> Lookup(const std::type_info& type, std::string_view key) {
+  Library& library = TheLibrary();
+  const std::scoped_lock lock(library.mutex);
+  const auto& slots = library.slots[type];
+  const auto found = slots.find(key);
+  return found == slots.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<AssetSlot> Declare(const std::type_info& type, std::string_view key, Maker make,
+                                   bool presentationOnly) {
+  Library& library = TheLibrary();
+  const std::scoped_lock lock(library.mutex);
+  std::shared_ptr<AssetSlot>& slot = library.slots[type][std::string(key)];
+  if (slot) return slot;
+  slot = std::make_shared<AssetSlot>();
+  slot->make = std::move(make);
+  if (library.presenting || !presentationOnly) {
+    library.workers.Add([slot = slot] {
+      const std::scoped_lock making(slot->making);
+      slot->Make();
+    });
+  }
+  return slot;
+}
+
+std::shared_ptr<AssetSlot> Wrap(std::shared_ptr<const void> value) {
+  auto slot = std::make_shared<AssetSlot>();
+  slot->value = std::move(value);
+  slot->ready = true;
+  return slot;
+}
+
+const void* Await(AssetSlot& slot) {
+  if (!slot.ready) {
+    const std::scoped_lock making(slot.making);
+    slot.Make();
+  }
+  if (slot.error) std::rethrow_exception(slot.error);
+  return slot.value.get();
+}
+
+bool IsReady(const AssetSlot& slot) { return slot.ready; }
+
+void SetPresenting(bool presenting) { TheLibrary().presenting = presenting; }
+
+int Pending() { return TheLibrary().workers.Pending(); }
+
+void FinishAll() { TheLibrary().workers.Drain(); }
+
+void ParallelFor(int count, const std::function<void(int)>& body) {
+  struct Progress {
+    std::atomic<int> next = 0;
+    std::atomic<int> done = 0;
+    std::mutex mutex;
+    std::exception_ptr error;
+  };
+  // A worker that comes too late finds no index left and never touches `body`.
+  const auto progress = std::make_shared<Progress>();
+  const auto work = [progress, count, &body] {
+    for (int i = progress->next++; i < count; i = progress->next++) {
+      try {
+        body(i);
+      } catch (...) {
+        const std::scoped_lock lock(progress->mutex);
+        progress->error = std::current_exception();
+      }
+      if (++progress->done == count) progress->done.notify_all();
+    }
+  };
+  Workers& workers = TheLibrary().workers;
+  for (int i = 1; i < std::min(count, workers.Count()); ++i) workers.Add(work, true);
+  work();
+  for (int done = progress->done; done < count; done = progress->done) progress->done.wait(done);
+  if (progress->error) std::rethrow_exception(progress->error);
+}
+
+}  // namespace assets
+}  // namespace fern

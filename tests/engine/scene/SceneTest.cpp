@@ -1,0 +1,250 @@
+#include "engine/core/Asset.h"
+#include "engine/scene/Event.h"
+#include "support/Stage.h"
+
+namespace fern {
+namespace {
+
+std::string trace;
+
+std::string TakeTrace() { return std::exchange(trace, ""); }
+
+class Tracer : public Component {
+ public:
+  std::string id;
+
+  Routine Count(float wait) {
+    for (;;) {
+      Note("tick");
+      co_await Seconds(wait);
+    }
+  }
+  void Ring() { Note("ring"); }
+
+ private:
+  void Note(const char* what) { trace += id + "." + what + " "; }
+  void OnCreate() override { Note("create"); }
+  void OnEnable() override { Note("enable"); }
+  void OnStart() override { Note("start"); }
+  void OnDisable() override { Note("disable"); }
+  void OnDestroy() override { Note("destroy"); }
+};
+
+class Counter : public Component {
+ public:
+  int steps = 0, frames = 0, heldFrames = 0;
+  Ref<Object> required;
+
+ private:
+  void OnPhysicsStep() override { ++steps; }
+  void OnFrame() override {
+    ++frames;
+    required->SetActive(true);
+  }
+  void OnHeldFrame() override { ++heldFrames; }
+};
+
+Tracer& AddTracer(Object& object, const char* id) {
+  Tracer& tracer = object.Add<Tracer>();
+  tracer.id = id;
+  return tracer;
+}
+
+TEST(Scene, ComponentsWakeInTheOrderTheyWereAddedAfterTheOldSceneIsGone) {
+  Stage stage({.buildList = {{"Old", [] { AddTracer(NewObject("Old"), "old"); }},
+                             {"New", [] {
+                                Object& parent = NewObject("Parent");
+                                AddTracer(parent.AddChild("Child"), "a");
+                                AddTracer(parent, "off").SetEnabled(false);
+                                AddTracer(parent, "b");
+                                Object& hidden = NewObject("Hidden");
+                                AddTracer(hidden, "hidden");
+                                hidden.SetActive(false);
+                              }}}});
+  stage.Frames();
+  TakeTrace();
+  scene::Load("New");
+  stage.Frames();
+  EXPECT_EQ(TakeTrace(),
+            "old.disable old.destroy a.create a.enable off.create b.create b.enable a.start "
+            "b.start ");
+  EXPECT_TRUE(Find("Parent/Child"));
+  EXPECT_FALSE(Find("Hidden"));
+  Find("Hidden", Hidden::Include)->SetActive(true);
+  EXPECT_EQ(TakeTrace(), "hidden.create hidden.enable ");
+}
+
+TEST(Scene, AHeldLoadWaitsAndKeptObjectsAndTheTimeScaleOutliveIt) {
+  Stage stage(
+      {.buildList = {{"First", [] { KeepAcrossLoads(NewObject("Service")); }}, {"Second", [] {}}}});
+  stage.Frames();
+  const Ref<Object> passing = NewObject("Passing");
+  time::SetScale(0.5F);
+  const auto load = scene::LoadAsync("Second", scene::Activation::Held);
+  stage.Frames(10);
+  EXPECT_FLOAT_EQ(load->Progress(), 0.9F);
+  EXPECT_TRUE(passing);
+  load->allowActivation = true;
+  stage.Frames();
+  EXPECT_TRUE(load->IsDone());
+  EXPECT_EQ(scene::ActiveIndex(), 1);
+  EXPECT_FALSE(passing);
+  EXPECT_TRUE(Find("Service"));
+  EXPECT_EQ(time::Scale(), 0.5F);
+}
+
+TEST(Scene, RefsGoEmptyAtTheEndOfTheFrameAndStayEmptyWhenTheirSlotIsReused) {
+  Stage stage;
+  TakeTrace();
+  const Ref<Object> copy =
+      Spawn({"Thing", [](Object& it) { AddTracer(it.AddChild("Part"), "t"); }});
+  EXPECT_EQ(TakeTrace(), "t.create t.enable ");
+  EXPECT_EQ(copy->name, "Thing(Clone)");
+  const Ref<Tracer> part = copy->GetInChildren<Tracer>();
+  Destroy(copy);
+  EXPECT_TRUE(part);
+  stage.Frames();
+  for (int i = 0; i < 4; ++i) NewObject("Newcomer");
+  EXPECT_FALSE(copy);
+  EXPECT_THROW(part->Ring(), std::logic_error);
+}
+
+TEST(Scene, AFailureIsCountedAndTheOtherComponentsGoOn) {
+  Stage stage;
+  NewObject("Miswired").Add<Counter>();
+  Counter& sound = NewObject("Sound").Add<Counter>();
+  sound.required = sound.object;
+  stage.Frames(3);
+  EXPECT_EQ(sound.frames, 3);
+  stage.expectedFailures = 3;
+}
+
+TEST(Scene, PhysicsStepsFollowGameTimeAndAHoldStopsEverything) {
+  Stage stage;
+  Counter& counter = NewObject("Counter").Add<Counter>();
+  counter.required = counter.object;
+  stage.Frames(61);
+  EXPECT_EQ(counter.steps, 50);
+  stage.engine.Frame(30);
+  EXPECT_EQ(counter.steps, 55);
+  time::SetScale(0);
+  stage.Frames(10);
+  EXPECT_EQ(counter.steps, 55);
+  EXPECT_EQ(counter.frames, 72);
+
+  const double before = time::RealNow();
+  const GameHold hold;
+  stage.Frames(5);
+  EXPECT_EQ(counter.frames, 72);
+  EXPECT_EQ(counter.heldFrames, 5);
+  EXPECT_EQ(time::RealNow(), before);
+}
+
+TEST(Routines, OutlastTheComponentsSwitchButNotTheObjectsWhileDelayedCallsOutlastBoth) {
+  Stage stage;
+  Tracer& tracer = AddTracer(NewObject("Tracer"), "t");
+  tracer.SetEnabled(false);
+  TakeTrace();
+  const Task task = tracer.Start(tracer.Count(1));
+  tracer.After(2.5F, &Tracer::Ring);
+  EXPECT_EQ(TakeTrace(), "t.tick ");
+  stage.Frames(59);
+  EXPECT_EQ(TakeTrace(), "");
+  stage.Frames();
+  EXPECT_EQ(TakeTrace(), "t.tick ");
+  tracer.object.SetActive(false);
+  EXPECT_FALSE(task.IsRunning());
+  stage.Pass(3);
+  EXPECT_EQ(TakeTrace(), "t.ring ");
+}
+
+TEST(Routines, AWaitOfZeroLastsAFrameAndABorrowedRoutineEndsWithItsComponent) {
+  Stage stage;
+  Tracer& lender = AddTracer(NewObject("Lender"), "l");
+  Tracer& owner = AddTracer(NewObject("Owner"), "o");
+  stage.Frames();
+  TakeTrace();
+  owner.Start(lender.Count(0));
+  Destroy(lender.object);
+  stage.Frames(5);
+  EXPECT_EQ(TakeTrace(), "l.tick l.tick l.disable l.destroy ");
+}
+
+class Restarter : public Component {
+ public:
+  Task task;
+  int rounds = 0;
+
+  Routine Round() {
+    co_await RealSeconds(0.5F);
+    task.Stop();
+    if (++rounds < 3) task = Start(Round());
+    co_await NextFrame();
+    rounds = -1;
+  }
+};
+
+TEST(Routines, MayStopThemselvesAndStartAgain) {
+  Stage stage;
+  time::SetScale(0);
+  Restarter& restarter = NewObject("Restarter").Add<Restarter>();
+  restarter.task = restarter.Start(restarter.Round());
+  stage.Pass(3);
+  EXPECT_EQ(restarter.rounds, 3);
+}
+
+TEST(Events, AFailingBindingDoesNotKeepTheNextFromRunning) {
+  Stage stage;
+  const Ref tracer = AddTracer(NewObject("Tracer"), "t");
+  Event<> click;
+  click.Add(Bind(Ref<Tracer>(), &Tracer::Ring));
+  click.Add(Bind(tracer, &Tracer::Count, 1.0F));
+  TakeTrace();
+  click();
+  EXPECT_EQ(TakeTrace(), "t.tick ");
+  stage.expectedFailures = 1;
+}
+
+TEST(Space, IsLeftHandedAndAnglesReadBackPositive) {
+  EXPECT_TRUE(Near(Euler(0, 90, 0) * axis::Forward, axis::Right));
+  EXPECT_TRUE(Near(Euler(90, 0, 0) * axis::Forward, -axis::Up));
+  EXPECT_TRUE(Near(Euler(90, 0, 90) * axis::Right, axis::Forward));
+  EXPECT_TRUE(Near(EulerAngles(Euler(-20, -30, 40)), {340, 330, 40}));
+  EXPECT_TRUE(Near(EulerAngles(LookRotation({-1, 0, 0})), {0, 270, 0}));
+}
+
+TEST(Space, ReparentingKeepsTheWorldPoseAndChildrenFollow) {
+  Stage stage;
+  Object& parent = NewObject("Parent", {1, 0, 0}, Euler(0, 90, 0));
+  parent.SetLocalScale(2);
+  Object& child = NewObject("Child", {5, 0, 0});
+  child.SetParent(parent);
+  EXPECT_TRUE(Near(child.LocalPosition(), {0, 0, 2}));
+  EXPECT_TRUE(Near(child.Scale(), Vec3(1)));
+  parent.SetRotation({});
+  EXPECT_TRUE(Near(child.Position(), {1, 0, 4}));
+}
+
+struct Painting {
+  static constexpr bool PresentationOnly = true;
+  int strokes;
+};
+
+TEST(Assets, AreSharedByKeyAndPicturesStayUnmadeWithoutAWindow) {
+  Stage stage;
+  const Asset<Painting> first("view", [] { return Painting{1}; });
+  const Asset<Painting> second("view", [] { return Painting{2}; });
+  const Asset<std::vector<int>> squares("squares", [] {
+    std::vector<int> values(100);
+    assets::ParallelFor(100, [&](int i) { values[i] = i * i; });
+    return values;
+  });
+  assets::FinishAll();
+  EXPECT_FALSE(first.IsReady());
+  EXPECT_TRUE(squares.IsReady());
+  EXPECT_EQ(squares->back(), 99 * 99);
+  EXPECT_EQ(second->strokes, 1);
+}
+
+}  // namespace
+}  // namespace fern
