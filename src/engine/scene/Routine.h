@@ -31,9 +31,14 @@ class [[nodiscard]] Routine {
   struct promise_type {
     promise_type() = default;
     // A component's routine may be started on another one; it must not outlive either.
+    // GCC 12 hands `*this` over with a type that no trait can read, but its address is sound.
     template <class Self, class... Args>
-    requires std::derived_from<std::remove_cvref_t<Self>, Component>
-    explicit promise_type(Self&& self, Args&&...) : subject(self), hasSubject(true) {}
+    explicit promise_type(Self&& self, Args&&...) {
+      if constexpr (std::is_convertible_v<decltype(&self), Component*>) {
+        subject = &self;
+        hasSubject = true;
+      }
+    }
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
