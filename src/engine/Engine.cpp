@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/core/Asset.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
@@ -14,6 +15,7 @@ struct Engine::Systems {
   EngineOptions options;
   Clock clock{options.startDate};
   GameRandom random{options.seed};
+  Input input;
   SceneLoader scenes{options.buildList, options.repeatable};
   Scheduler scheduler;
   World world;
@@ -33,7 +35,8 @@ void Engine::Frame(double seconds) {
   const bool held = GameHold::Any();
   s.clock.BeginFrame(seconds, held);
   if (!held) s.scenes.Update();
-  // Input and interface events.
+  s.input.BeginFrame();
+  // Interface events.
   if (held) {
     s.world.Run(Phase::HeldFrame);
   } else {
