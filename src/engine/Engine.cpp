@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
+#include "engine/store/Store.h"
 
 namespace fern {
 
@@ -15,6 +16,7 @@ struct Engine::Systems {
   EngineOptions options;
   Clock clock{options.startDate};
   GameRandom random{options.seed};
+  Store store;
   Input input;
   SceneLoader scenes{options.buildList, options.repeatable};
   Scheduler scheduler;
@@ -44,7 +46,8 @@ void Engine::Frame(double seconds) {
   }
   s.world.DestroyDue();
   s.scheduler.Sweep();
-  // Sound, then the store's commit.
+  // Sound.
+  s.store.Commit();
 }
 
 void Engine::RunGame() {
