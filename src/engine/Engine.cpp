@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/core/Asset.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
@@ -59,6 +60,7 @@ void Engine::RunGame() {
   s.world.Run(Phase::Frame);
   s.scheduler.RunDue();
   // Navigation, tweens, animation and its events.
+  animation::Update();
   s.world.Run(Phase::LateFrame);
 }
 
