@@ -14,7 +14,8 @@ float Gradient(const FloatKeys& keys, size_t from) {
   return span > 0 ? (keys[from + 1].value - keys[from].value) / span : 0;
 }
 
-// The harmonic mean of the gradients on either side, level at a peak, keeps a curve within its keys.
+// The harmonic mean of the gradients on either side, level at a peak, keeps a curve within its
+// keys.
 float Slope(const FloatKeys& keys, size_t at) {
   if (at == 0 || at + 1 == keys.size()) return 0;
   const float before = Gradient(keys, at - 1);
@@ -63,7 +64,7 @@ Clip& Clip::Move(std::string_view target, const std::vector<Key<Vec3>>& position
 Clip& Clip::Turn(std::string_view target, const std::vector<Key<Vec3>>& eulerAngles) {
   std::vector<Quat>& rotations = TrackOf(target).rotations;
   rotations.clear();
-  for (const Vec3 angles : Bake(eulerAngles, length)) rotations.push_back(Euler(angles));
+  for (const Vec3& angles : Bake(eulerAngles, length)) rotations.push_back(Euler(angles));
   return *this;
 }
 
