@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/core/Asset.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
@@ -17,6 +18,7 @@ struct Engine::Systems {
   EngineOptions options;
   Clock clock{options.startDate};
   GameRandom random{options.seed};
+  Screen screen{options.screenSize};
   Store store;
   Input input;
   SceneLoader scenes{options.buildList, options.repeatable};
