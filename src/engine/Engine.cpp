@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Asset.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -22,6 +23,7 @@ struct Engine::Systems {
   Store store;
   Input input;
   SceneLoader scenes{options.buildList, options.repeatable};
+  AudioSystem audio{options.sounds};
   Scheduler scheduler;
   World world;
 };
@@ -49,7 +51,7 @@ void Engine::Frame(double seconds) {
   }
   s.world.DestroyDue();
   s.scheduler.Sweep();
-  // Sound.
+  s.audio.Update({});
   s.store.Commit();
 }
 

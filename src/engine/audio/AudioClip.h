@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Asset.h"
+
+namespace fern {
+
+// Sound pressure in -1..1. Two channels are interleaved, left first, and are never given a
+// direction.
+struct Samples {
+  static constexpr bool PresentationOnly = true;
+
+  int rate = 44100;
+  int channels = 1;
+  std::vector<float> values;
+};
+
+// A cheap value. Its length is known without its samples, so the rules never wait for them.
+struct AudioClip {
+  // In seconds, at pitch 1.
+  float length = 0;
+  Asset<Samples> samples;
+
+  explicit operator bool() const { return static_cast<bool>(samples); }
+  bool operator==(const AudioClip&) const = default;
+};
+
+}  // namespace fern
