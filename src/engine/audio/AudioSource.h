@@ -16,6 +16,7 @@ class AudioSource : public Component {
   AudioClip clip;
   bool loop = false;
   bool playOnEnable = false;
+  bool ignoreMasterVolume = false;
   // These also change what is already playing. Pitch 0 stands still.
   float volume = 1;
   float pitch = 1;

@@ -52,7 +52,8 @@ void AudioSystem::Update(Ref<Object> listener) {
 void AudioSystem::Voice(const AudioSource& source, Ref<Object> listener) {
   if (source.pitch <= 0) return;
   const Placement placement = Locate(source, listener);
-  const float gain = Clamp01(source.volume) * masterVolume * placement.gain;
+  const float master = source.ignoreMasterVolume ? 1 : masterVolume;
+  const float gain = Clamp01(source.volume) * master * placement.gain;
   for (const AudioSource::Voice& voice : source.voices) {
     // A sound that is still being made joins in late rather than hold up the frame.
     if (voice.paused || !(records || voice.clip.samples.IsReady())) continue;

@@ -1,14 +1,13 @@
 #pragma once
 
+#include <AL/alc.h>
+
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Math.h"
-
-struct ALCcontext;
-struct ALCdevice;
 
 namespace fern {
 
