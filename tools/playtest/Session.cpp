@@ -1,0 +1,77 @@
+#include "playtest/Session.h"
+
+#include <cmath>
+
+#include "engine/input/Input.h"
+#include "engine/os/Os.h"
+#include "engine/scene/Scene.h"
+#include "game/shared/Settings.h"
+
+namespace fern::playtest {
+namespace {
+
+// Noon on 1 June 2025, UTC.
+constexpr int64_t StartDate = 1'748'779'200;
+constexpr int TappingFinger = 9;
+
+}  // namespace
+
+Session::Session(const SessionOptions& options)
+    : size(options.size),
+      engine({.buildList = options.buildList,
+              .seed = options.seed,
+              .screenSize = options.size,
+              .saveFolder = options.saveFolder,
+              .startDate = StartDate}) {
+  Os::Get().online = settings.network != Settings::Network::Offline;
+}
+
+Session::~Session() { engine.Quit(); }
+
+void Session::Frames(int count) {
+  for (int i = 0; i < count; ++i) {
+    engine.Frame(FrameSeconds);
+    if (afterFrame) afterFrame();
+  }
+}
+
+void Session::Wait(double seconds) { Frames(static_cast<int>(std::lround(seconds / FrameSeconds))); }
+
+bool Session::WaitUntil(const std::function<bool()>& condition, double seconds) {
+  for (int frame = 0; !condition(); ++frame) {
+    if (frame * FrameSeconds >= seconds) return false;
+    Frames();
+  }
+  return true;
+}
+
+void Session::TapAt(Vec2 pixel) {
+  input::Push(events::TouchDown{TappingFinger, pixel});
+  Frames(3);
+  input::Push(events::TouchUp{TappingFinger, pixel});
+  Frames(2);
+}
+
+bool Session::Tap(std::string_view) { return false; }
+
+void Session::Load(std::string_view sceneName) {
+  if (scene::ActiveIndex() <= 0) Wait(0.5);
+  scene::Load(sceneName);
+  Frames();
+}
+
+void Session::Draw() {
+  if (!window) {
+    window = std::make_unique<Window>(WindowOptions{.size = size, .offscreen = true});
+    assets::SetPresenting(true);
+  }
+  assets::FinishAll();
+  engine.Draw();
+}
+
+Picture Session::Capture() {
+  Draw();
+  return window->Capture();
+}
+
+}  // namespace fern::playtest
