@@ -3,11 +3,13 @@
 #include <chrono>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "content/scenes/BuildList.h"
 #include "engine/Engine.h"
 #include "engine/net/NetworkWatcher.h"
 #include "engine/os/Os.h"
+#include "engine/render/Screen.h"
 #include "game/shared/Settings.h"
 
 namespace fern {
@@ -58,6 +60,7 @@ void RunGame(const WindowOptions& windowOptions, const std::filesystem::path& sa
   while (!os.quitRequested) {
     const double seconds = pacer.WaitForNextFrame();
     window.PollEvents();
+    screen::SetSize(window.Size());
     os.online = IsOnline(network);
     engine.Frame(seconds);
     engine.Draw();

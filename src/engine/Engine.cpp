@@ -4,6 +4,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Asset.h"
 #include "engine/input/Input.h"
+#include "engine/os/Os.h"
+#include "engine/os/Threads.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -20,8 +22,10 @@ struct Engine::Systems {
   Clock clock{options.startDate};
   GameRandom random{options.seed};
   Screen screen{options.screenSize};
+  Os os;
   Store store;
   Input input;
+  MainThread mainThread{options.repeatable};
   SceneLoader scenes{options.buildList, options.repeatable};
   AudioSystem audio{options.sounds};
   Scheduler scheduler;
@@ -42,6 +46,7 @@ void Engine::Frame(double seconds) {
   const bool held = GameHold::Any();
   s.clock.BeginFrame(seconds, held);
   if (!held) s.scenes.Update();
+  s.mainThread.RunPosted();
   s.input.BeginFrame();
   // Interface events.
   if (held) {

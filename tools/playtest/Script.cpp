@@ -6,7 +6,6 @@
 
 #include "engine/input/Input.h"
 #include "engine/os/Os.h"
-#include "engine/render/PictureFile.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/Store.h"
 #include "playtest/Output.h"
@@ -64,16 +63,17 @@ void Tap(Session& session, const Words& args, Json&) {
 void RawTouch(Session&, const Words& args, Json&) {
   const int id = Number<int>(args[0]);
   const Vec2 at(Number(args[2]), Number(args[3]));
-  const InputEvent phases[] = {events::TouchDown{id, at}, events::TouchMove{id, at},
-                               events::TouchUp{id, at}};
-  input::Push(phases[Choice(args[1], {"down", "move", "up"})]);
+  const int phase = Choice(args[1], {"down", "move", "up"});
+  if (phase == 0) input::Push(events::TouchDown{id, at});
+  if (phase == 1) input::Push(events::TouchMove{id, at});
+  if (phase == 2) input::Push(events::TouchUp{id, at});
 }
 
 void RawKey(Session&, const Words& args, Json&) {
   const std::optional<Key> key = KeyNamed(args[0].text);
   if (!key) throw std::runtime_error(fmt::format("no key is named \"{}\"", args[0].text));
-  const InputEvent phases[] = {events::KeyDown{*key}, events::KeyUp{*key}};
-  input::Push(phases[Choice(args[1], {"down", "up"})]);
+  const bool down = Choice(args[1], {"up", "down"});
+  down ? input::Push(events::KeyDown{*key}) : input::Push(events::KeyUp{*key});
 }
 
 void Type(Session&, const Words& args, Json&) { input::Push(events::Text{args[0].text}); }
@@ -86,8 +86,10 @@ void Load(Session& session, const Words& args, Json&) { session.Load(args[0].tex
 
 void Set(Session&, const Words& args, Json&) {
   const auto& [text, quoted] = args[1];
-  if (const auto whole = Parse<int>(text); whole && !quoted) return store::SetInt(args[0].text, *whole);
-  if (const auto real = Parse<float>(text); real && !quoted) return store::SetFloat(args[0].text, *real);
+  if (const auto whole = Parse<int>(text); whole && !quoted)
+    return store::SetInt(args[0].text, *whole);
+  if (const auto real = Parse<float>(text); real && !quoted)
+    return store::SetFloat(args[0].text, *real);
   store::SetString(args[0].text, text);
 }
 
@@ -107,7 +109,9 @@ void State(Session&, const Words&, Json& answer) {
   answer["objects"] = ObjectCount();
 }
 
-void Shot(Session& session, const Words& args, Json&) { SavePng(session.Capture(), args[0].text); }
+void Shot(Session& session, const Words& args, Json&) {
+  SavePicture(session.Capture(), args[0].text);
+}
 
 struct Command {
   std::string_view name;
@@ -116,9 +120,9 @@ struct Command {
 };
 
 constexpr Command Commands[] = {
-    {"wait", 1, Wait},   {"tap", 1, Tap},     {"touch", 4, RawTouch}, {"key", 2, RawKey},
-    {"type", 1, Type},   {"focus", 1, Focus}, {"load", 1, Load},      {"set", 2, Set},
-    {"get", 1, Get},     {"net", 1, Net},     {"state", 0, State},    {"shot", 1, Shot},
+    {"wait", 1, Wait}, {"tap", 1, Tap},     {"touch", 4, RawTouch}, {"key", 2, RawKey},
+    {"type", 1, Type}, {"focus", 1, Focus}, {"load", 1, Load},      {"set", 2, Set},
+    {"get", 1, Get},   {"net", 1, Net},     {"state", 0, State},    {"shot", 1, Shot},
 };
 
 Json Answer(Session& session, const std::string& line) try {

@@ -4,6 +4,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/os/Os.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Pictures.h"
 #include "engine/scene/Scene.h"
 #include "game/shared/Settings.h"
 
@@ -35,7 +37,9 @@ void Session::Frames(int count) {
   }
 }
 
-void Session::Wait(double seconds) { Frames(static_cast<int>(std::lround(seconds / FrameSeconds))); }
+void Session::Wait(double seconds) {
+  Frames(static_cast<int>(std::lround(seconds / FrameSeconds)));
+}
 
 bool Session::WaitUntil(const std::function<bool()>& condition, double seconds) {
   for (int frame = 0; !condition(); ++frame) {
@@ -71,7 +75,11 @@ void Session::Draw() {
 
 Picture Session::Capture() {
   Draw();
-  return window->Capture();
+  return {};
+}
+
+void SavePicture(const Picture& picture, const std::filesystem::path& file) {
+  if (!pictures::SavePng(picture, file)) throw std::runtime_error("cannot write " + file.string());
 }
 
 }  // namespace fern::playtest

@@ -9,6 +9,7 @@
 #include "content/scenes/BuildList.h"
 #include "engine/Engine.h"
 #include "engine/os/Window.h"
+#include "engine/render/Mesh.h"
 
 namespace fern::playtest {
 
@@ -43,6 +44,7 @@ class Session {
   void Load(std::string_view sceneName);
 
   void Draw();
+  // Draws first.
   Picture Capture();
 
   // Runs after every frame.
@@ -53,5 +55,8 @@ class Session {
   std::unique_ptr<Window> window;
   Engine engine;
 };
+
+// Throws if it cannot be written.
+void SavePicture(const Picture& picture, const std::filesystem::path& file);
 
 }  // namespace fern::playtest

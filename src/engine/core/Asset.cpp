@@ -95,8 +95,17 @@ class Workers {
 struct Library {
   std::mutex mutex;
   std::map<std::type_index, std::map<std::string, std::shared_ptr<AssetSlot>, std::less<>>> slots;
-  std::atomic<bool> presenting = false;
+  // Declared while nothing was presented.
+  std::vector<std::shared_ptr<AssetSlot>> unwanted;
+  bool presenting = false;
   Workers workers;
+
+  void Queue(const std::shared_ptr<AssetSlot>& slot) {
+    workers.Add([slot] {
+      const std::scoped_lock making(slot->making);
+      slot->Make();
+    });
+  }
 };
 
 Library& TheLibrary() {
@@ -123,10 +132,9 @@ std::shared_ptr<AssetSlot> Declare(const std::type_info& type, std::string_view 
   slot = std::make_shared<AssetSlot>();
   slot->make = std::move(make);
   if (library.presenting || !presentationOnly) {
-    library.workers.Add([slot = slot] {
-      const std::scoped_lock making(slot->making);
-      slot->Make();
-    });
+    library.Queue(slot);
+  } else {
+    library.unwanted.push_back(slot);
   }
   return slot;
 }
@@ -149,7 +157,14 @@ const void* Await(AssetSlot& slot) {
 
 bool IsReady(const AssetSlot& slot) { return slot.ready; }
 
-void SetPresenting(bool presenting) { TheLibrary().presenting = presenting; }
+void SetPresenting(bool presenting) {
+  Library& library = TheLibrary();
+  const std::scoped_lock lock(library.mutex);
+  library.presenting = presenting;
+  if (!presenting) return;
+  for (const auto& slot : library.unwanted) library.Queue(slot);
+  library.unwanted.clear();
+}
 
 int Pending() { return TheLibrary().workers.Pending(); }
 

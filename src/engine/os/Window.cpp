@@ -88,19 +88,6 @@ glm::ivec2 Window::Size() const {
 
 void Window::Present() { SDL_GL_SwapWindow(window); }
 
-Picture Window::Capture() const {
-  const glm::ivec2 size = Size();
-  std::vector<glm::u8vec4> bottomUp(static_cast<size_t>(size.x) * size.y);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-  Picture picture{size.x, size.y};
-  for (auto row = bottomUp.end(); row != bottomUp.begin(); row -= size.x) {
-    picture.pixels.insert(picture.pixels.end(), row - size.x, row);
-  }
-  for (glm::u8vec4& pixel : picture.pixels) pixel.a = 255;
-  return picture;
-}
-
 void Window::OpenLink(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) log::Warning("Cannot open {}: {}", url, SDL_GetError());
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/render/Mesh.h"
+#include "engine/core/Math.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -30,8 +30,6 @@ class Window {
   // Hands the running engine what has happened, and follows its wishes for mouse and keyboard.
   void PollEvents();
   void Present();
-  // What has been drawn since the last Present.
-  Picture Capture() const;
 
   static void OpenLink(const std::string& url);
   static void CopyText(const std::string& text);

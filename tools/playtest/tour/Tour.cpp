@@ -1,6 +1,5 @@
 #include "playtest/tour/Tour.h"
 
-#include "engine/render/PictureFile.h"
 #include "engine/scene/Failure.h"
 #include "playtest/Output.h"
 
@@ -64,7 +63,7 @@ void Tour::Save(const std::string& name, const ContactSheet& sheet) { Save(name,
 
 void Tour::Save(const std::string& name, const Picture& picture) {
   const std::filesystem::path file = folder / (name + ".png");
-  SavePng(picture, file);
+  SavePicture(picture, file);
   Print({{"picture", file.string()}});
   ++pictures;
 }
