@@ -11,6 +11,7 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Interface.h"
 
 namespace fern {
 
@@ -25,6 +26,7 @@ struct Engine::Systems {
   Os os;
   Store store;
   Input input;
+  Interface interface;
   MainThread mainThread{options.repeatable};
   SceneLoader scenes{options.buildList, options.repeatable};
   AudioSystem audio{options.sounds};
@@ -48,7 +50,7 @@ void Engine::Frame(double seconds) {
   if (!held) s.scenes.Update();
   s.mainThread.RunPosted();
   s.input.BeginFrame();
-  // Interface events.
+  s.interface.DispatchEvents();
   if (held) {
     s.world.Run(Phase::HeldFrame);
   } else {
@@ -56,6 +58,7 @@ void Engine::Frame(double seconds) {
   }
   s.world.DestroyDue();
   s.scheduler.Sweep();
+  Interface::Settle();
   s.audio.Update({});
   s.store.Commit();
 }

@@ -12,6 +12,7 @@ struct Rect {
 
   Vec2 Size() const { return max - min; }
   Vec2 Center() const { return (min + max) * 0.5F; }
+  Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
   bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x < max.x && p.y < max.y; }
   // A negative margin shrinks it.

@@ -1,0 +1,83 @@
+#include "engine/ui/Image.h"
+
+#include "engine/render/Painter.h"
+
+namespace fern {
+namespace {
+
+void PaintIcon(Painter& painter, const Rect& area, char32_t icon, Color color) {
+  // The icons are drawn around a line this far above the baseline.
+  constexpr float Midline = 0.357F;
+  const std::string glyph = fonts::ToUtf8(icon);
+  const float width = std::max(fonts::Width(glyph, Font::Icons, 1), 0.01F);
+  const float size = std::min(area.Size().y, area.Size().x / width);
+  const Vec2 pen = area.Center() - Vec2(width / 2, Midline) * size;
+  painter.Text(glyph, pen, {.font = Font::Icons, .size = size, .color = color});
+}
+
+BoxStyle StyleOf(const Sprite& sprite, Color color) {
+  BoxStyle style;
+  style.radius = sprite.radius;
+  style.softness = sprite.blur;
+  style.texture = sprite.texture;
+  if (sprite.rim > 0) {
+    style.color = {Vec3(color), 0};
+    style.border = sprite.rim;
+    style.borderColor = color;
+  } else {
+    style.color = color * sprite.top;
+    if (sprite.bottom != sprite.top) style.gradient = color * sprite.bottom;
+    style.border = sprite.border;
+    style.borderColor = sprite.borderColor * Color(1, 1, 1, color.a);
+  }
+  return style;
+}
+
+// Shrinks the area, or the part of the texture that is shown, until their shapes agree.
+void KeepShape(Image::Fit fit, Rect& area, BoxStyle& style) {
+  const Vec2 pixels = style.texture.Size();
+  if (fit == Image::Fit::Stretch || pixels.x * pixels.y == 0) return;
+  const Vec2 scale = area.Size() / pixels;
+  if (fit == Image::Fit::Contain) {
+    const Vec2 half = pixels * std::min(scale.x, scale.y) / 2.0F;
+    area = {area.Center() - half, area.Center() + half};
+  } else {
+    const Vec2 half = scale / std::max(scale.x, scale.y) / 2.0F;
+    style.uv = {0.5F - half, 0.5F + half};
+  }
+}
+
+// Lays fainter and fainter copies over it, so that each ends up counting the same.
+void Smear(Painter& painter, const Rect& area, const BoxStyle& sharp, float distance) {
+  const Vec2 reach = sharp.uv.Size() * distance / area.Size();
+  float copies = 1;
+  for (const Vec2 way : {Vec2(1, 0.4F), Vec2(-1, -0.4F), Vec2(-0.4F, 1), Vec2(0.4F, -1)}) {
+    BoxStyle copy = sharp;
+    copy.uv = Rect{sharp.uv.min + way * reach, sharp.uv.max + way * reach}.Within({{}, {1, 1}});
+    copy.color.a /= ++copies;
+    painter.Box(area, copy);
+  }
+}
+
+}  // namespace
+
+void Image::Paint(Painter& painter, const Rect& area) const {
+  if (fillAmount <= 0 || area.IsEmpty()) return;
+  if (sprite.icon) return PaintIcon(painter, area, sprite.icon, color * sprite.top);
+  if (fill == Fill::Radial && fillAmount < 1) {
+    const float radius = std::min(area.Size().x, area.Size().y) / 2;
+    const float inner = sprite.rim > 0 ? radius - sprite.rim : 0;
+    return painter.Arc(area.Center(), inner, radius, 0, 360 * fillAmount, color * sprite.top);
+  }
+
+  Rect shown = area;
+  BoxStyle style = StyleOf(sprite, color);
+  KeepShape(fit, shown, style);
+  const Vec2 share = fill == Fill::Vertical ? Vec2(1, fillAmount) : Vec2(fillAmount, 1);
+  shown.max = shown.At(share);
+  style.uv.max = style.uv.At(share);
+  painter.Box(shown, style);
+  if (defocus > 0 && sprite.texture) Smear(painter, shown, style, defocus);
+}
+
+}  // namespace fern

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/Canvas.h"
+
+// The one way through the interface's trees, for drawing, touching and looking alike.
+namespace fern::ui {
+
+// What masks and fading groups hand down the tree.
+struct Inherited {
+  // In pixels.
+  Rect clip;
+  float alpha = 1;
+  bool takesTouches = true;
+};
+
+// The live canvases of the screen, from back to front.
+std::vector<Canvas*> ScreenCanvases();
+Inherited WholeScreen();
+// Adds what the object itself hands down.
+Inherited Through(const Object& object, Inherited inherited);
+
+// Leaves out a canvas within a canvas, which is a tree of its own.
+template <class Visit>
+void ForEachShownChild(const Object& object, Visit visit) {
+  for (Object* child : object.Children()) {
+    if (child->ActiveSelf() && !child->Get<Canvas>()) visit(*child);
+  }
+}
+
+// Every shown rectangle on the screen, from back to front.
+void WalkScreen(const std::function<void(Rectangle&, const Inherited&)>& visit);
+
+// The object's T, if it has one that is switched on.
+template <class T>
+T* Live(const Object& object) {
+  T* component = object.Get<T>().Get();
+  return component && component->IsLive() ? component : nullptr;
+}
+
+}  // namespace fern::ui
