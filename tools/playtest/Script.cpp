@@ -8,6 +8,7 @@
 #include "engine/os/Os.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Ui.h"
 #include "playtest/Output.h"
 
 namespace fern::playtest {
@@ -102,6 +103,18 @@ void Get(Session&, const Words& args, Json& answer) {
 
 void Net(Session&, const Words& args, Json&) { Os::Get().online = Choice(args[0], {"off", "on"}); }
 
+void Ui(Session&, const Words&, Json& answer) {
+  answer["texts"] = ui::VisibleTexts();
+  answer["buttons"] = Json::array();
+  for (const ui::VisibleButton& shown : ui::VisibleButtons()) {
+    const glm::ivec4 rect = glm::round(Vec4(shown.area.min, shown.area.Size()));
+    answer["buttons"].push_back({{"name", shown.name},
+                                 {"label", shown.label},
+                                 {"enabled", shown.enabled},
+                                 {"rect", {rect.x, rect.y, rect.z, rect.w}}});
+  }
+}
+
 void State(Session&, const Words&, Json& answer) {
   answer["scene"] = scene::ActiveName();
   answer["time_scale"] = time::Scale();
@@ -123,6 +136,7 @@ constexpr Command Commands[] = {
     {"wait", 1, Wait}, {"tap", 1, Tap},     {"touch", 4, RawTouch}, {"key", 2, RawKey},
     {"type", 1, Type}, {"focus", 1, Focus}, {"load", 1, Load},      {"set", 2, Set},
     {"get", 1, Get},   {"net", 1, Net},     {"state", 0, State},    {"shot", 1, Shot},
+    {"ui", 0, Ui},
 };
 
 Json Answer(Session& session, const std::string& line) try {

@@ -7,6 +7,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Pictures.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Ui.h"
 #include "game/shared/Settings.h"
 
 namespace fern::playtest {
@@ -56,7 +57,16 @@ void Session::TapAt(Vec2 pixel) {
   Frames(2);
 }
 
-bool Session::Tap(std::string_view) { return false; }
+bool Session::Tap(std::string_view text) {
+  for (const ui::VisibleButton& shown : ui::VisibleButtons()) {
+    if (shown.label != text && shown.name != text) continue;
+    if (const std::optional<Vec2> pixel = ui::TapPoint(*shown.button)) {
+      TapAt(*pixel);
+      return true;
+    }
+  }
+  return false;
+}
 
 void Session::Load(std::string_view sceneName) {
   if (scene::ActiveIndex() <= 0) Wait(0.5);

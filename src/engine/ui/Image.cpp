@@ -51,7 +51,7 @@ void KeepShape(Image::Fit fit, Rect& area, BoxStyle& style) {
 void Smear(Painter& painter, const Rect& area, const BoxStyle& sharp, float distance) {
   const Vec2 reach = sharp.uv.Size() * distance / area.Size();
   float copies = 1;
-  for (const Vec2 way : {Vec2(1, 0.4F), Vec2(-1, -0.4F), Vec2(-0.4F, 1), Vec2(0.4F, -1)}) {
+  for (const Vec2& way : {Vec2(1, 0.4F), Vec2(-1, -0.4F), Vec2(-0.4F, 1), Vec2(0.4F, -1)}) {
     BoxStyle copy = sharp;
     copy.uv = Rect{sharp.uv.min + way * reach, sharp.uv.max + way * reach}.Within({{}, {1, 1}});
     copy.color.a /= ++copies;

@@ -59,7 +59,7 @@ void Rectangle::Apply(const Rect& parentArea, Vec2 position) {
 Rect Rectangle::ScreenArea() const {
   constexpr float Far = std::numeric_limits<float>::max();
   Rect box{Vec2(Far), Vec2(-Far)};
-  for (const Vec2 corner : {ui::BottomLeft, ui::BottomRight, ui::TopLeft, ui::TopRight}) {
+  for (const Vec2& corner : {ui::BottomLeft, ui::BottomRight, ui::TopLeft, ui::TopRight}) {
     const Vec2 pixel = object.TransformPoint({LocalArea().At(corner), 0});
     box = {glm::min(box.min, pixel), glm::max(box.max, pixel)};
   }
