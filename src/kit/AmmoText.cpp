@@ -1,0 +1,18 @@
+#include "kit/AmmoText.h"
+
+#include "engine/ui/Text.h"
+
+namespace fern {
+
+void AmmoText::OnLateFrame() {
+  if (offset != Vec2()) return Show("", "");
+  if (!showMags) return Show(std::to_string(reserve), "");
+  Show(std::to_string(magazine), "/ " + std::to_string(reserve));
+}
+
+void AmmoText::Show(const std::string& inGun, const std::string& inReserve) const {
+  if (magazineText) magazineText->text = inGun;
+  if (reserveText) reserveText->text = inReserve;
+}
+
+}  // namespace fern
