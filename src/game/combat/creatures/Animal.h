@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/animation/ClipPlayer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/scene/Scene.h"
+#include "game/combat/creatures/HitZone.h"
+
+namespace fern {
+
+// What the beast, the prey and the harmless animal have in common. They play plain clips, and
+// answer a shot with texts that float up in the world.
+struct Animal {
+  Ref<NavAgent> agent;
+  Ref<ClipPlayer> Anim;
+  Ref<AudioSource> Audio;
+  AudioClip DeathSound;
+  // The harmless animal has none.
+  Ref<Collider> HeadCollider;
+  Template ShotText;
+  Template ScoreText;
+  Template BloodFX;
+  Ref<Object> MainCam;
+
+  float PlayerDistance() const;
+  void Act(std::string_view clip, float speed, float playback = 1) const;
+  // An empty clip is silence.
+  void Sound(const AudioClip& clip) const;
+
+  void Say(const Template& text, std::string_view words, Color color) const;
+  // Blood, the death clip and cry, and no more hit boxes.
+  void Fall(std::string_view clip) const;
+  // Falls as a hunting level's target, which is counted and scored, and is removed later.
+  void DieAsTarget(HitZone zone) const;
+};
+
+}  // namespace fern

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/navigation/NavAgent.h"
+#include "game/combat/creatures/HitFeedback.h"
+#include "game/combat/creatures/LevelLink.h"
+
+namespace fern {
+
+struct RayHit;
+
+// The survival mode's fire-breathers. The normal kind chases, breathes fire and bites; a boss
+// stands its ground and breathes fire whenever it sees the player.
+class FlameAI : public Component {
+ public:
+  enum class Dinotype { NormalDino, BossDino };
+
+  // The next free feedback slots; they count on for as long as the game runs.
+  static inline int shotTextCounter = 0;
+  static inline int scoreTextCounter = 0;
+
+  Dinotype DinoSelected = Dinotype::NormalDino;
+  Ref<Object> player;
+  // Where a boss's sight ray starts.
+  Ref<Object> rayCaster;
+  // Where flames appear; may be empty.
+  Ref<Object> firePoint;
+  std::vector<Template> VFXs;
+  Ref<Animator> anim;
+  // A boss has none.
+  Ref<NavAgent> agent;
+  // The fill is its health, and the parent is the whole display.
+  Ref<Image> HealthBar;
+  HitFeedback feedback;
+
+  // The level's share of the bar for one hit.
+  float hitDamageHead = 0;
+  float hitDamageBody = 0;
+  // Set by whoever hits it; makes a distant creature of the normal kind give chase.
+  bool DinoShot = false;
+  // A boss that has been hit sees much farther.
+  bool DinoActive = false;
+  // False once it is dead.
+  bool bodyDeathBool = true;
+  bool isDead = false;
+
+  // A hit, after the caller has lowered `HealthBar`.
+  void BodyDeath() { TakeHit(HitZone::Body); }
+  void HeadDeath() { TakeHit(HitZone::Head); }
+
+  // Animation events.
+  void SpawnVFX();
+  void TakingDamage() { level.HurtPlayer(); }
+
+  void OnStart() override;
+  void OnFrame() override;
+
+ private:
+  void Hunt();
+  void LookForPlayer();
+  void Watch();
+  void Chase();
+  void Fire();
+  void Next();
+  void TakePose(std::string_view pose);
+  void TakeHit(HitZone zone);
+  void Die(HitZone zone);
+
+  LevelLink level;
+  int count = 0;
+  Template effectToSpawn;
+  bool leaving = false;
+};
+
+// On a flame effect: burns the player once, on the first touch.
+class FlameDamage : public Component {
+ public:
+  void OnTriggerEnter(Collider& other) override;
+
+ private:
+  bool spent = false;
+};
+
+}  // namespace fern
