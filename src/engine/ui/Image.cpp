@@ -47,6 +47,25 @@ void KeepShape(Image::Fit fit, Rect& area, BoxStyle& style) {
   }
 }
 
+// Returns what is left for the face.
+Rect PaintUnderside(Painter& painter, Rect area, const Sprite& sprite, Color color) {
+  BoxStyle style;
+  style.radius = sprite.radius;
+  if (sprite.shadow > 0) {
+    const Vec2 drop{0, sprite.shadow / 3};
+    BoxStyle shadow = style;
+    shadow.color = {0, 0, 0, 0.45F * color.a};
+    shadow.softness = sprite.shadow * 1.5F;
+    painter.Box({area.min - drop, area.max - drop}, shadow);
+  }
+  if (sprite.lip > 0) {
+    style.color = color * sprite.bottom * Color(0.62F, 0.56F, 0.56F, 1);
+    painter.Box({area.min, area.max - Vec2(0, sprite.lip)}, style);
+    area.min.y += sprite.lip;
+  }
+  return area;
+}
+
 // Lays fainter and fainter copies over it, so that each ends up counting the same.
 void Smear(Painter& painter, const Rect& area, const BoxStyle& sharp, float distance) {
   const Vec2 reach = sharp.uv.Size() * distance / area.Size();
@@ -70,7 +89,7 @@ void Image::Paint(Painter& painter, const Rect& area) const {
     return painter.Arc(area.Center(), inner, radius, 0, 360 * fillAmount, color * sprite.top);
   }
 
-  Rect shown = area;
+  Rect shown = PaintUnderside(painter, area, sprite, color);
   BoxStyle style = StyleOf(sprite, color);
   KeepShape(fit, shown, style);
   const Vec2 share = fill == Fill::Vertical ? Vec2(1, fillAmount) : Vec2(fillAmount, 1);

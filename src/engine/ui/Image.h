@@ -25,6 +25,10 @@ struct Sprite {
   // A line of its own colour along the edge.
   float border = 0;
   Color borderColor{1};
+  // A darker band this high along the bottom, which makes it look raised.
+  float lip = 0;
+  // How far a soft shadow reaches below it.
+  float shadow = 0;
 
   static Sprite Of(Texture texture, float radius = 0) {
     return {.texture = std::move(texture), .radius = radius};

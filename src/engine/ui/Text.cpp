@@ -18,7 +18,12 @@ void PaintCaret(Painter& painter, Vec2 pen, float size, Color color) {
 
 std::string Text::Plain() const {
   std::string plain;
-  for (const Letter& letter : ParseRichText(text, {}, literal)) plain += fonts::ToUtf8(letter.code);
+  bool afterIcon = false;
+  for (const Letter& letter : ParseRichText(text, {}, literal)) {
+    const bool isIcon = letter.code >= 0xE000 && letter.code < 0xF900;
+    afterIcon = isIcon || (afterIcon && letter.code == ' ');
+    if (!afterIcon) plain += fonts::ToUtf8(letter.code);
+  }
   return plain;
 }
 

@@ -29,7 +29,7 @@ class Text : public Graphic {
   // A blinking bar after the last letter.
   bool caret = false;
 
-  // As it reads on screen, without tags.
+  // As it reads on screen, without tags and icons.
   std::string Plain() const;
 
   void Paint(Painter& painter, const Rect& area) const override;
