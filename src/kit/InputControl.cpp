@@ -44,7 +44,7 @@ void InputControl::OnCreate() {
   if (!stick) return;
   const auto follow = [self](const Pointer& pointer) {
     const Vec2 center = ui::RectOf(self->stick->object).ScreenArea().Center();
-    self->PushStick(AtMostOne((pointer.position - center) / self->StickReach()));
+    self->PushStick(AtMostOne((ui::Flipped(pointer.position) - center) / self->StickReach()));
   };
   stick->onDown.Add(follow);
   stick->onDrag.Add(follow);
@@ -108,8 +108,8 @@ Vec2 InputControl::Move() const {
 
 Vec2 InputControl::Look() const {
   if (!IsActing()) return {};
-  const Vec2 mouse = input::MouseCaptured() ? input::MouseDelta() * Vec2(1, -1) : Vec2();
-  return dragged * DegreesPerPixel() + mouse * DegreesPerMouseCount * lookScale;
+  const Vec2 mouse = input::MouseCaptured() ? input::MouseDelta() : Vec2();
+  return (dragged * DegreesPerPixel() + mouse * DegreesPerMouseCount * lookScale) * Vec2(1, -1);
 }
 
 float InputControl::DegreesPerPixel() const {

@@ -4,8 +4,7 @@
 
 namespace fern {
 
-class AnimationPlayer;
-class NavAgent;
+class AttackingAI;
 class TimeManagerGame;
 
 // Launches and flies the kill camera's bullet. One a level.
@@ -32,7 +31,7 @@ class FireBullet : public Component {
   bool movefast = false;
 
   void ActionCamFireInit(bool isSniper, Ref<Object> spawnPoint);
-  // Lets the target move again and, 3 s later, gives the game back. The bullet calls it.
+  // Lets the target move again, removes the bullet and, a little later, gives the game back.
   void EndFlight();
   void camOn() { ActionBullet = false; }
 
@@ -48,8 +47,7 @@ class FireBullet : public Component {
   Task force;
   // Seconds that the bullet has spent at its target without meeting a hit box.
   float arrivedFor = 0;
-  Ref<NavAgent> haltedAgent;
-  Ref<AnimationPlayer> haltedAnimation;
+  Ref<AttackingAI> halted;
 };
 
 // Brings the time scale back to 1 while the kill camera runs.

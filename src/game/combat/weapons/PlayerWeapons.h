@@ -26,6 +26,7 @@ class PlayerWeapons : public Component {
   // A gun with `shadeWeapon` takes this colour while something stands between it and the sun.
   Ref<Object> sunLight;
   Color shadeColor{0.6F, 0.6F, 0.65F, 1};
+  Color waterMuzzleFlashColor{0.4F, 0.7F, 1, 1};
 
   // An off-hand throw: the grenade is taken up for one throw, and then the gun comes back.
   int grenadeWeapon = -1;

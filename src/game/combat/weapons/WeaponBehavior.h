@@ -7,6 +7,7 @@
 
 namespace fern {
 
+class ArrowObject;
 class AudioSource;
 class CameraControl;
 class FireBullet;
@@ -60,6 +61,8 @@ class WeaponBehavior : public Component, public WeaponSettings, public WeaponPar
   bool IsReady() const { return Since(startTime) > readyTimeAmt; }
   bool HasRested() const { return Since(shootStartTime) > fireRate; }
   bool IsOutOfAmmo() const { return bulletsLeft <= 0 && ammo <= 0; }
+  // A hair early, since the next load follows in the very frame in which the time is up.
+  bool HasLoadSettled() const { return Since(reloadEndTime) > reloadTime - 1e-3F; }
 
   // WeaponBehavior.cpp
   void FindKit();
@@ -73,6 +76,7 @@ class WeaponBehavior : public Component, public WeaponSettings, public WeaponPar
   // WeaponBehaviorAim.cpp
   void Aim();
   void Mark(Object& struck);
+  bool HasScopeInHand() const;
   void UpdateScope();
   void SniperScopeActivate(bool isOn);
   void UpdateLookRay();
@@ -95,11 +99,12 @@ class WeaponBehavior : public Component, public WeaponSettings, public WeaponPar
 
   // WeaponBehaviorShot.cpp
   Routine FireOneShot();
+  void FireRound();
   void FirePellet();
   Vec3 ShoulderPivot() const;
+  Vec3 FromShoulderToSights() const;
   void CastShot(Vec3 origin, Vec3 heading, Vec3 push);
   void DrawTracer();
-  void LaunchProjectile();
   Vec3 SprayDirection();
   float RecoilGrowth(float divisor) const;
   void WeaponKick();
@@ -110,6 +115,8 @@ class WeaponBehavior : public Component, public WeaponSettings, public WeaponPar
 
   // WeaponBehaviorReload.cpp
   void HandleReload();
+  bool CouldReload() const;
+  bool SprintForbidsReload() const;
   void StartReload();
   void StopReload();
   Routine Reload();
@@ -148,7 +155,7 @@ class WeaponBehavior : public Component, public WeaponSettings, public WeaponPar
   bool CanStrike() const;
   void Strike();
   void ShowSwing(bool strike);
-  void CastSwing(float reach);
+  void CastSwing(float reach, float dealt);
 
   // WeaponBehaviorRelease.cpp
   void HandleReleaseFire();
@@ -156,6 +163,9 @@ class WeaponBehavior : public Component, public WeaponSettings, public WeaponPar
   void Release();
   void CancelWeaponPull();
   void DropPullOnDeath();
+  void LaunchProjectile();
+  void PrepareArrow(ArrowObject& arrow);
+  void Propel(RigidBody& body);
 
   Ref<FPSPlayer> player;
   Ref<Walker> walker;
@@ -204,6 +214,7 @@ class WeaponBehavior : public Component, public WeaponSettings, public WeaponPar
   float damageAmt = 0;
   int hitCount = 0;
   float firePitch = 1;
+  float otherPitch = 1;
   float randZkick = 0;
 
   // The reload.
@@ -234,7 +245,6 @@ class WeaponBehavior : public Component, public WeaponSettings, public WeaponPar
   Color muzzleFlashColor{1};
   Color shade{1};
   float shadeCheckTime = LongAgo;
-  std::vector<std::pair<Ref<Renderer>, Color>> shadedParts;
 
   // Melee.
   bool meleeActive = false;

@@ -1,0 +1,85 @@
+#include "content/templates/KillCamera.h"
+
+#include "content/art/guns/Guns.h"
+#include "content/sounds/Sounds.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/combat/killcam/ActionCamMovement.h"
+#include "game/shared/Layers.h"
+
+namespace fern::content {
+namespace {
+
+Object& AddViewpoint(Object& bullet, std::string_view name, Vec3 position, Vec3 lookAt) {
+  return bullet.AddChild(name, position, LookRotation(lookAt - position));
+}
+
+Object& AddBulletCamera(Object& bullet) {
+  Object& eye = AddViewpoint(bullet, "Bullet Camera", {0.16F, 0.07F, -0.3F}, {0, 0, 0.45F});
+  auto& camera = eye.Add<Camera>();
+  camera.depth = 10;
+  camera.nearClip = 0.04F;
+  camera.cullingMask = layers::WorldView;
+  return eye;
+}
+
+// The air that the bullet tears open.
+Object& AddWake(Object& bullet) {
+  Object& wake = bullet.AddChild("Wake", {0, 0, -0.07F});
+  auto& trail = wake.Add<TrailRenderer>();
+  trail.lifetime = 0.12F;
+  trail.startWidth = 0.022F;
+  trail.endWidth = 0.06F;
+  trail.startColor = {1, 0.95F, 0.85F, 0.45F};
+  return wake;
+}
+
+void BuildBullet(Object& bullet, bool sniper) {
+  bullet.layer = layers::Projectile;
+  bullet.Add<Collider>(Collider::Sphere{0.1F}).trigger = true;
+  bullet.Add<RigidBody>().kinematic = true;
+  auto& flight = bullet.Add<ActionCamMovement>();
+  flight.isSniperBullet = sniper;
+  flight.Bullet = bullet.AddChild("Bullet");
+  flight.Bullet->Add<BulletRotate>();
+  art::AddBullet(*flight.Bullet, sniper);
+  flight.Bullet1 = AddWake(bullet);
+  flight.Bullet1->SetActive(sniper);
+  flight.Camera = AddBulletCamera(bullet);
+  // From the side, and then from behind with the target in view.
+  flight.RotatePoint = AddViewpoint(bullet, "Side", {0.42F, 0.03F, -0.02F}, {0, 0, 0.02F});
+  flight.RotatePoint1 = AddViewpoint(bullet, "Behind", {0.2F, 0.14F, -0.75F}, {0, 0, 6});
+  flight.audioSource = bullet.Add<AudioSource>();
+  flight.audioSource->clip = sounds::BulletFlight();
+}
+
+// The launcher puts it 1.2 m below the muzzle.
+void BuildMuzzleBlast(Object& blast) {
+  const Emitter sparks{.burst = 40,
+                       .spread = 28,
+                       .speed = {2, 9},
+                       .lifetime = {0.08F, 0.3F},
+                       .size = {0.008F, 0.02F},
+                       .stretch = 0.015F,
+                       .colors = {Rgb(0xFFF2C0), Rgb(0xFF9A30), Rgb(0xFF5010, 0)}};
+  Object& mouth = blast.AddChild("Sparks", {0, 1.2F, 0.05F});
+  mouth.Add<ParticleSystem>(sparks, Material{.blend = Blend::Additive, .unlit = true});
+}
+
+}  // namespace
+
+FireBullet& AddKillCamera() {
+  Object& object = NewObject("KillCamera");
+  auto& launcher = object.Add<FireBullet>();
+  launcher.sniperBullet = {"SniperBullet", [](Object& bullet) { BuildBullet(bullet, true); }};
+  launcher.arBullet = {"RifleBullet", [](Object& bullet) { BuildBullet(bullet, false); }};
+  launcher.FireParticle = {"MuzzleBlast", BuildMuzzleBlast};
+  launcher.TimeManager = object.Add<TimeManagerGame>();
+  // Made now, so that the slow motion does not start with a hitch.
+  sounds::BulletFlight();
+  return launcher;
+}
+
+}  // namespace fern::content
