@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/os/Os.h"
 #include "engine/os/Threads.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -23,6 +24,7 @@ struct Engine::Systems {
   Clock clock{options.startDate};
   GameRandom random{options.seed};
   Screen screen{options.screenSize};
+  Graphics graphics;
   Os os;
   Store store;
   Input input;
@@ -76,7 +78,7 @@ void Engine::RunGame() {
   s.world.Run(Phase::LateFrame);
 }
 
-void Engine::Draw() {}
+void Engine::Draw() { systems->graphics.Draw(Interface::Paint); }
 
 void Engine::Quit() { systems->world.Quit(); }
 

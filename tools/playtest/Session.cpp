@@ -85,7 +85,7 @@ void Session::Draw() {
 
 Picture Session::Capture() {
   Draw();
-  return {};
+  return Graphics::Get().Capture();
 }
 
 void SavePicture(const Picture& picture, const std::filesystem::path& file) {

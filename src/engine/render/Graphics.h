@@ -9,8 +9,9 @@
 namespace fern {
 
 class Painter;
+struct RenderedImage;
 
-// Draws the scene. It exists only when there is a GL context to draw with.
+// Draws the scene. It needs a GL context from its first Draw until its end, and none before.
 class Graphics : public Current<Graphics> {
  public:
   Graphics();
@@ -22,11 +23,14 @@ class Graphics : public Current<Graphics> {
   Picture Capture() const;
   // Of the last Draw, in all cameras, without the shadow maps and the interface.
   int Triangles() const;
+  // The one copy of this portrait.
+  std::shared_ptr<RenderedImage> Remember(RenderedImage portrait);
 
  private:
   struct Parts;
 
   std::unique_ptr<Parts> parts;
+  std::vector<std::shared_ptr<RenderedImage>> portraits;
 };
 
 }  // namespace fern

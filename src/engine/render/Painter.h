@@ -61,7 +61,7 @@ class Painter {
   // One line, starting at `pen` on its baseline. Returns its width.
   float Text(std::string_view text, Vec2 pen, const GlyphStyle& style);
 
-  // What was recorded. Colours are premultiplied; a batch without a texture uses the glyph atlas.
+  // What was recorded. Colours are premultiplied.
   struct Point {
     Vec2 position;
     Vec2 uv;

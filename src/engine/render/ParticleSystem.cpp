@@ -1,6 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 
-#include "engine/render/Graphics.h"
+#include <utility>
 
 namespace fern {
 namespace {
@@ -56,11 +56,9 @@ void ParticleSystem::OnLateFrame() {
   for (Particle& particle : particles) Advance(particle, delta);
   std::erase_if(particles, [](const Particle& p) { return p.age >= p.lifetime; });
   if (!playing) return;
-  if (Graphics::Exists()) {
-    for (int i = std::exchange(burstDue, false) ? emitter.burst : 0; i > 0; --i) Emit(0);
-    // Births are spread over the frame, or a fast jet would come out in lumps.
-    for (owed += emitter.rate * delta; owed >= 1; --owed) Emit((owed - 1) / emitter.rate);
-  }
+  for (int i = std::exchange(burstDue, false) ? emitter.burst : 0; i > 0; --i) Emit(0);
+  // Births are spread over the frame, or a fast jet would come out in lumps.
+  for (owed += emitter.rate * delta; owed >= 1; --owed) Emit((owed - 1) / emitter.rate);
   elapsed += delta;
   playing = emitter.looping || elapsed < emitter.duration;
 }

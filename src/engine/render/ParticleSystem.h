@@ -50,7 +50,7 @@ struct Emitter {
 };
 
 // Small pictures that fly about, in game time. Without a texture they are soft dots. Sizes and
-// speeds follow the object's scale. Nothing is simulated without a window.
+// speeds follow the object's scale.
 class ParticleSystem : public Renderer {
  public:
   struct Particle {

@@ -20,6 +20,8 @@ struct PortraitView {
   float radius = 0;
   float margin = 0.05F;
   Color background{0};
+
+  bool operator==(const PortraitView&) const = default;
 };
 
 // A picture of the template's meshes in studio light, taken once and remembered under the

@@ -16,9 +16,9 @@ class Renderer : public Component {
 
 enum class Shadow {
   None,
-  // Scenery: drawn once a scene into the large shadow map, and again if one comes or goes.
+  // Scenery: drawn into the shadow map once a scene, and again if one comes or goes.
   Static,
-  // Drawn every frame into a small map round the viewer.
+  // Drawn into it every frame, while near the camera.
   Moving,
 };
 

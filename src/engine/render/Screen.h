@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Current.h"
 #include "engine/core/Math.h"
 
@@ -7,6 +9,9 @@
 namespace fern {
 
 struct Rect {
+  // For At, anticlockwise from the bottom left.
+  static inline const std::array<Vec2, 4> Corners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+
   Vec2 min;
   Vec2 max;
 

@@ -25,6 +25,8 @@ class World : public Current<World> {
 
   void Run(Phase phase);
   void DestroyDue();
+  // Never from inside a component's call.
+  void DestroyNow(const std::vector<Object*>& roots);
   // Destroys at once everything that is not kept across loads.
   void Unload();
   void Quit();
@@ -46,7 +48,6 @@ class World : public Current<World> {
   static void Refresh(std::vector<Component*>& components);
   void QueueStart(Component& component) { toStart.emplace_back(component); }
   void RunStarts();
-  void DestroyNow(const std::vector<Object*>& roots);
   static void Doom(Object& object, std::vector<Component*>& components);
 
   std::vector<std::unique_ptr<Object>> objects;

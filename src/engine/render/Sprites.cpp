@@ -1,0 +1,135 @@
+#include "engine/render/Sprites.h"
+
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Patterns.h"
+
+namespace fern {
+namespace {
+
+Sprites Begin(const Renderer& renderer) {
+  const Material& look = renderer.material;
+  return {.texture = look.texture ? look.texture : patterns::SoftDot(), .haze = look.haze};
+}
+
+// The material's colour in the light of the place; sprites have no normals to shade by.
+Color Tint(const Material& look, const Atmosphere& air) {
+  if (look.unlit || look.blend == Blend::Additive) return look.color;
+  return look.color * Color(glm::sqrt(air.skyLight + air.sunLight * 0.5F), 1);
+}
+
+Color Premultiplied(Color color, Blend blend) {
+  return {Vec3(color) * color.a, blend == Blend::Additive ? 0 : color.a};
+}
+
+Color Along(std::span<const Color> colors, float share) {
+  if (colors.empty()) return Color(1);
+  const float at = Clamp01(share) * static_cast<float>(colors.size() - 1);
+  const auto index = static_cast<size_t>(at);
+  return Lerp(colors[index], colors[std::min(index + 1, colors.size() - 1)], glm::fract(at));
+}
+
+// A particle's half width and half height.
+std::pair<Vec3, Vec3> Axes(const Emitter& emitter, const ParticleSystem::Particle& particle,
+                           float half, const View& view) {
+  const Vec3 velocity = glm::conjugate(view.rotation) * particle.velocity;
+  const Vec3 seen(velocity.x, velocity.y, 0);
+  if (emitter.stretch > 0 && Length(seen) > 1e-3F) {
+    const Vec3 along = Normalized(seen);
+    return {view.rotation * Vec3(along.y, -along.x, 0) * half,
+            view.rotation * (along * half + seen * emitter.stretch / 2.0F)};
+  }
+  const Quat facing =
+      (emitter.level ? Euler(90, 0, 0) : view.rotation) * Euler(0, 0, particle.angle);
+  return {facing * axis::Right * half, facing * axis::Up * half};
+}
+
+Sprites Make(const ParticleSystem& system, const View& view) {
+  Sprites sprites = Begin(system);
+  const Emitter& emitter = system.emitter;
+  const Color tint = Tint(system.material, view.air);
+  for (ParticleSystem::Particle particle : system.Particles()) {
+    if (!emitter.worldSpace) {
+      particle.position = system.object.TransformPoint(particle.position);
+      particle.velocity = system.object.Rotation() * particle.velocity;
+    }
+    const float share = particle.age / particle.lifetime;
+    const float half = particle.size * Lerp(1, emitter.growth, share * (2 - share)) / 2;
+    Color color = tint * Along(emitter.colors, share);
+    // One that would fill the screen blinds the player and costs a frame's time.
+    color.a *= SmoothStep(half * 1.5F, half * 4, Distance(particle.position, view.eye));
+    if (color.a < 0.004F) continue;
+    const auto [right, up] = Axes(emitter, particle, half, view);
+    for (const Vec2& uv : Rect::Corners) {
+      sprites.corners.push_back({particle.position + right * (uv.x * 2 - 1) + up * (uv.y * 2 - 1),
+                                 uv, Premultiplied(color, system.material.blend)});
+    }
+  }
+  return sprites;
+}
+
+Sprites Make(const LineRenderer& line, const View& view) {
+  Sprites sprites = Begin(line);
+  const Material& look = line.material;
+  const int last = static_cast<int>(line.points.size()) - 1;
+  const auto point = [&](int i) {
+    const Vec3 given = line.points[std::clamp(i, 0, last)];
+    return line.worldSpace ? given : line.object.TransformPoint(given);
+  };
+  const auto corner = [&](int i, float side) -> Sprites::Corner {
+    const float share = static_cast<float>(i) / last;
+    const Vec3 across = Normalized(glm::cross(point(i + 1) - point(i - 1), point(i) - view.eye));
+    // Without a texture, the middle of the soft dot gives the ribbon soft edges.
+    const float u = look.texture ? share * look.textureScale.x + look.textureOffset.x : 0.5F;
+    const Color color = Tint(look, view.air) * Lerp(line.startColor, line.endColor, share);
+    return {point(i) + across * (side - 0.5F) * Lerp(line.startWidth, line.endWidth, share),
+            {u, side},
+            Premultiplied(color, look.blend)};
+  };
+  for (int i = 0; i < last; ++i) {
+    sprites.corners.insert(sprites.corners.end(),
+                           {corner(i, 0), corner(i + 1, 0), corner(i + 1, 1), corner(i, 1)});
+  }
+  return sprites;
+}
+
+Sprites Make(const TextMesh& label, const View& /*view*/) {
+  constexpr float PixelSize = 64;
+  Sprites sprites{.haze = 0, .onTop = label.onTop};
+  const float em = static_cast<float>(label.fontSize) * label.characterSize / 10;
+  const typefaces::Line line = typefaces::Shape(label.text, Font::Bold);
+  const Vec2 start = Vec2(line.width, fonts::CapHeight(Font::Bold, 1)) * -0.5F;
+  const Color fill = label.color * label.material.color;
+  for (const auto& [growth, color] : {std::pair(4.0F, Color(0, 0, 0, fill.a * 0.8F)), {0, fill}}) {
+    for (const auto& [id, x] : line.glyphs) {
+      const auto [box, uv] = GlyphAtlas::Get().Find(id, PixelSize, growth);
+      for (const Vec2& corner : Rect::Corners) {
+        const Vec2 at = (start + Vec2(x, 0) + box.At(corner) / PixelSize) * em;
+        sprites.corners.push_back({label.object.TransformPoint({at, 0}), uv.At(corner),
+                                   Premultiplied(color, Blend::Transparent)});
+      }
+    }
+  }
+  return sprites;
+}
+
+template <class... Kinds>
+std::vector<Sprites> Gather(const View& view) {
+  std::vector<Sprites> all;
+  const auto add = [&](const auto& renderer) {
+    if (!view.Sees(renderer.object)) return;
+    Sprites sprites = Make(renderer, view);
+    sprites.distance = Distance(renderer.object.Position(), view.eye);
+    if (!sprites.corners.empty()) all.push_back(std::move(sprites));
+  };
+  (ForEachLive<Kinds>(add), ...);
+  return all;
+}
+
+}  // namespace
+
+std::vector<Sprites> GatherSprites(const View& view) {
+  return Gather<ParticleSystem, LineRenderer, TrailRenderer, TextMesh>(view);
+}
+
+}  // namespace fern

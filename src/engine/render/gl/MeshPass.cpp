@@ -1,0 +1,136 @@
+#include "engine/render/gl/MeshPass.h"
+
+#include "engine/render/Patterns.h"
+#include "engine/render/gl/Shaders.h"
+
+namespace fern::gl {
+namespace {
+
+// A bit for each of the shaders' switches. The patterns follow the order of Detail.
+enum Feature : unsigned {
+  Skinned = 1,
+  Textured = 2,
+  Cutout = 4,
+  Glossy = 8,
+  Silhouette = 16,
+  Outline = 32,
+  FirstPattern = 64,
+};
+constexpr std::array Switches = {"SKINNED", "TEXTURED", "CUTOUT", "GLOSSY", "SILHOUETTE",
+                                 "OUTLINE", "SCALES",   "GROUND", "ROCK",   "WATER"};
+
+std::string Source(unsigned features) {
+  std::string defines;
+  for (size_t i = 0; i < Switches.size(); ++i) {
+    if (features & (1U << i)) defines += fmt::format("#define {}\n", Switches[i]);
+  }
+  return defines + (features & Silhouette ? shaders::Silhouette() : shaders::Surface());
+}
+
+float GlossOf(const Material& look) {
+  return look.detail == Detail::Water && look.gloss == 0 ? 1 : look.gloss;
+}
+
+unsigned ShapeFeatures(const Model& model) {
+  const Material& look = model.renderer->material;
+  return (model.boneRows.empty() ? 0U : Skinned) |
+         (look.texture && look.blend == Blend::Cutout ? Cutout : 0U);
+}
+
+unsigned SurfaceFeatures(const Material& look) {
+  const int detail = static_cast<int>(look.detail);
+  return (look.texture ? Textured : 0U) | (GlossOf(look) > 0 ? Glossy : 0U) |
+         (detail > 0 ? FirstPattern << (detail - 1) : 0U);
+}
+
+}  // namespace
+
+void MeshPass::Begin(const View& newView) {
+  view = &newView;
+  ++viewCount;
+}
+
+Program& MeshPass::Use(unsigned features) {
+  auto found = variants.find(features);
+  if (found == variants.end()) found = variants.try_emplace(features, Source(features)).first;
+  Program& program = found->second.program;
+  program.Use();
+  if (std::exchange(found->second.viewsSeen, viewCount) != viewCount) {
+    shaders::SetView(program, *view);
+    SetLight(program);
+  }
+  return program;
+}
+
+void MeshPass::SetLight(Program& program) const {
+  std::array<Vec4, View::MostLamps> places, lights, cones;
+  for (size_t i = 0; i < view->lamps.size(); ++i) {
+    const Light& lamp = *view->lamps[i];
+    const float rim = lamp.spotAngle > 0 ? std::cos(glm::radians(lamp.spotAngle / 2)) : -2;
+    places[i] = {lamp.object.Position(), 1 / lamp.range};
+    lights[i] = {Vec3(lamp.color * lamp.color) * lamp.intensity, 3 / (1 - rim)};
+    cones[i] = {lamp.object.Forward(), rim};
+  }
+  program.Set("lampPlace", places);
+  program.Set("lampLight", lights);
+  program.Set("lampCone", cones);
+  program.Set("toShadow", view->toShadow);
+  program.Set("shadowTexel", view->shadowTexel);
+}
+
+void MeshPass::SetSurface(Program& program, const Material& look) {
+  const bool solidPattern = look.detail == Detail::Scales || look.detail == Detail::Rock;
+  if (solidPattern) {
+    resources.BindSolidPattern();
+  } else if (look.detail != Detail::None) {
+    resources.Bind(Unit::Pattern, patterns::Level());
+  }
+  const float cells = solidPattern ? patterns::SolidCells : patterns::FlatCells;
+  const float gloss = GlossOf(look);
+  const float sharpness = look.detail == Detail::Water ? 150 : 3 + 25 * gloss * gloss;
+  program.Set("patternShape", Vec2(1 / (cells * look.detailSize), look.detailStrength));
+  program.Set("tint", look.color);
+  program.Set("emissive", Vec3(look.emissive));
+  program.Set("traits", Vec4(look.unlit, look.twoSided, look.haze, look.blend <= Blend::Cutout));
+  program.Set("additive", look.blend == Blend::Additive ? 1.0F : 0.0F);
+  program.Set("finish", Vec3(gloss, look.metal, sharpness));
+}
+
+void MeshPass::Submit(Program& program, const Model& model, const GpuMesh& mesh, bool inside) {
+  const Material& look = model.renderer->material;
+  if (look.texture) resources.Bind(Unit::Picture, look.texture);
+  const Vec2 offset = glm::fract(look.textureOffset + look.textureScroll * view->time);
+  program.Set("pictureFrame", Vec4(look.textureScale, offset));
+  program.Set("wind", look.wind);
+  program.Set("model", model.matrix);
+  program.Set("boneRows", model.boneRows);
+  const bool mirrored = glm::determinant(glm::mat3(model.matrix)) < 0;
+  glFrontFace(mirrored == inside ? GL_CW : GL_CCW);
+  Switch(GL_CULL_FACE, inside || !look.twoSided);
+  glBindVertexArray(mesh.array);
+  glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+void MeshPass::Draw(const Model& model, const GpuMesh& mesh) {
+  const Material& look = model.renderer->material;
+  Program& program = Use(ShapeFeatures(model) | SurfaceFeatures(look));
+  SetSurface(program, look);
+  SetBlending(look.blend > Blend::Cutout);
+  Submit(program, model, mesh);
+}
+
+void MeshPass::DrawOutline(const Model& model, const GpuMesh& mesh) {
+  const Material& look = model.renderer->material;
+  Program& program = Use(ShapeFeatures(model) | Silhouette | Outline);
+  const Vec2 size = view->size;
+  program.Set("outlineWidth", Vec2(size.y / size.x, 1) * look.outlineWidth * 2.0F / 720.0F);
+  program.Set("outlineColor", Vec3(look.outlineColor));
+  SetBlending(false);
+  Submit(program, model, mesh, true);
+}
+
+void MeshPass::DrawShadow(const Model& model, const GpuMesh& mesh) {
+  Submit(Use(ShapeFeatures(model) | Silhouette), model, mesh);
+}
+
+}  // namespace fern::gl

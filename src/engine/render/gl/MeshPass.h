@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/View.h"
+#include "engine/render/gl/Model.h"
+
+namespace fern::gl {
+
+// Draws meshes, each with the leanest shader that its material allows.
+class MeshPass {
+ public:
+  explicit MeshPass(Resources& resources) : resources(resources) {}
+
+  // The view must outlive the drawing.
+  void Begin(const View& newView);
+  void Draw(const Model& model, const GpuMesh& mesh);
+  void DrawOutline(const Model& model, const GpuMesh& mesh);
+  void DrawShadow(const Model& model, const GpuMesh& mesh);
+
+ private:
+  struct Variant {
+    explicit Variant(const std::string& source) : program(source) {}
+
+    Program program;
+    int viewsSeen = -1;
+  };
+
+  Program& Use(unsigned features);
+  void SetLight(Program& program) const;
+  void SetSurface(Program& program, const Material& look);
+  void Submit(Program& program, const Model& model, const GpuMesh& mesh, bool inside = false);
+
+  Resources& resources;
+  std::map<unsigned, Variant> variants;
+  const View* view = nullptr;
+  int viewCount = 0;
+};
+
+}  // namespace fern::gl

@@ -1,0 +1,145 @@
+#include "engine/render/gl/Resources.h"
+
+#include "engine/render/Patterns.h"
+#include "engine/render/RenderedImage.h"
+
+namespace fern::gl {
+namespace {
+
+struct PackedVertex {
+  Vec3 position;
+  glm::i8vec4 normal;
+  glm::u8vec4 color;
+  Vec2 uv;
+};
+
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+template <class T>
+void Upload(GLenum kind, GLuint buffer, const std::vector<T>& data) {
+  glBindBuffer(kind, buffer);
+  glBufferData(kind, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STATIC_DRAW);
+}
+
+void UploadVertices(GLuint buffer, const std::vector<Vertex>& vertices) {
+  std::vector<PackedVertex> packed;
+  packed.reserve(vertices.size());
+  for (const Vertex& v : vertices) {
+    packed.push_back({v.position, Vec4(Normalized(v.normal) * 127.0F, 0),
+                      glm::clamp(v.color, 0.0F, 1.0F) * 255.0F + 0.5F, v.uv});
+  }
+  Upload(GL_ARRAY_BUFFER, buffer, packed);
+  constexpr size_t Stride = sizeof(PackedVertex);
+  Attribute(0, 3, GL_FLOAT, Stride, Offset(offsetof(PackedVertex, position)));
+  Attribute(1, 2, GL_FLOAT, Stride, Offset(offsetof(PackedVertex, uv)));
+  Attribute(2, 4, GL_UNSIGNED_BYTE, Stride, Offset(offsetof(PackedVertex, color)));
+  Attribute(3, 4, GL_BYTE, Stride, Offset(offsetof(PackedVertex, normal)));
+}
+
+void UploadSkin(GLuint buffer, const std::vector<SkinWeights>& skin) {
+  Upload(GL_ARRAY_BUFFER, buffer, skin);
+  Attribute(4, 4, GL_FLOAT, sizeof(SkinWeights), Offset(offsetof(SkinWeights, weights)));
+  glEnableVertexAttribArray(5);
+  glVertexAttribIPointer(5, 4, GL_UNSIGNED_BYTE, sizeof(SkinWeights),
+                         Offset(offsetof(SkinWeights, bones)));
+}
+
+std::vector<Extent> BoneExtents(const Mesh& mesh) {
+  std::vector<Extent> extents;
+  for (size_t i = 0; i < mesh.skin.size(); ++i) {
+    for (int k = 0; k < 4; ++k) {
+      if (mesh.skin[i].weights[k] <= 0) continue;
+      const size_t bone = mesh.skin[i].bones[k];
+      if (bone >= extents.size()) extents.resize(bone + 1);
+      extents[bone].Add(mesh.vertices.at(i).position);
+    }
+  }
+  return extents;
+}
+
+// Bottom row first and premultiplied, as a render target is.
+void UploadPicture(const Picture& picture) {
+  std::vector<glm::u8vec4> texels;
+  texels.reserve(picture.pixels.size());
+  for (int y = picture.height - 1; y >= 0; --y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const glm::ivec4 pixel = picture.pixels.at(y * picture.width + x);
+      texels.emplace_back((glm::ivec3(pixel) * pixel.a + 127) / 255, pixel.a);
+    }
+  }
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, texels.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}  // namespace
+
+GpuMesh::GpuMesh(const Mesh& mesh)
+    : indexCount(static_cast<int>(mesh.indices.size())), boneExtents(BoneExtents(mesh)) {
+  for (const Vertex& vertex : mesh.vertices) extent.Add(vertex.position);
+  glBindVertexArray(array);
+  UploadVertices(vertices, mesh.vertices);
+  if (!mesh.skin.empty()) UploadSkin(skin, mesh.skin);
+  Upload(GL_ELEMENT_ARRAY_BUFFER, indices, mesh.indices);
+  glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+Resources::Resources() {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  gl::Bind(Unit::Picture, glyphs);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::Side, GlyphAtlas::Side);
+  SetFilter(GL_LINEAR, GL_CLAMP_TO_EDGE);
+  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+  }
+
+  constexpr int Side = patterns::SolidSide;
+  BindSolidPattern();
+  glTexImage3D(GL_TEXTURE_3D, 0, GL_RGBA8, Side, Side, Side, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               patterns::Solid()->pixels.data());
+  glGenerateMipmap(GL_TEXTURE_3D);
+  SetFilter(GL_LINEAR_MIPMAP_NEAREST, GL_REPEAT, GL_TEXTURE_3D);
+}
+
+const GpuMesh& Resources::Get(const Asset<Mesh>& mesh) {
+  return meshes.try_emplace(mesh.Identity(), *mesh).first->second;
+}
+
+Target& Resources::TargetOf(const std::shared_ptr<RenderedImage>& image) {
+  return targets.try_emplace(image, image->size, !image->model).first->second;
+}
+
+void Resources::Bind(Unit unit, const Texture& texture, Use use) {
+  if (texture.AsTarget()) {
+    const auto target = targets.find(texture.AsTarget());
+    gl::Bind(unit, target == targets.end() ? 0 : GLuint{target->second.color});
+    return;
+  }
+  const auto [entry, isNew] = pictures.try_emplace(texture.AsPicture().Identity());
+  gl::Bind(unit, entry->second);
+  if (isNew) UploadPicture(*texture.AsPicture());
+  use == Use::Surface ? SetFilter(GL_LINEAR_MIPMAP_NEAREST, GL_REPEAT)
+                      : SetFilter(GL_LINEAR_MIPMAP_LINEAR, GL_CLAMP_TO_EDGE);
+}
+
+void Resources::BindGlyphs() {
+  gl::Bind(Unit::Picture, glyphs);
+  for (const auto& [place, bitmap] : std::exchange(atlas.uploads, {})) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, bitmap.size.x, bitmap.size.y, GL_RED,
+                    GL_UNSIGNED_BYTE, bitmap.coverage.data());
+  }
+}
+
+void Resources::BindSolidPattern() { gl::Bind(Unit::Pattern, solidPattern, GL_TEXTURE_3D); }
+
+void Resources::Sweep(bool newScene) {
+  const auto abandoned = [](const auto& entry) { return entry.first.use_count() == 1; };
+  if (newScene) meshes.clear();
+  std::erase_if(meshes, abandoned);
+  std::erase_if(pictures, abandoned);
+  std::erase_if(targets, abandoned);
+  atlas.ClearIfFull();
+}
+
+}  // namespace fern::gl

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/render/Extent.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/Gl.h"
+
+namespace fern::gl {
+
+struct GpuMesh {
+  explicit GpuMesh(const Mesh& mesh);
+
+  VertexArray array;
+  Buffer vertices;
+  Buffer skin;
+  Buffer indices;
+  int indexCount = 0;
+  Extent extent;
+  // For a skinned mesh, round the vertices that each bone moves.
+  std::vector<Extent> boneExtents;
+};
+
+// The graphics card's copies of meshes and pictures, made on first use.
+class Resources {
+ public:
+  // How a texture is read: cheaply and repeating on a surface, finely and to its edge on screen.
+  enum class Use { Surface, Screen };
+
+  Resources();
+
+  const GpuMesh& Get(const Asset<Mesh>& mesh);
+  Target& TargetOf(const std::shared_ptr<RenderedImage>& image);
+  bool HasTarget(const std::shared_ptr<RenderedImage>& image) const {
+    return targets.contains(image);
+  }
+  void Bind(Unit unit, const Texture& texture, Use use = Use::Surface);
+  void BindGlyphs();
+  void BindSolidPattern();
+
+  // Between frames: forgets what nobody holds any more, and at a new scene all meshes too.
+  void Sweep(bool newScene);
+
+ private:
+  GlyphAtlas atlas;
+  TextureName glyphs;
+  TextureName solidPattern;
+  std::unordered_map<std::shared_ptr<AssetSlot>, GpuMesh> meshes;
+  std::unordered_map<std::shared_ptr<AssetSlot>, TextureName> pictures;
+  std::unordered_map<std::shared_ptr<RenderedImage>, Target> targets;
+};
+
+}  // namespace fern::gl

@@ -1,0 +1,115 @@
+#include "engine/render/gl/ShadowMap.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/scene/SceneLoader.h"
+
+namespace fern::gl {
+namespace {
+
+constexpr int Side = 3072;
+// How far above and below the centre things still cast and catch shadows.
+constexpr float Headroom = 35;
+
+size_t HashOfScenery(std::span<const Model> models, const Atmosphere& air) {
+  size_t hash = scene::LoadCount();
+  const auto mix = [&](Vec3 v) {
+    for (int i = 0; i < 3; ++i) hash = hash * 31 + std::hash<float>()(v[i]);
+  };
+  mix(air.towardsSun * air.shadowRadius);
+  mix(air.shadowCenter);
+  for (const Model& model : models) {
+    if (model.shadow == Shadow::Static) mix(model.extent.max);
+  }
+  return hash;
+}
+
+void Confine(glm::ivec4 patch) {
+  glScissor(patch.x, patch.y, patch.z - patch.x, patch.w - patch.y);
+}
+
+}  // namespace
+
+ShadowMap::Layer::Layer() {
+  gl::Bind(Unit::Shadow, depth);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, Side, Side);
+  SetFilter(GL_LINEAR, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+}
+
+void ShadowMap::Aim(const Atmosphere& air) {
+  const float radius = air.shadowRadius;
+  const float height = std::min(radius, radius * std::abs(air.towardsSun.y) + Headroom);
+  const float depth = radius * 2 + Headroom;
+  sun.viewProjection = glm::orthoLH_NO(-radius, radius, -height, height, -depth, depth) *
+                       glm::inverse(Compose(air.shadowCenter, LookRotation(-air.towardsSun)));
+  sun.toShadow = Compose(Vec3(0.5F), {}, Vec3(0.5F)) * sun.viewProjection;
+  sun.shadowTexel = 2 * radius / Side;
+}
+
+// The outermost texels stay clear, so that all beyond the map lies in the sun.
+glm::ivec4 ShadowMap::PatchOf(const Extent& extent) const {
+  const Extent seen = extent.Transformed(sun.toShadow);
+  const Vec4 texels = Vec4(Vec2(seen.min), Vec2(seen.max)) * float{Side} + Vec4(-1, -1, 2, 2);
+  return glm::clamp(texels, 1.0F, Side - 1.0F);
+}
+
+void ShadowMap::DrawScenery(std::span<const Model> models, MeshPass& pass) {
+  glBindFramebuffer(GL_FRAMEBUFFER, scenery.framebuffer);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  Confine({1, 1, Side - 1, Side - 1});
+  const Frustum frustum(sun.viewProjection);
+  for (const Model& model : models) {
+    if (model.shadow == Shadow::Static && frustum.Touches(model.extent)) {
+      pass.DrawShadow(model, *model.mesh);
+    }
+  }
+  glDisable(GL_SCISSOR_TEST);
+  patches = {{0, 0, Side, Side}};
+}
+
+void ShadowMap::Update(std::span<const Model> models, const View& viewer, MeshPass& pass,
+                       Resources& resources) {
+  Aim(viewer.air);
+  pass.Begin(sun);
+  gl::Bind(Unit::Shadow, 0);
+  glViewport(0, 0, Side, Side);
+  glEnable(GL_DEPTH_TEST);
+  SetBlending(false);
+  const size_t hash = HashOfScenery(models, viewer.air);
+  if (std::exchange(sceneryHash, hash) != hash) DrawScenery(models, pass);
+  for (const glm::ivec4& patch : std::exchange(patches, {})) {
+    Blit(scenery.framebuffer, current.framebuffer, patch, patch, GL_DEPTH_BUFFER_BIT);
+  }
+
+  glBindFramebuffer(GL_FRAMEBUFFER, current.framebuffer);
+  glEnable(GL_SCISSOR_TEST);
+  const Frustum frustum(viewer.viewProjection);
+  for (const Model& model : models) {
+    if (model.shadow != Shadow::Moving || !viewer.Sees(model.renderer->object)) continue;
+    const float distance = model.extent.DistanceTo(viewer.eye) * viewer.distanceScale;
+    if (distance > viewer.air.movingShadowRange) continue;
+    Extent reach = model.extent;
+    const float length = 2 * reach.Half().y / std::max(viewer.air.towardsSun.y, 0.15F);
+    reach.Add(reach.Transformed(Compose(-viewer.air.towardsSun * length)));
+    // A shadow is too coarse to show more than the simplest mesh that is still to be seen.
+    const GpuMesh* mesh = model.MeshAt(viewer.air.movingShadowRange, resources);
+    if (!mesh) mesh = model.MeshAt(distance, resources);
+    if (!mesh || !frustum.Touches(reach)) continue;
+    Confine(patches.emplace_back(PatchOf(model.extent)));
+    pass.DrawShadow(model, *mesh);
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void ShadowMap::Apply(View& view) const {
+  view.toShadow = sun.toShadow;
+  view.shadowTexel = sun.shadowTexel;
+}
+
+void ShadowMap::Bind() const { gl::Bind(Unit::Shadow, current.depth); }
+
+}  // namespace fern::gl
