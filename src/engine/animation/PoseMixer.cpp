@@ -102,4 +102,10 @@ int PoseMixer::ValueIndex(std::string_view name) {
   return static_cast<int>(index);
 }
 
+void StrikePose(Object& root, const Clip& clip, float phase) {
+  PoseMixer mixer;
+  mixer.Add(clip, mixer.Resolve(clip, root), phase, 1);
+  mixer.Apply();
+}
+
 }  // namespace fern

@@ -58,4 +58,7 @@ class PoseMixer {
   std::vector<DrivenValue> values;
 };
 
+// Puts one frame of a clip on an object tree, as for a portrait. `phase` is in 0..1.
+void StrikePose(Object& root, const Clip& clip, float phase);
+
 }  // namespace fern

@@ -1,0 +1,305 @@
+#include "content/art/creatures/Adornments.h"
+
+#include "content/art/creatures/CreatureSculptor.h"
+#include "content/art/shapes/MeshEdit.h"
+
+namespace fern::art::adorn {
+namespace {
+
+using Sculptor = CreatureSculptor;
+using Effect = Form::Effect;
+
+constexpr unsigned Ivory = Sculptor::Ivory;
+constexpr unsigned OldBone = 0x9C8A68;
+
+// Calls `add(t)` for evenly spread t from 0 to 1.
+template <class Add>
+void Spread(int count, Add add) {
+  for (int i = 0; i < count; ++i) add(static_cast<float>(i) / (count - 1));
+}
+
+// A row of pointed scutes from the nape to the tail, as tall as `size` times the body is thick.
+void Ridge(Sculptor& s, int count, float size, unsigned tipColor) {
+  Spread(count, [&](float t) {
+    const float z =
+        Lerp(s.anatomy.neck.back().z, s.anatomy.tail.back().z * 0.93F, std::pow(t, 1.25F));
+    const auto [position, normal] = s.OnBody(z, 0);
+    const float height = size * Lerp(s.SpineAt(z).radius, s.anatomy.hips.radius, 0.35F);
+    const Vec3 up = Normalized(normal * Vec3(0, 1, 1));
+    const Vec3 along = glm::cross(axis::Right, up);
+    s.AddHorn(position, {(up - along * 0.55F) * height,
+                         std::min(height * 0.5F, size * 0.2F + 0.06F * s.anatomy.hips.radius),
+                         {},
+                         s.hide.back,
+                         tipColor,
+                         4});
+  });
+}
+
+// A sheet of skin on the back, with a rib standing out of it now and then.
+void Sail(Sculptor& s, float from, float to, float height, int ribs) {
+  const auto heightAt = [&](float t) {
+    return height * (0.2F + 0.8F * std::pow(std::sin(Pi * Lerp(0.02F, 0.98F, t)), 0.6F));
+  };
+  const float thickness = height * 0.04F;
+  Spread(ribs, [&](float t) {
+    Form::Section root = s.SpineAt(Lerp(from, to, t));
+    const Vec3 rib = Euler((t - 0.5F) * (to > from ? 34 : -34), 0, 0) * axis::Up * heightAt(t);
+    root.position.y += root.radius * 0.85F;
+    const float web = std::abs(to - from) / ribs * 1.25F;
+    const Vec3 top = root.position + rib;
+    s.Add({.sections = {{root.position, web, thickness * 2, root.bone},
+                        {top - Normalized(rib) * web, web, thickness, root.bone}},
+           .blend = thickness});
+    s.Add({.sections = {{root.position + rib * 0.72F, web * 0.8F, height, root.bone},
+                        {top, web, height, root.bone}},
+           .blend = height * 0.25F,
+           .effect = Effect::Paint,
+           .color = Rgb(s.hide.accent, 0.8F)});
+    s.Add({.sections = {{root.position, web * 0.1F, height}, {top, web * 0.03F, height}},
+           .blend = web * 0.2F,
+           .effect = Effect::Paint,
+           .color = Rgb(s.hide.back, 0.75F)});
+    s.AddHorn(
+        top - rib * 0.06F,
+        {Normalized(rib) * (height * 0.17F), thickness * 0.8F, {}, s.hide.accent, s.hide.back, 4},
+        root.bone);
+  });
+}
+
+void Quills(Sculptor& s, int count, float length) {
+  Spread(count, [&](float t) {
+    const Vec3 base = s.OnSkull({0, 0.1F, Lerp(0.34F, -0.12F, t)}, {0, 1, -0.5F * t});
+    const Vec3 reach = s.rig.headTilt * Euler(-Lerp(35, 75, t), 0, 0) * axis::Up *
+                       (length * Lerp(0.7F, 1.1F, std::sin(Pi * t)));
+    s.AddBlade(s.rig.OnHead(base),
+               {reach, glm::cross(axis::Right, reach) * 0.17F, s.hide.back, s.hide.accent});
+  });
+}
+
+// Wings on the forearms, and a fan along the end of the tail.
+void Plumes(Sculptor& s, float length) {
+  const LimbAnatomy& arm = s.anatomy.fore;
+  Spread(8, [&](float t) {
+    const Vec3 base = Lerp(arm.middle.Position(), arm.ball.Position(), t) +
+                      axis::Right * (arm.ankle.radius * (0.3F + 0.5F * t));
+    const Vec3 reach =
+        Euler(Lerp(75, 25, t), 0, 0) * Vec3(0.25F, -1, 0) * (length * Lerp(0.7F, 1.1F, t));
+    s.AddBlade(base,
+               {reach, Normalized(glm::cross(reach, {1, 0, 0.2F})) * (length * 0.15F), s.hide.back,
+                s.hide.accent},
+               s.rig.fore[1]);
+  });
+  const float tip = s.anatomy.tail.back().z;
+  Spread(11, [&](float t) {
+    const Form::Section at = s.SpineAt(Lerp(tip * 0.6F, tip, t));
+    for (const float roll : {-50.0F, 50.0F}) {
+      const Quat way = Euler(0, 0, roll) * Euler(0, -Lerp(48, 8, t * t), 0);
+      const Vec3 reach = way * Vec3(0, 0, -length * Lerp(0.6F, 1.2F, t));
+      s.AddBlade(at.position + axis::Right * 0.01F,
+                 {reach, way * Euler(0, 0, 14) * axis::Right * (length * 0.16F), s.hide.back,
+                  s.hide.accent},
+                 at.bone);
+    }
+  });
+}
+
+// A thin, rounded crest that stands on the skull.
+void Crest(Sculptor& s, std::vector<Form::Section> sections, Vec3 side = axis::Right) {
+  s.AddToHead({.sections = std::move(sections),
+               .blend = 0.025F,
+               .color = Rgb(s.hide.accent),
+               .side = side});
+}
+
+void BrowHorn(Sculptor& s, const Sculptor::Horn& horn, float behindEye = 0.03F) {
+  const HeadAnatomy& head = s.anatomy.head;
+  s.AddHeadHorn(s.OnSkull({0, head.back.height * 0.5F, head.eyeZ - behindEye}, {0.62F, 1, 0}),
+                horn);
+}
+
+void NoseStuds(Sculptor& s, int count, float size) {
+  Spread(count, [&](float t) {
+    s.AddHeadHorn(s.OnSkull({0, 0.08F, Lerp(0.5F, 0.82F, t)}, axis::Up),
+                  {Vec3(0, size, -0.3F * size), size * 0.8F, {}, s.hide.back, s.hide.accent, 5});
+  });
+}
+
+}  // namespace
+
+void Raptor(Sculptor& s) {
+  Quills(s, 6, 0.3F);
+  Ridge(s, 34, 0.13F, s.hide.marking);
+}
+
+void Velociraptor(Sculptor& s) {
+  Quills(s, 8, 0.42F);
+  Plumes(s, 0.55F);
+}
+
+void Ovi(Sculptor& s) {
+  Crest(s, {{{0, 0.5F, 0.66F}, 0.2F, 0.06F}, {{0, 0.72F, 0.45F}, 0.3F, 0.055F}});
+  s.AddToHead(
+      {.sections = {{{0, -0.3F, 0.3F}, 0.16F, 0.06F}}, .blend = 0.03F, .color = Rgb(s.hide.accent)},
+      Sculptor::JawPiece);
+  Plumes(s, 0.8F);
+}
+
+// Twin crests, and a ruff of ribbed skin spread behind the jaws.
+void Dilo(Sculptor& s) {
+  Crest(s,
+        {{{0.05F, 0.22F, 0.78F}, 0.06F, 0.025F},
+         {{0.09F, 0.35F, 0.55F}, 0.16F, 0.025F},
+         {{0.12F, 0.42F, 0.36F}, 0.14F, 0.025F}},
+        {1, -0.25F, 0});
+  constexpr int Folds = 12;
+  const std::pair<float, unsigned> rings[] = {
+      {0.1F, s.hide.back},    {0.45F, s.hide.flank},  {0.6F, 0xF5C832}, {0.72F, 0xF5C832},
+      {0.76F, s.hide.accent}, {0.92F, s.hide.accent}, {1, 0x2A1410}};
+  Mesh ruff;
+  for (const auto& [out, color] : rings) {
+    for (int fold = 0; fold <= Folds; ++fold) {
+      const float rib = fold % 2 == 0;
+      const float span = out * (0.74F + 0.1F * rib) * (0.8F + 0.2F * std::sin(Pi * fold / Folds));
+      const Vec3 point =
+          Euler(0, 0, -Lerp(16, 160, static_cast<float>(fold) / Folds)) * axis::Up * span;
+      shapes::AddVertex(
+          ruff, {s.rig.OnHead(point + Vec3(0, 0.08F, out * (0.2F * out + 0.05F * rib) - 0.06F)),
+                 {},
+                 shapes::Shade(Rgb(color), 1 - 0.3F * rib)});
+    }
+  }
+  shapes::JoinGrid(ruff, 0, std::size(rings), Folds + 1);
+  Mesh back = ruff;
+  std::ranges::reverse(back.indices);
+  shapes::Append(ruff, back);
+  shapes::SmoothShade(ruff);
+  s.AddTrim(std::move(ruff), axis::Right, s.rig.head);
+  Ridge(s, 30, 0.12F, s.hide.accent);
+}
+
+void Trex(Sculptor& s) {
+  Ridge(s, 38, 0.17F, s.hide.marking);
+  NoseStuds(s, 5, 0.03F);
+  BrowHorn(s, {{0.03F, 0.06F, -0.03F}, 0.05F, {}, s.hide.accent, OldBone});
+}
+
+void Orthros(Sculptor& s) {
+  Ridge(s, 24, 0.36F, s.hide.accent);
+  BrowHorn(s, {{0.05F, 0.16F, -0.22F}, 0.05F, {0, 0.03F, 0.02F}, s.hide.back, Ivory, 5});
+}
+
+void Carnotaurus(Sculptor& s) {
+  BrowHorn(s, {{0.24F, 0.22F, 0.03F}, 0.095F, {0.04F, -0.03F, 0}, Sculptor::DarkHorn, Ivory, 7});
+  Ridge(s, 30, 0.18F, s.hide.marking);
+  for (const float degrees : {28.0F, 52.0F}) {
+    Spread(16, [&](float t) {
+      const auto [position, normal] = s.OnBody(Lerp(s.anatomy.neck[1].z, -3.4F, t), degrees);
+      s.AddHorn(position, {normal * 0.08F, 0.08F, {}, s.hide.back, OldBone, 5});
+    });
+  }
+}
+
+void Spinosaurus(Sculptor& s) {
+  Sail(s, -2.3F, 2.7F, 2.1F, 13);
+  Crest(s, {{{0, 0.2F, 0.56F}, 0.03F, 0.02F}, {{0, 0.25F, 0.44F}, 0.07F, 0.02F}});
+}
+
+void Drake(Sculptor& s) {
+  BrowHorn(
+      s, {{0.16F, 0.36F, -0.52F}, 0.08F, {0.03F, -0.06F, -0.04F}, Sculptor::DarkHorn, 0xE8D0A0, 7},
+      0.1F);
+  s.AddHeadHorn(s.OnSkull({0, 0.08F, 0.84F}, axis::Up),
+                {{0, 0.15F, -0.03F}, 0.045F, {0, 0, 0.015F}, Sculptor::DarkHorn, 0xE8D0A0});
+  Spread(3, [&](float t) {
+    s.AddHeadHorn(s.OnSkull({0, Lerp(0.05F, 0.24F, t), 0.14F}, axis::Right),
+                  {{0.14F, 0.1F * t - 0.03F, -0.2F}, 0.045F, {}, s.hide.back, s.hide.accent, 5});
+  });
+  Ridge(s, 26, 0.62F, s.hide.accent);
+}
+
+void Dimetrodon(Sculptor& s) { Sail(s, -0.5F, 2.1F, 1.6F, 12); }
+
+void Ankylosaurus(Sculptor& s) {
+  const Form::Section tip = s.SpineAt(s.anatomy.tail.back().z);
+  s.Add({.sections = {{tip.position + Vec3(0.24F, 0, 0.15F), 0.33F, 0, tip.bone},
+                      {tip.position + Vec3(0.2F, 0, -0.12F), 0.3F, 0, tip.bone}},
+         .blend = 0.08F,
+         .color = Rgb(s.hide.accent)});
+  // Rows of keeled studs across the back, and long spikes along its edge.
+  for (const float degrees : {12.0F, 36.0F, 58.0F, 80.0F}) {
+    const bool edge = degrees > 70;
+    Spread(13, [&](float t) {
+      const float z = Lerp(3.05F, -3.2F, t);
+      const float size = 0.2F + 0.8F * s.SpineAt(z).width / s.anatomy.belly.width;
+      if (size < 0.5F && degrees > 20 && !edge) return;
+      const auto [position, normal] = s.OnBody(z, degrees);
+      const Vec3 reach =
+          (edge ? Vec3(0.66F, 0.06F, -0.25F) : normal * 0.3F - axis::Forward * 0.1F) * size;
+      s.AddHorn(position, {reach, 0.2F * size, {}, s.hide.accent, Ivory, edge ? 6 : 5});
+    });
+  }
+  for (const float up : {1.0F, -0.1F}) {
+    s.AddHeadHorn(s.OnSkull({0, 0.14F, 0.16F}, {1, up * 0.7F, 0}),
+                  {{0.24F, up * 0.16F - 0.06F, -0.18F}, 0.11F, {}, s.hide.accent, Ivory});
+  }
+}
+
+void Triceratops(Sculptor& s) {
+  const Quat tilt = Euler(-38, 0, 0);
+  const Vec3 middle(0, 0.5F, -0.02F);
+  const auto onFrill = [&](float degrees, float out) {
+    return middle + tilt * Euler(0, 0, -degrees) * axis::Up * out;
+  };
+  s.AddToHead({.sections = {{middle, 0.53F, 0.05F}}, .blend = 0.09F, .side = tilt * axis::Forward});
+  Spread(8, [&](float t) {
+    const float degrees = t * 122;
+    s.AddToHead({.sections = {{onFrill(degrees, 0.48F), 0.1F, 0.04F}},
+                 .blend = 0.03F,
+                 .color = Rgb(s.hide.back),
+                 .side = tilt * axis::Forward});
+    s.AddHeadHorn(onFrill(degrees, 0.56F),
+                  {onFrill(degrees, 0.1F) - middle, 0.045F, {}, OldBone, Ivory, 5});
+  });
+  for (const auto& [radius, color] :
+       {std::pair(0.17F, s.hide.accent), {0.09F, 0xF2C45A}, {0.045F, s.hide.back}}) {
+    s.AddToHead({.sections = {{onFrill(44, 0.3F), radius}},
+                 .blend = 0.025F,
+                 .effect = Effect::Paint,
+                 .color = Rgb(color)});
+  }
+  BrowHorn(s, {{0.1F, 0.52F, 0.42F}, 0.07F, {0, -0.03F, 0.04F}, OldBone, Ivory, 8}, -0.01F);
+  s.AddHeadHorn(s.OnSkull({0, 0.1F, 0.78F}, axis::Up),
+                {{0, 0.2F, 0.07F}, 0.06F, {0, 0, 0.015F}, OldBone, Ivory, 7});
+  s.AddHeadHorn(s.OnSkull({0, 0.07F, 0.24F}, axis::Right),
+                {{0.11F, -0.07F, -0.02F}, 0.055F, {}, OldBone, Ivory});
+  Ridge(s, 24, 0.1F, s.hide.accent);
+}
+
+void Stegosaurus(Sculptor& s) {
+  constexpr int Plates = 10;
+  Spread(Plates, [&](float t) {
+    const float z = Lerp(3.3F, -3.3F, t);
+    const float size = 0.28F + 1.15F * std::pow(std::sin(Pi * Lerp(0.02F, 0.92F, t)), 1.6F);
+    const auto [position, normal] = s.OnBody(z, 11);
+    const Vec3 up = Normalized(Vec3(0.16F, normal.y, normal.z * 0.8F - 0.08F));
+    s.AddBlade(position, {up * size, Normalized(glm::cross(axis::Right, up)) * (0.1F + size * 0.3F),
+                          s.hide.back, s.hide.accent});
+  });
+  for (const float z : {-3.9F, -4.4F}) {
+    s.AddHorn(s.OnBody(z, 50).position,
+              {{0.62F, 0.62F, (z + 3.5F) * 0.8F}, 0.085F, {0.03F, -0.03F, 0}, OldBone, Ivory});
+  }
+}
+
+void Apatosaurus(Sculptor& s) { Ridge(s, 52, 0.13F, s.hide.accent); }
+
+void Parasaurolophus(Sculptor& s) {
+  Crest(s, {{{0, 0.2F, 0.66F}, 0.06F},
+            {{0, 0.4F, 0.25F}, 0.1F, 0.075F},
+            {{0, 0.62F, -0.3F}, 0.09F, 0.07F},
+            {{0, 0.62F, -0.85F}, 0.085F, 0.07F}});
+  Ridge(s, 36, 0.1F, s.hide.accent);
+}
+
+}  // namespace fern::art::adorn

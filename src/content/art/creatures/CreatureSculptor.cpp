@@ -1,0 +1,212 @@
+#include "content/art/creatures/CreatureSculptor.h"
+
+#include <algorithm>
+
+#include "content/art/creatures/HidePainter.h"
+#include "content/art/shapes/MeshEdit.h"
+#include "content/art/shapes/Shapes.h"
+
+namespace fern::art {
+namespace {
+
+using Section = Form::Section;
+
+Section Through(const Vertebra& vertebra, int bone) {
+  return {PositionOf(vertebra), vertebra.radius, vertebra.width, bone};
+}
+
+// A section runs towards the head, so the tail's take the bone ahead of them.
+std::vector<Section> SpineOf(const Rig& rig) {
+  const Anatomy& anatomy = rig.anatomy;
+  std::vector<Section> spine;
+  for (size_t i = anatomy.tail.size(); i-- > 0;) {
+    spine.push_back(Through(anatomy.tail[i], i == 0 ? rig.hips : rig.tail[i - 1]));
+  }
+  spine.push_back(Through(anatomy.hips, rig.hips));
+  spine.push_back(Through(anatomy.belly, rig.belly));
+  spine.push_back(Through(anatomy.chest, rig.chest));
+  for (size_t i = 0; i < anatomy.neck.size(); ++i) {
+    spine.push_back(Through(anatomy.neck[i], i < rig.neck.size() ? rig.neck[i] : rig.head));
+    spine.back().position = rig.NeckPoint(i);
+  }
+  return spine;
+}
+
+float AboveGround(Vec3 point) { return -point.y; }
+
+}  // namespace
+
+CreatureSculptor::CreatureSculptor(const Rig& rig)
+    : rig(rig), anatomy(rig.anatomy), hide(anatomy.hide), spine(SpineOf(rig)) {
+  design.pieces = {{.triangles = 4800}, {.triangles = 400 * rig.HeadCount()}};
+  design.cell = std::sqrt(anatomy.head.length * rig.HipHeight()) / 80;
+  design.focus = rig.OnHead({0, 0.1F, 0.5F});
+  design.focusRadius = anatomy.head.length * 0.6F;
+  design.detailedBones = {rig.head, rig.jaw};
+  SculptTrunk();
+  SculptLimb(anatomy.hind, rig.hind);
+  SculptLimb(anatomy.fore, rig.fore);
+  SculptSkull();
+  SculptJaw();
+  if (anatomy.Hunts()) {
+    for (const Piece piece : {BodyPiece, JawPiece}) AddTeeth(piece);
+  }
+  SculptFace();
+  if (anatomy.adorn) anatomy.adorn(*this);
+  design.paint = HidePainter(rig, design.pieces[JawPiece].sculpture);
+}
+
+void CreatureSculptor::Add(Form form, Piece piece) {
+  design.pieces[piece].sculpture.Add(std::move(form));
+}
+
+void CreatureSculptor::SculptTrunk() {
+  Add({.sections = spine});
+  // The ridge of the backbone, and the keel of the hips that gives the tail its deep root.
+  std::vector<Section> ridge;
+  for (const Section& at : std::span(spine).subspan(1, anatomy.tail.size() + 2)) {
+    ridge.push_back({at.position + axis::Up * (at.radius * 0.72F), at.radius * 0.33F,
+                     at.radius * 0.2F, at.bone});
+  }
+  const Vertebra& hips = anatomy.hips;
+  Add({.sections = ridge, .blend = hips.radius * 0.14F});
+  Add({.sections = {{PositionOf(hips) + Vec3(0, -0.62F, -0.2F) * hips.radius, hips.radius * 0.55F,
+                     hips.width * 0.42F, rig.hips}},
+       .blend = hips.radius * 0.4F});
+}
+
+void CreatureSculptor::SculptLimb(const LimbAnatomy& limb, const Rig::Limb& bones) {
+  const auto& [top, middle, ankle, ball, foot, digitLength, digits] = limb;
+  const Vec3 swell =
+      Lerp(top.Position(), middle.Position(), 0.45F) + axis::Right * (top.radius * 0.06F);
+  const float thigh = Lerp(top.radius, middle.radius, 0.22F);
+  const float slim = foot == Foot::Talons || foot == Foot::Sickle ? 0.56F : 0.72F;
+  Add({.sections = {{top.Position(), top.radius, top.radius * slim, bones[0]},
+                    {swell, thigh, thigh * (slim + 0.06F), bones[0]},
+                    {middle.Position(), middle.radius, middle.radius * 0.82F, bones[0]}},
+       .blend = top.radius * 0.16F,
+       .mark = LimbMark});
+
+  // The calf swells on the side that the joint closes on.
+  const Vec3 fold = Normalized(Lerp(top.Position(), ankle.Position(), 0.5F) - middle.Position());
+  const Vec3 calf =
+      Lerp(middle.Position(), ankle.Position(), 0.33F) + fold * (middle.radius * 0.22F);
+  const Vec3 tendon = Lerp(middle.Position(), ankle.Position(), 0.78F);
+  Add({.sections = {{middle.Position(), middle.radius * 0.9F, middle.radius * 0.78F, bones[1]},
+                    {calf, middle.radius * 1.04F, middle.radius * 0.82F, bones[1]},
+                    {tendon, ankle.radius * 1.04F, ankle.radius * 0.9F, bones[1]},
+                    {ankle.Position(), ankle.radius, ankle.radius * 0.92F, bones[1]}},
+       .blend = middle.radius * 0.15F,
+       .mark = LimbMark});
+  Add({.sections = {{ankle.Position(), ankle.radius * 0.95F, 0, bones[2]},
+                    {Lerp(ankle.Position(), ball.Position(), 0.5F), ankle.radius * 0.86F, 0,
+                     bones[2]},
+                    {ball.Position(), ball.radius, 0, bones[2]}},
+       .blend = ankle.radius * 0.2F,
+       .mark = LimbMark,
+       .cut = AboveGround});
+  foot == Foot::Pillar ? SculptPillarFoot(limb, bones[3]) : SculptDigits(limb, bones[3]);
+}
+
+void CreatureSculptor::SculptDigits(const LimbAnatomy& limb, int bone) {
+  const bool hand = limb.foot == Foot::Hand;
+  const Vec3 ball = limb.ball.Position();
+  const float thick = std::max(limb.ball.radius * (hand ? 0.5F : 0.62F), design.cell * 1.2F);
+  for (int i = 0; i < limb.digits; ++i) {
+    const float fan = i - (limb.digits - 1) / 2.0F;
+    const bool sickle = limb.foot == Foot::Sickle && i == 0;
+    const Quat way = Euler(hand     ? 35
+                           : sickle ? -35
+                                    : 0,
+                           fan * 66 / std::max(limb.digits, 3) * 1.3F, 0);
+    const float length = limb.digitLength * (sickle ? 0.5F : 1 - 0.18F * std::abs(fan));
+    const Vec3 drop = hand || sickle ? Vec3(0) : Vec3(0, thick * 0.7F - ball.y, 0);
+    const Vec3 tip = ball + way * Vec3(0, hand ? -0.25F * length : 0, length) + drop;
+    Add({.sections = {{ball, thick * 1.15F, 0, bone},
+                      {ball + way * axis::Forward * (length * 0.55F) + drop * 0.8F, thick, 0, bone},
+                      {tip, thick * 0.72F, 0, bone}},
+         .blend = thick * 0.3F,
+         .mark = LimbMark});
+    const float claw = thick * (sickle ? 5 : hand ? 3.4F : 2.6F);
+    const Vec3 reach = way * Vec3(0, hand ? -0.65F : sickle ? -0.15F : -0.26F, 1) * claw;
+    AddHorn(tip,
+            {reach, thick * 0.68F, way * axis::Up * (claw * (sickle ? 0.3F : 0.13F)), DarkHorn,
+             0x5A5048, 5},
+            bone);
+  }
+}
+
+void CreatureSculptor::SculptPillarFoot(const LimbAnatomy& limb, int bone) {
+  const float radius = limb.ball.radius;
+  const Vec3 sole(limb.ball.x, radius * 0.22F, limb.ball.z + radius * 0.12F);
+  Add({.sections = {{sole, radius * 1.2F, radius * 0.75F, bone}},
+       .blend = radius * 0.25F,
+       .side = axis::Up,
+       .mark = LimbMark,
+       .cut = AboveGround});
+  for (int i = 0; i < limb.digits; ++i) {
+    const Quat way = Euler(0, (i - (limb.digits - 1) / 2.0F) * 36 + 8, 0);
+    const Vec3 nail = sole + way * Vec3(0, 0.04F, 1.08F) * radius;
+    Attach(design.pairedTrim,
+           shapes::Transformed(shapes::Ellipsoid(Vec3(0.29F, 0.28F, 0.36F) * radius, 6),
+                               Compose(nail, way)),
+           bone, Rgb(0xCFC2A4));
+  }
+}
+
+void CreatureSculptor::AddTrim(Mesh part, Vec3 base, int bone) {
+  Mesh& trim = std::abs(base.x) < 1e-3F ? design.singleTrim : design.pairedTrim;
+  if (bone >= 0) return Attach(trim, std::move(part), bone);
+  Attach(trim, std::move(part), Body().BindingAt(base).weights);
+}
+
+void CreatureSculptor::AddHorn(Vec3 base, const Horn& horn, int bone) {
+  // A straight one needs no rings between its ends; a bowed one is sunk a little into the skin.
+  const int steps = horn.bow == Vec3(0) ? 1 : horn.sides > 6 ? 4 : horn.sides > 4 ? 3 : 2;
+  std::vector<shapes::Knot> path;
+  for (int i = 0; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / steps;
+    path.push_back({base + horn.reach * t + horn.bow * (4 * t * (1 - t)),
+                    horn.radius * std::pow(1 - t, 0.75F),
+                    Lerp(Rgb(horn.color), Rgb(horn.tipColor), t * 1.3F)});
+  }
+  path.front().position -= Normalized(horn.reach) * (horn.radius * 0.6F);
+  AddTrim(shapes::Tube(path, horn.sides, shapes::Ends::Open), base, bone);
+}
+
+void CreatureSculptor::AddBlade(Vec3 base, const Blade& blade, int bone) {
+  const Vec3 face = Normalized(glm::cross(blade.reach, blade.halfWidth));
+  const Vec2 outline[] = {{-0.55F, -0.15F}, {-1, 0.45F}, {0, 1}, {1, 0.45F}, {0.55F, -0.15F}};
+  Mesh mesh;
+  for (const float side : {1.0F, -1.0F}) {
+    const Vec3 bulge = face * (side * Length(blade.halfWidth) * 0.2F);
+    const uint32_t hub = shapes::AddVertex(mesh, {base + bulge, face * side, Rgb(blade.color)});
+    for (const Vec2& at : outline) {
+      const Vec3 offset = blade.halfWidth * (at.x * side) + blade.reach * at.y;
+      const Color color = Lerp(Rgb(blade.color), Rgb(blade.tipColor), at.y * 1.5F);
+      const uint32_t corner = shapes::AddVertex(
+          mesh, {base + offset, Normalized(face * side + Normalized(offset) * 0.5F), color});
+      if (corner > hub + 1) mesh.indices.insert(mesh.indices.end(), {hub, corner - 1, corner});
+    }
+  }
+  AddTrim(std::move(mesh), base, bone);
+}
+
+Section CreatureSculptor::SpineAt(float z) const {
+  const auto next = std::find_if(spine.begin() + 1, spine.end() - 1,
+                                 [&](const Section& at) { return at.position.z > z; });
+  const Section& before = *(next - 1);
+  const float t = InverseLerp(before.position.z, next->position.z, z);
+  return {Lerp(before.position, next->position, t), Lerp(before.radius, next->radius, t),
+          Lerp(before.width, next->width, t), before.bone};
+}
+
+CreatureSculptor::Spot CreatureSculptor::OnBody(float z, float degrees) const {
+  const float step = design.cell * 8;
+  const Vec3 along = (SpineAt(z + step).position - SpineAt(z - step).position) * Vec3(0, 1, 1);
+  const Vec3 outwards = LookRotation(along) * Euler(0, 0, -degrees) * axis::Up;
+  const Vec3 position = Body().Exit(SpineAt(z).position, outwards);
+  return {position, Body().Normal(position, design.cell * 3)};
+}
+
+}  // namespace fern::art

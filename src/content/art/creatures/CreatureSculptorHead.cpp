@@ -1,0 +1,212 @@
+#include "content/art/creatures/CreatureSculptor.h"
+#include "content/art/shapes/MeshEdit.h"
+#include "content/art/shapes/Shapes.h"
+#include "engine/core/Random.h"
+
+namespace fern::art {
+namespace {
+
+using Effect = Form::Effect;
+
+// The skull is the part of a rounded beam that lies above the mouth.
+Form::Section SkullAt(float z, HeadAnatomy::Cut cut) {
+  return {{0, cut.height * 0.33F, z}, cut.height * 0.67F, cut.width};
+}
+
+// Of radius 1, looking along y: rings of colour from the pupil out to a dark rim.
+Mesh Eyeball(Color iris, bool slit) {
+  constexpr int Sides = 10;
+  const Color black = Rgb(0x080606);
+  const std::pair<float, Color> rings[] = {{0, black},
+                                           {0.44F, black},
+                                           {0.47F, shapes::Shade(iris, 1.25F)},
+                                           {0.8F, shapes::Shade(iris, 0.8F)},
+                                           {0.9F, black},
+                                           {1, black}};
+  Mesh mesh;
+  for (const auto& [out, color] : rings) {
+    for (int i = 0; i <= Sides; ++i) {
+      Vec3 point = Euler(0, 360.0F * i / Sides, 0) * axis::Forward * out;
+      if (slit && out < 0.5F) point *= Vec3(0.5F, 1, 1.5F);
+      point.y = std::sqrt(std::max(1 - glm::dot(point, point), 0.0F));
+      shapes::AddVertex(mesh, {point, point, color});
+    }
+  }
+  shapes::JoinGrid(mesh, 0, std::size(rings), Sides + 1);
+  shapes::Append(mesh, shapes::Icosphere(0), Compose({0.26F, 0.88F, 0.3F}, {}, Vec3(0.13F)),
+                 Color(2, 2, 2, 1));
+  return mesh;
+}
+
+}  // namespace
+
+// A hunter's lip sags under its biggest teeth and turns up behind them.
+float CreatureSculptor::LipHeight(const HeadAnatomy& head, float z) {
+  if (head.beak > 0) return -0.07F * SmoothStep(head.beak, 1.05F, z) + 0.01F;
+  return (head.teeth > 0 ? 0.024F : 0.01F) * std::cos((z - 0.3F) * 7.5F);
+}
+
+void CreatureSculptor::AddToHead(Form form, Piece piece) {
+  const float length = anatomy.head.length;
+  if (form.cut) {
+    form.cut = [&rig = rig, length, cut = form.cut](Vec3 at) {
+      return cut(rig.InHead(at)) * length;
+    };
+  }
+  form.blend *= length;
+  for (int side = 0; side < HeadSides(form.sections.back().position.x); ++side) {
+    Form placed = form;
+    placed.side = rig.headTilt * OnSide(Normalized(form.side), side);
+    for (Form::Section& at : placed.sections) {
+      at = {rig.OnHead(OnSide(at.position, side)), at.radius * length, at.width * length,
+            piece == JawPiece ? rig.jaw : rig.head};
+    }
+    Add(std::move(placed), piece);
+  }
+}
+
+void CreatureSculptor::AddHeadHorn(Vec3 base, Horn horn, Piece piece) {
+  const float length = anatomy.head.length;
+  horn.radius *= length;
+  for (int side = 0; side < HeadSides(base.x); ++side) {
+    Horn placed = horn;
+    placed.reach = rig.headTilt * OnSide(horn.reach, side) * length;
+    placed.bow = rig.headTilt * OnSide(horn.bow, side) * length;
+    AddHorn(rig.OnHead(OnSide(base, side)), placed, piece == JawPiece ? rig.jaw : rig.head);
+  }
+}
+
+Vec3 CreatureSculptor::OnSkull(Vec3 inside, Vec3 direction, Piece piece) const {
+  const Sculpture& sculpture = design.pieces[piece].sculpture;
+  const Vec3 found = rig.InHead(sculpture.Exit(rig.OnHead(inside), rig.headTilt * direction));
+  return found * Vec3(std::abs(found.x) > 1e-3F, 1, 1);
+}
+
+void CreatureSculptor::SculptSkull() {
+  const HeadAnatomy& head = anatomy.head;
+  const HeadAnatomy::Cut brow{Lerp(head.back.height, head.middle.height, 0.15F),
+                              Lerp(head.back.width, head.middle.width, 0.45F)};
+  AddToHead(
+      {.sections = {SkullAt(0.2F, head.back), SkullAt(0.38F, brow), SkullAt(0.6F, head.middle),
+                    SkullAt(1 - head.snout.height * 0.67F, head.snout)},
+       .blend = 0.06F,
+       .boxiness = anatomy.Hunts() ? 0.75F : 0.35F,
+       .cut = [&head](Vec3 at) { return LipHeight(head, at.z) - at.y; }});
+  // The cheekbone, and the muscle that closes the jaw.
+  const float cheek = head.back.height * 0.16F;
+  AddToHead({.sections = {{{head.back.width * 0.88F, cheek * 1.3F, 0.2F}, cheek * 1.1F},
+                          {{brow.width * 0.8F, cheek * 1.3F, 0.44F}, cheek * 0.6F}},
+             .blend = 0.04F});
+  if (head.beak == 0) return;
+  AddToHead({.sections = {{{0, 0, 1.3F}, 1.3F - head.beak, 0.6F}},
+             .blend = 0.01F,
+             .effect = Effect::Paint,
+             .color = Rgb(0x3B3530)});
+}
+
+void CreatureSculptor::SculptFace() {
+  const HeadAnatomy& head = anatomy.head;
+  const Vec3 nostril = OnSkull({0, head.snout.height * 0.45F, 0.84F}, {0.75F, 0.6F, 0.6F});
+  const float flare = head.snout.height * 0.17F;
+  AddToHead(
+      {.sections = {{nostril - Vec3(0.6F, 0.2F, 0.5F) * flare, flare * 1.35F}}, .blend = 0.03F});
+  AddToHead({.sections = {{nostril + Vec3(0.6F, 0.2F, 0.5F) * flare, flare * 0.62F},
+                          {nostril + Vec3(0.8F, 0.4F, -0.7F) * flare, flare * 0.4F}},
+             .blend = 0.008F,
+             .effect = Effect::Carve,
+             .color = Rgb(0x140C0A)});
+  if (anatomy.Hunts()) {
+    // The hollow between the eye and the nostril.
+    const float size = head.middle.height * 0.25F;
+    const Vec3 rear = OnSkull({0, head.middle.height * 0.52F, head.eyeZ + 0.17F}, axis::Right);
+    const Vec3 front = OnSkull({0, head.middle.height * 0.42F, head.eyeZ + 0.32F}, axis::Right);
+    AddToHead({.sections = {{rear + axis::Right * (size * 0.3F), size, size * 0.5F},
+                            {front + axis::Right * (size * 0.2F), size * 0.6F, size * 0.3F}},
+               .blend = 0.025F,
+               .effect = Effect::Carve,
+               .color = Rgb(hide.back, 0.45F)});
+  }
+  SculptEye();
+}
+
+void CreatureSculptor::SculptEye() {
+  const HeadAnatomy& head = anatomy.head;
+  const float radius = head.eyeRadius;
+  const Vec3 eye = OnSkull({0, head.back.height * 0.68F, head.eyeZ}, axis::Right);
+  const Vec3 gaze = Normalized({1, 0.12F, anatomy.Hunts() ? 0.55F : 0.35F});
+  AddToHead({.sections = {{eye + Vec3(0.75F, 0, 0.75F) * radius, radius * 1.35F}},
+             .blend = radius * 0.7F,
+             .effect = Effect::Carve,
+             .color = shapes::Shade(Rgb(hide.back, 0.9F), 0.5F)});
+  // A hunter's brow slants down over the eye in a scowl.
+  const float scowl = anatomy.Hunts() ? 0.75F : 1.15F;
+  AddToHead({.sections = {{eye + Vec3(-0.15F, 0.9F, -1.7F) * radius, radius * 0.65F},
+                          {eye + Vec3(-0.1F, 1.45F, -0.3F) * radius, radius * 0.78F},
+                          {eye + Vec3(-0.95F, scowl, 1.7F) * radius, radius * 0.55F}},
+             .blend = radius * 0.5F,
+             .color = Rgb(hide.accent, anatomy.Hunts() ? 0.7F : 0)});
+  for (int side = 0; side < HeadSides(eye.x); ++side) {
+    const Vec3 center = rig.OnHead(OnSide(eye - gaze * (radius * 0.6F), side));
+    const Quat look = rig.headTilt * LookRotation(axis::Up - gaze * gaze.y, OnSide(gaze, side));
+    const Mat4 place = Compose(center, look, Vec3(radius * head.length));
+    AddTrim(shapes::Transformed(Eyeball(Rgb(hide.eye), anatomy.Hunts()), place), center, rig.head);
+  }
+}
+
+void CreatureSculptor::SculptJaw() {
+  const HeadAnatomy& head = anatomy.head;
+  const auto at = [&](float z, float depth, float width) {
+    return Form::Section{{0, LipHeight(head, z) - depth * 0.3F, z}, depth * 0.7F, width};
+  };
+  const float chin = head.jawDepth * 0.66F;
+  AddToHead(
+      {.sections = {at(0.2F, head.jawDepth * 1.3F, head.back.width * 0.98F),
+                    at(0.4F, head.jawDepth, Lerp(head.back.width, head.middle.width, 0.6F) * 0.9F),
+                    at(0.64F, chin, head.middle.width * 0.8F),
+                    at(0.95F - chin * 0.7F, chin, head.snout.width * 0.8F)},
+       .blend = 0.05F,
+       .boxiness = 0.5F,
+       .cut = [&head](Vec3 point) { return point.y - LipHeight(head, point.z) - 0.004F; }},
+      JawPiece);
+  // The muscle at the hinge fills the corner of the open mouth.
+  AddToHead({.sections = {{{0, 0, 0.17F}, head.jawDepth * 0.95F, head.back.width * 0.9F}},
+             .blend = 0.02F},
+            JawPiece);
+  const float tongue = head.snout.width * 0.5F;
+  AddToHead({.sections = {{{0, 0.02F, 0.3F}, tongue * 1.3F, tongue * 0.7F},
+                          {{0, LipHeight(head, 0.7F), 0.7F}, tongue * 0.75F, tongue * 0.4F}},
+             .blend = 0.008F,
+             .color = Rgb(0xC8565E),
+             .side = axis::Up},
+            JawPiece);
+  if (head.beak == 0) return;
+  AddToHead({.sections = {{{0, 0, 1.3F}, 1.27F - head.beak, 0.6F}},
+             .blend = 0.01F,
+             .effect = Effect::Paint,
+             .color = Rgb(0x4A423A)},
+            JawPiece);
+}
+
+// Along the side of the mouth and round its front. The upper row closes outside the lower.
+void CreatureSculptor::AddTeeth(Piece piece) {
+  const HeadAnatomy& head = anatomy.head;
+  const bool upper = piece == BodyPiece;
+  const float towards = upper ? -1 : 1;
+  const int count = upper ? head.teeth : head.teeth - 2;
+  Rng rng(count);
+  for (int i = 0; i < count; ++i) {
+    const float along = (i + 0.5F) / count;
+    const float z = Lerp(upper ? 0.4F : 0.46F, upper ? 0.87F : 0.84F, along / 0.75F);
+    const Vec3 outwards = Euler(0, Lerp(90, 0, InverseLerp(0.75F, 1, along)), 0) * axis::Forward;
+    const Vec3 gum = OnSkull({0, LipHeight(head, z) - towards * 0.035F, z}, outwards, piece);
+    const float length = head.toothLength * (upper ? 1 : 0.72F) * rng.Range(0.8F, 1.15F) *
+                         (0.55F + 0.6F * std::sin(Pi * std::min(along * 0.85F, 0.75F)));
+    const float radius = length * 0.24F;
+    AddHeadHorn(gum - outwards * (radius * 1.25F) + axis::Up * (towards * 0.02F),
+                {Vec3(0, towards * (length + 0.015F), -0.2F * length), radius,
+                 Vec3(0, 0, upper ? 0.1F * length : 0), 0xD9C595, 0xFFFAEA, 4},
+                piece);
+  }
+}
+
+}  // namespace fern::art

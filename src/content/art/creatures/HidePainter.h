@@ -1,0 +1,25 @@
+#pragma once
+
+#include "content/art/creatures/Rig.h"
+#include "content/art/figures/Figure.h"
+
+namespace fern::art {
+
+// Colours a creature's skin: dark above and pale below, its markings, its scales and its mouth.
+class HidePainter {
+ public:
+  HidePainter(const Rig& rig, Sculpture jaw) : rig(rig), jaw(std::move(jaw)) {}
+
+  Color operator()(const SkinSpot& spot) const;
+
+ private:
+  // These give how much of the spot is covered, in 0..1.
+  float Underside(const SkinSpot& spot, float jitter) const;
+  float Marking(const SkinSpot& spot, Vec3 at, float size) const;
+  float Mouth(const SkinSpot& spot, Vec3 inHead) const;
+
+  const Rig& rig;
+  Sculpture jaw;
+};
+
+}  // namespace fern::art

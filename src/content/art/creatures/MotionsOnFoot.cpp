@@ -1,0 +1,181 @@
+#include "content/art/creatures/Creature.h"
+#include "content/art/creatures/Motions.h"
+
+namespace fern::art::motions {
+namespace {
+
+namespace events = creature_events;
+
+// How far the body has come over the ground, at any time.
+using Journey = std::function<float(float seconds)>;
+
+struct Gait {
+  // Seconds for both hind feet to take a step.
+  float period = 1;
+  // The share of it that a foot is on the ground.
+  float contact = 0.6F;
+  // 0 for an amble, 1 for a sprint.
+  float haste = 0;
+};
+
+float ShortestLeg(const Rig& rig) {
+  return rig.anatomy.OnAllFours() ? std::min(rig.HipHeight(), rig.anatomy.fore.top.y)
+                                  : rig.HipHeight();
+}
+
+// Animals of any size move alike at the same Froude number; stride and contact follow from it.
+Gait GaitAt(const Rig& rig, float speed) {
+  speed = std::max(speed, 0.1F);
+  const float froude = speed * speed / (9.81F * rig.HipHeight());
+  const float haste = InverseLerp(0.35F, 1.5F, std::sqrt(froude));
+  const float contact = Lerp(0.62F, 0.28F, haste);
+  const float stride =
+      std::min(2.2F * rig.HipHeight() * std::pow(froude, 0.3F), 0.88F * ShortestLeg(rig) / contact);
+  return {stride / speed, contact, haste};
+}
+
+// Each foot lands where the body will be halfway through its time on the ground.
+void Tread(Stance& stance, const Rig& rig, const Gait& gait, const Journey& journey, float t) {
+  const float foreLead = Lerp(0.76F, 0.55F, gait.haste * 2);
+  const float leads[] = {0, 0.5F, foreLead, foreLead - 0.5F};
+  for (int leg = 0; leg < 4; ++leg) {
+    const float cycle = t / gait.period + leads[leg];
+    const float landed = (std::floor(cycle) - leads[leg] + gait.contact / 2) * gait.period;
+    const float from = journey(landed);
+    const float to = journey(landed + gait.period);
+    const float swing = InverseLerp(gait.contact, 1, cycle - std::floor(cycle));
+    const float arc = std::sin(Pi * std::pow(swing, 0.85F)) *
+                      Clamp01(std::abs(to - from) / (0.4F * ShortestLeg(rig)));
+    Stance::Footing& foot = stance.feet[leg];
+    foot.offset.y += arc * ShortestLeg(rig) * Lerp(0.13F, 0.3F, gait.haste);
+    foot.offset.z += Lerp(from, to, SmoothStep(0, 1, swing));
+    foot.curl = arc;
+  }
+}
+
+// The rise and fall and the side-to-side roll that go with the steps.
+void Sway(Stance& stance, const Rig& rig, const Gait& gait, float t, float strength) {
+  const float cycle = t / gait.period - gait.contact / 2;
+  const float overRight = Wave(cycle + 0.25F) * strength * (1 - 0.6F * gait.haste);
+  const float rightBack = Wave(cycle) * strength;
+  // A walker is highest over the planted foot, a runner lowest.
+  const float bob = Wave(2 * cycle + 0.25F) * Lerp(0.014F, -0.04F, gait.haste * 1.6F) * strength;
+  const float rock = rig.anatomy.OnAllFours() ? 0.5F : 1;
+  stance.shift += Vec3(0.03F * overRight, bob - 0.035F * strength, 0) * ShortestLeg(rig);
+  stance.lean += Vec3(1.2F * Wave(2 * cycle) * strength, 4.5F * rightBack, 2.5F * overRight) * rock;
+  stance.spine.y -= 7 * rightBack * rock;
+  stance.neck += Vec2(3.5F * Wave(2 * cycle + 0.1F) * strength, 2 * rightBack);
+  stance.tail.y += 9 * rightBack;
+  stance.arms += 0.14F * Wave(2 * cycle - 0.15F) * strength;
+}
+
+// `urge` is 0 for a stroll and 1 for a chase, with the head low and the jaws open.
+Stance Striding(const Rig& rig, float speed, float urge, float t) {
+  const Gait gait = GaitAt(rig, speed);
+  Stance stance{.jaw =
+                    rig.anatomy.Hunts() ? 6 + urge * (13 + 4 * Wave(t / gait.period)) : 8 * urge};
+  Stoop(stance, rig, 0.06F + 0.2F * urge);
+  stance.head.x -= 8 * urge;
+  stance.tail.x += 5 * urge;
+  Sway(stance, rig, gait, t, 1);
+  Tread(
+      stance, rig, gait, [&](float then) { return (then - t) * speed; }, t);
+  return stance;
+}
+
+Clip Travel(const Rig& rig, float speed, float urge, bool flinches) {
+  const float period = GaitAt(rig, speed).period;
+  const int cycles = flinches ? static_cast<int>(std::ceil(3 / period)) : 1;
+  Clip clip = Perform(rig, period * cycles, Wrap::Loop, [&](float t) {
+    Stance stance = Striding(rig, speed, urge, t);
+    if (flinches) Flinch(stance, rig, t);
+    return stance;
+  });
+  for (int step = 0; step < 2 * cycles; ++step) clip.At(period * (step + 0.02F) / 2, events::Step);
+  return clip;
+}
+
+void Soar(Stance& stance, const Rig& rig, float flight, float height) {
+  const float arc = 4 * flight * (1 - flight);
+  stance.shift.y += arc * height;
+  stance.lean.x -= (rig.anatomy.OnAllFours() ? 6 : 16) * arc * (1.3F - flight);
+  stance.arms += arc;
+  for (Stance::Footing& foot : stance.feet) {
+    foot.offset += Vec3(0, height * arc + 0.3F * ShortestLeg(rig) * arc * arc,
+                        0.2F * ShortestLeg(rig) * arc * flight);
+    foot.curl = std::max(foot.curl, arc * (1 - flight));
+  }
+}
+
+}  // namespace
+
+Clip Walk(const Rig& rig, float speed) { return Travel(rig, speed, 0, false); }
+Clip Run(const Rig& rig, float speed) { return Travel(rig, speed, 1, false); }
+Clip Stagger(const Rig& rig, float speed) { return Travel(rig, speed, 1, true); }
+
+// It rears, charges, bites, worries its catch and backs off to where it stood.
+Clip Attack(const Rig& rig, Prey prey, bool leaps) {
+  const float stoop = StoopTo(rig, prey.height);
+  const float charge = std::max(prey.distance - BiteReach(rig, prey.height), 0.0F);
+  const float dash = std::clamp(charge / 4.5F, 0.55F, 1.3F);
+  const float bite = std::max(0.5F + dash, 1.05F);
+  const float release = bite + 0.3F;
+  const float length = release + 1.25F * dash + 0.3F;
+  const float start = bite - dash;
+  const Journey journey = [&](float t) {
+    return charge * (SmoothStep(start, bite, t) - SmoothStep(release, length - 0.3F, t));
+  };
+  Gait gait = GaitAt(rig, std::max(1.5F * charge / dash, rig.HipHeight()));
+  gait.period = length / std::ceil(length / std::min(gait.period, 0.7F));
+
+  Clip clip = Perform(rig, length, Wrap::Loop, [&](float t) {
+    const float thrust = Interpolate(
+        {{0, 0}, {start, -0.4F}, {bite - 0.05F, 1}, {release, 0.95F}, {length - 0.1F, 0}}, t);
+    const float gape = Interpolate({{0.1F, 0},
+                                    {start + 0.2F, 0.8F},
+                                    {bite - 0.13F, 1},
+                                    {bite, -0.14F},
+                                    {release + 0.1F, -0.14F},
+                                    {length, 0}},
+                                   t);
+    const float worry = Wave(1.5F * InverseLerp(bite, release + 0.2F, t));
+    Stance stance = AtEase(rig, 0);
+    Stoop(stance, rig, thrust > 0 ? stoop * thrust : 0.6F * thrust);
+    stance.shift.z += journey(t);
+    stance.neck.y += 7 * worry;
+    stance.head += Vec3(-24 * gape, 0, 13 * worry);
+    stance.jaw += 46 * gape;
+    stance.tail.x += 12 * std::abs(thrust);
+    stance.arms += gape;
+    const bool airborne = leaps && t > start && t < bite;
+    const float pace = std::abs(journey(t + 0.1F) - journey(t - 0.1F)) * 5 / rig.HipHeight();
+    if (!airborne) Sway(stance, rig, gait, t, Clamp01(pace));
+    if (leaps && t < release) {
+      for (Stance::Footing& foot : stance.feet) foot.offset.z += journey(t);
+      Soar(stance, rig, InverseLerp(start, bite, t), 0.5F * rig.HipHeight());
+    } else {
+      Tread(
+          stance, rig, gait,
+          [&](float then) { return journey(leaps ? std::max(then, release) : then); }, t);
+    }
+    return stance;
+  });
+  return clip.At(bite - 1, events::Lunge).At(bite, events::Bite);
+}
+
+Clip Jump(const Rig& rig) {
+  Clip clip = Perform(rig, 1.1F, Wrap::Once, [&](float t) {
+    const float squat =
+        Interpolate({{0, 0}, {0.14F, 1}, {0.26F, 0}, {0.82F, 0}, {0.93F, 0.9F}, {1.1F, 0}}, t);
+    const float flight = InverseLerp(0.24F, 0.84F, t);
+    Stance stance = AtEase(rig, 0);
+    Stoop(stance, rig, 0.35F * squat);
+    stance.shift.y -= 0.15F * squat * ShortestLeg(rig);
+    stance.jaw += 30 * std::sin(Pi * flight);
+    Soar(stance, rig, flight, 0.55F * ShortestLeg(rig));
+    return stance;
+  });
+  return clip.At(0.24F, events::TakeOff);
+}
+
+}  // namespace fern::art::motions

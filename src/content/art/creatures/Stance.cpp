@@ -1,0 +1,160 @@
+#include "content/art/creatures/Stance.h"
+
+namespace fern::art {
+namespace {
+
+// Seconds by which the tip of the tail, the nape and a second head are behind the trunk.
+constexpr float TailLag = 0.26F;
+constexpr float NeckLag = 0.05F;
+constexpr float SecondHeadLag = 0.13F;
+
+Quat Bend(Vec2 angles) { return Euler(angles.x, angles.y, 0); }
+
+class Poser {
+ public:
+  Poser(Pose& pose, const Rig& rig, const Motion& motion, float now)
+      : pose(pose), rig(rig), anatomy(rig.anatomy), motion(motion), now(now), stance(motion(now)) {}
+
+  void PoseAll() {
+    pose.shift = stance.shift;
+    pose.Turn(rig.hips, Euler(stance.lean));
+    for (const int bone : {rig.belly, rig.chest}) pose.Turn(bone, Bend(stance.spine / 2.0F));
+    const int legs = anatomy.OnAllFours() ? 4 : 2;
+    float sink = 0;
+    for (int leg = 0; leg < legs; ++leg) sink = std::max(sink, Overreach(leg));
+    pose.shift.y -= sink * (1 - stance.fallen);
+    for (int leg = 0; leg < 4; ++leg) leg < legs ? PoseLeg(leg) : PoseArm(leg % 2);
+    PoseTail();
+    for (int side = 0; side < rig.HeadCount(); ++side) PoseNeck(side);
+  }
+
+ private:
+  struct FootPlace {
+    Vec3 ankle;
+    Quat tilt;
+    Quat toes;
+  };
+
+  const LimbAnatomy& LimbOf(int leg) const { return leg < 2 ? anatomy.hind : anatomy.fore; }
+  int BoneOf(int leg, int joint) const {
+    return rig.Sided((leg < 2 ? rig.hind : rig.fore)[joint], leg % 2);
+  }
+
+  // Where a foot lies once the body has keeled over: the upper one sags on to the lower.
+  Vec3 FallenBall(int leg) const {
+    const LimbAnatomy& limb = LimbOf(leg);
+    const Vec3 slack = Vec3(0, 0.14F, leg % 2 == 0 ? 0.3F : -0.16F) * limb.top.y;
+    Vec3 ball =
+        pose.Carry(leg < 2 ? rig.hips : rig.chest, OnSide(limb.ball.Position() + slack, leg % 2));
+    ball.y = Lerp(std::max(ball.y, limb.ball.y), limb.ball.y * 1.3F, stance.limp);
+    return ball;
+  }
+
+  FootPlace PlaceFoot(int leg) const {
+    const LimbAnatomy& limb = LimbOf(leg);
+    const Stance::Footing& footing = stance.feet[leg];
+    const Vec3 planted = OnSide(limb.ball.Position(), leg % 2) + footing.offset;
+    const Vec3 ball = Lerp(planted, FallenBall(leg), stance.fallen);
+    // The foot rolls with the leg's swing, so the heel lifts behind the body.
+    const auto slant = [](Vec3 leg) { return glm::degrees(std::atan2(leg.z, leg.y)); };
+    const float swing = slant(pose.Position(BoneOf(leg, 0)) - ball) -
+                        slant(limb.top.Position() - limb.ball.Position());
+    const bool pillar = limb.foot == Foot::Pillar;
+    const Quat tilt =
+        Euler(swing * (swing > 0 ? 1.3F : 0.7F) + footing.curl * (pillar ? 25 : 12), 0, 0);
+    const float room = Clamp01(footing.offset.y / std::max(limb.digitLength, limb.ball.radius * 2));
+    const Quat toes = Euler(footing.curl * glm::degrees(room) * 1.1F, 0, 0);
+    const Quat fallen = Euler(stance.lean);
+    const Quat heel = Slerp(tilt, fallen, stance.fallen);
+    return {ball + heel * OnSide(limb.ankle.Position() - limb.ball.Position(), leg % 2), heel,
+            Slerp(toes, fallen * Euler(35, 0, 0), stance.fallen)};
+  }
+
+  // How far the body must come down for this leg to reach its foot without locking.
+  float Overreach(int leg) const {
+    const LimbAnatomy& limb = LimbOf(leg);
+    const float reach = 0.99F * (Distance(limb.top.Position(), limb.middle.Position()) +
+                                 Distance(limb.middle.Position(), limb.ankle.Position()));
+    const Vec3 span = pose.Position(BoneOf(leg, 0)) - PlaceFoot(leg).ankle;
+    const float out = std::min(Length(Flat(span)), reach * 0.8F);
+    return span.y - std::sqrt(reach * reach - out * out);
+  }
+
+  void PoseLeg(int leg) {
+    const FootPlace foot = PlaceFoot(leg);
+    pose.Reach(BoneOf(leg, 2), foot.ankle);
+    pose.Orient(BoneOf(leg, 2), foot.tilt);
+    pose.Orient(BoneOf(leg, 3), foot.toes);
+  }
+
+  void PoseArm(int side) {
+    const float reach = motion(now - 0.06F * side).arms;
+    const float outwards = (side == 0 ? 1 : -1) * std::max(reach, 0.0F);
+    pose.Turn(BoneOf(2 + side, 0), Euler(-40 * reach, 14 * outwards, 18 * outwards));
+    pose.Turn(BoneOf(2 + side, 1), Euler(22 * reach, 0, 0));
+    pose.Turn(BoneOf(2 + side, 2), Euler(-22 * reach, 0, 0));
+  }
+
+  // Lifts a point that moves with the bone out of the ground, or lets it down when limp.
+  void Settle(int bone, Vec3 restPoint, float clearance, float limp) {
+    const Vec3 pivot = pose.Position(bone);
+    const Vec3 arm = pose.Carry(bone, restPoint) - pivot;
+    const float height = std::max(Lerp(pivot.y + arm.y, clearance, limp), clearance);
+    const float steepest = std::max(std::abs(arm.y), Length(arm) * 0.7F);
+    const float rise = std::clamp(height - pivot.y, -steepest, steepest);
+    const float run = std::sqrt(std::max(glm::dot(arm, arm) - rise * rise, 0.0F));
+    pose.Aim(bone, restPoint, pivot + Normalized(Flat(arm)) * run + axis::Up * rise);
+  }
+
+  void PoseTail() {
+    for (size_t i = 0; i < rig.tail.size(); ++i) {
+      const float along = (i + 1.0F) / rig.tail.size();
+      const Stance then = motion(now - TailLag * along);
+      const float left = (then.shift.y - stance.shift.y) / rig.HipHeight() * (1 - stance.fallen);
+      const Vec2 drag(std::clamp(120 * left, -22.0F, 22.0F) - then.lean.x * 0.5F * along, 0);
+      const Quat trunk = Euler(then.lean.x, then.lean.y, stance.lean.z);
+      pose.Orient(rig.tail[i], trunk * Bend(then.tail * along + drag));
+      const Vertebra& end = anatomy.tail[i + 1];
+      Settle(rig.tail[i], PositionOf(end), Lerp(end.radius, end.width, stance.fallen), then.limp);
+    }
+  }
+
+  void PoseNeck(int side) {
+    const float time = now - SecondHeadLag * side;
+    const Quat chest = pose.Rotation(rig.chest);
+    // Two heads each look more to their own side, which keeps them apart.
+    const auto apart = [&](Vec2 bend) {
+      const bool inwards = rig.HeadCount() == 2 && (bend.y < 0) == (side == 0);
+      return inwards ? Vec2(bend.x, bend.y * 0.3F) : bend;
+    };
+    for (size_t i = 0; i < rig.neck.size(); ++i) {
+      const float along = (i + 1.0F) / rig.neck.size();
+      const Stance then = motion(time - NeckLag * along);
+      const int bone = rig.Sided(rig.neck[i], side);
+      pose.Orient(bone, chest * Bend(apart(then.neck) * Lerp(0.4F, 1, along)));
+      Settle(bone, OnSide(rig.NeckPoint(i + 1), side), anatomy.neck[i + 1].radius, then.limp);
+    }
+    const Stance then = motion(time);
+    const float yaw = apart({0, then.neck.y + then.head.y}).y;
+    const Quat level = Euler(then.head.x, stance.lean.y + stance.spine.y + yaw, then.head.z);
+    const int head = rig.Sided(rig.head, side);
+    pose.Orient(head, Slerp(level, chest * Euler(then.head.x, yaw, then.head.z), stance.fallen));
+    Settle(head, OnSide(rig.Snout(), side), anatomy.head.length * anatomy.head.jawDepth, then.limp);
+    pose.Turn(rig.Sided(rig.jaw, side), Euler(then.jaw * (anatomy.Hunts() ? 1 : 0.65F), 0, 0));
+  }
+
+  Pose& pose;
+  const Rig& rig;
+  const Anatomy& anatomy;
+  const Motion& motion;
+  float now;
+  Stance stance;
+};
+
+}  // namespace
+
+void Assume(Pose& pose, const Rig& rig, const Motion& motion, float seconds) {
+  Poser(pose, rig, motion, seconds).PoseAll();
+}
+
+}  // namespace fern::art

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "content/art/creatures/Rig.h"
+
+namespace fern::art {
+
+// What a creature does with its body at one moment, as departures from standing still. Angles are
+// degrees: pitch (positive bows), yaw (positive turns right) and roll.
+struct Stance {
+  struct Footing {
+    Vec3 offset;
+    // 1 in mid-stride, with the heel up and the toes hanging.
+    float curl = 0;
+  };
+
+  Vec3 shift;
+  Vec3 lean;
+  // Pitch and yaw, spread along these parts. Positive pitch lifts the tail.
+  Vec2 spine;
+  Vec2 neck;
+  Vec2 tail;
+  // Its pitch is against the horizon, whatever the neck does.
+  Vec3 head;
+  float jaw = 0;
+  // For those on two legs: 1 reaches out with the claws, -1 tucks them in.
+  float arms = 0;
+  // 1 when the legs have given way and go where the body goes.
+  float fallen = 0;
+  // 1 when neck and tail lie on the ground.
+  float limp = 0;
+  // Right hind, left hind, right fore, left fore.
+  std::array<Footing, 4> feet;
+};
+
+using Motion = std::function<Stance(float seconds)>;
+
+// Poses the rig as the motion has it at that time. Feet stay where they are put, the hips sink if
+// the legs would not reach, neck and tail trail behind the trunk, and nothing goes underground.
+void Assume(Pose& pose, const Rig& rig, const Motion& motion, float seconds);
+
+}  // namespace fern::art

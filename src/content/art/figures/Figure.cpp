@@ -1,0 +1,129 @@
+#include "content/art/figures/Figure.h"
+
+#include <algorithm>
+
+#include "content/art/figures/Atlas.h"
+#include "content/art/shapes/MeshEdit.h"
+
+namespace fern::art {
+namespace {
+
+struct BuiltFigure {
+  static constexpr bool PresentationOnly = true;
+
+  Mesh mesh;
+  Picture texture;
+};
+
+// Reduction keeps what is large, so the focus is blown up while it runs.
+Mesh ReducedHalf(const FigureDesign& design, const FigureDesign::Piece& piece) {
+  Mesh half = piece.sculpture.MeshHalf(design.cell);
+  for (Vertex& vertex : half.vertices) {
+    const Vec3 offset = vertex.position - design.focus;
+    const float swell = 1.2F * std::min(1.0F, design.focusRadius / (Length(offset) + 1e-4F));
+    vertex.normal = std::exchange(vertex.position, vertex.position + offset * swell);
+  }
+  shapes::Reduce(half, piece.triangles / 2);
+  for (Vertex& vertex : half.vertices) vertex.position = vertex.normal;
+  return half;
+}
+
+float Openness(const Sculpture& sculpture, const Vertex& vertex, float cell) {
+  float sum = 0;
+  for (const float out : {2.5F * cell, 6 * cell, 14 * cell}) {
+    sum += Clamp01(sculpture.Distance(vertex.position + vertex.normal * out) / out);
+  }
+  return sum / 3;
+}
+
+// Skin on the middle line is shared by both halves, so no bone of one side may pull it.
+SkinWeights Centred(SkinWeights skin, const Skeleton& skeleton) {
+  for (int i = 0; i < 4; ++i) {
+    while (skeleton[skin.bones[i]].mirror != skin.bones[i]) {
+      skin.bones[i] = static_cast<uint8_t>(skeleton[skin.bones[i]].parent);
+    }
+  }
+  return skin;
+}
+
+// Until the skin is painted, its vertex colours carry what the painter needs to know.
+Mesh SkinHalf(const FigureDesign& design, const Skeleton& skeleton) {
+  Mesh skin;
+  for (size_t index = 0; index < design.pieces.size(); ++index) {
+    const Sculpture& sculpture = design.pieces[index].sculpture;
+    Mesh half = ReducedHalf(design, design.pieces[index]);
+    for (Vertex& vertex : half.vertices) {
+      const auto [weights, mark] = sculpture.BindingAt(vertex.position);
+      half.skin.push_back(vertex.position.x > 0 ? weights : Centred(weights, skeleton));
+      vertex.normal = sculpture.Normal(vertex.position, design.cell);
+      vertex.color = {index, mark, Openness(sculpture, vertex, design.cell), 1};
+    }
+    shapes::Append(skin, half);
+  }
+  return skin;
+}
+
+TexelPainter PainterOf(const FigureDesign& design, const std::array<Vertex, 3>& corners) {
+  const auto& [a, b, c] = corners;
+  const int piece = static_cast<int>(a.color.r);
+  const Sculpture& sculpture = design.pieces[piece].sculpture;
+  const float reach = std::max(Distance(a.position, b.position), Distance(a.position, c.position));
+  return [&, piece, tints = sculpture.TintsNear(a.position, reach)](const Vertex& at) {
+    return design.paint({at.position, at.normal, piece, at.color.g, Clamp01(at.color.b),
+                         sculpture.Tint(at.position, tints)});
+  };
+}
+
+Mesh BothHalves(Mesh right, const Skeleton& skeleton) {
+  Mesh left = shapes::Transformed(right, Compose({}, {}, {-1, 1, 1}));
+  for (SkinWeights& skin : left.skin) {
+    for (int i = 0; i < 4; ++i) skin.bones[i] = skeleton[skin.bones[i]].mirror;
+  }
+  shapes::Append(right, left);
+  return right;
+}
+
+BuiltFigure BuildFigure(FigureDesign design, const Skeleton& skeleton) {
+  Mesh half = SkinHalf(design, skeleton);
+  Unwrap(half, design.textureSize,
+         [&](int bone) { return std::ranges::count(design.detailedBones, bone) ? 2.0F : 1.0F; });
+  Picture texture = PaintAtlas(half, design.textureSize,
+                               [&](const auto& corners) { return PainterOf(design, corners); });
+  shapes::Paint(half, [](const Vertex&) { return colors::White; });
+  for (Mesh* trim : {&design.pairedTrim, &design.singleTrim}) {
+    for (Vertex& vertex : trim->vertices) vertex.uv = BlankTexel(design.textureSize);
+  }
+  shapes::Append(half, design.pairedTrim);
+  Mesh whole = BothHalves(std::move(half), skeleton);
+  shapes::Append(whole, design.singleTrim);
+  return {std::move(whole), std::move(texture)};
+}
+
+}  // namespace
+
+void Attach(Mesh& trim, Mesh part, SkinWeights weights, Color tint) {
+  part.skin.assign(part.vertices.size(), weights);
+  shapes::Append(trim, part, tint);
+}
+
+void Attach(Mesh& trim, Mesh part, int bone, Color tint) {
+  Attach(trim, std::move(part), SkinWeights{glm::u8vec4(bone, 0, 0, 0)}, tint);
+}
+
+Figure::Figure(const std::string& key, const Skeleton& skeleton,
+               std::function<FigureDesign()> design) {
+  const Asset<BuiltFigure> built(key,
+                                 [&skeleton, design] { return BuildFigure(design(), skeleton); });
+  mesh = Asset<Mesh>(key, [built] { return built->mesh; });
+  texture = Asset<Picture>(key, [built] { return built->texture; });
+}
+
+SkinnedMeshRenderer& Figure::Dress(Object& model, std::vector<Ref<Object>> bones) const {
+  auto& renderer = model.Add<SkinnedMeshRenderer>();
+  renderer.mesh = mesh;
+  renderer.material = {.texture = texture, .gloss = 0.2F};
+  renderer.Bind(std::move(bones));
+  return renderer;
+}
+
+}  // namespace fern::art
