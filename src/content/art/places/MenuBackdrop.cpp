@@ -1,0 +1,35 @@
+#include "content/art/places/Places.h"
+#include "content/art/places/Woodland.h"
+#include "content/art/shapes/Noise.h"
+
+namespace fern::places {
+namespace {
+
+class LakeShore final : public Woodland {
+ public:
+  LakeShore() {
+    name = "lake shore";
+    extent = 90;
+    valleyRadius = 52;
+    lookouts = {{{0, -12}, 0}};
+    lake = {{3, 30}, {9, 48}, 13, 17};
+    fallsHeading = 12;
+    clearings = {{{0, -12}, {0, 2}, 4, 9}, {{0, 2}, lake.to, 9, 16}};
+    trails = {{{-1, -14}, {0, 0}, 0.8F, 2.6F}};
+    atmosphere = {.towardsSun = {-0.7F, 0.52F, -0.45F}, .hazeDistance = 170, .shadowCenter = {0, 0, 25}, .shadowRadius = 60};
+  }
+
+ private:
+  float Floor(Vec2 point) const override {
+    return (1.5F + shapes::Fractal(point / 20.0F, 2)) * SmoothStep(-1, -12, Openness(point));
+  }
+};
+
+}  // namespace
+
+const Place& MenuBackdrop() {
+  static const auto* const place = new LakeShore;
+  return *place;
+}
+
+}  // namespace fern::places

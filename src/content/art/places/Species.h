@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Random.h"
+#include "engine/render/Mesh.h"
+
+namespace fern::places {
+
+// How much of a model is made, by how far from the camera it is to be seen.
+enum class Range { Near, Middle, Far };
+
+// A thing that stands on the origin: bark and stone, and cards cut from the leaf sheet.
+struct Model {
+  Mesh solid;
+  Mesh leaves;
+};
+
+// A kind of plant or rock. Its maker gives the same outline at every range for the same seed.
+struct Species {
+  Model (*make)(Rng rng, Range range) = nullptr;
+  // The upright body that stops walkers and shots; without one it is walked through.
+  float footRadius = 0;
+  float topRadius = 0;
+  float height = 0;
+  // The radius of the patch of ground that it darkens.
+  float shade = 0;
+  // Undergrowth is drawn only nearby, and casts no shadow.
+  bool undergrowth = false;
+};
+
+namespace species {
+
+extern const Species Palm, TreeFern, Broadleaf, Conifer, DeadTree;
+extern const Species Bush, Cycad, Fern, Taro, Grass, Flowers, Reeds, DryGrass;
+extern const Species Boulder, Crag, Slag, Basalt, Stones;
+
+}  // namespace species
+}  // namespace fern::places

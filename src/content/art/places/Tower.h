@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+
+namespace fern::places {
+
+// The archer stands at this height on an open platform, with nothing above ankle height round him.
+inline constexpr float TowerHeight = 6;
+inline constexpr float TowerRadius = 2;
+
+// "Tower": its model, and a collider up to the platform on an object tagged Tower.
+Template Tower();
+// "TowerFractured": the same tower as a stump and loose pieces, which fall as soon as it is spawned.
+Template BrokenTower();
+void PrepareTower();
+
+}  // namespace fern::places

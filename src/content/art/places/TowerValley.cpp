@@ -1,0 +1,42 @@
+#include "content/art/places/Places.h"
+#include "content/art/places/Woodland.h"
+#include "content/art/shapes/Noise.h"
+
+namespace fern::places {
+namespace {
+
+class ThreePaths final : public Woodland {
+ public:
+  ThreePaths() {
+    name = "tower valley";
+    boundary = PathLength + 15;
+    extent = 105;
+    valleyRadius = 68;
+    treelessRadius = TowerClearing;
+    clearings = {{{}, {}, 17}};
+    trails = {{{}, {}, 5}};
+    for (float heading : PathHeadings) {
+      lookouts.push_back({{}, heading});
+      clearings.push_back({{}, Bearing(heading, PathLength + 8), PathHalfWidth + 3});
+      trails.push_back({{}, Bearing(heading, PathLength + 14), 2.4F});
+    }
+    lake = {Bearing(62, 58), Bearing(62, 68), 9, 13};
+    fallsHeading = 62;
+    clearings.push_back({Bearing(62, 30), lake.to, 5, 12});
+    atmosphere = {.towardsSun = {-0.45F, 0.66F, -0.6F}, .hazeStart = 25, .hazeDistance = 190, .shadowRadius = 100};
+  }
+
+ private:
+  float Floor(Vec2 point) const override {
+    return (1.2F + shapes::Fractal(point / 20.0F, 2)) * SmoothStep(-1, -12, Openness(point));
+  }
+};
+
+}  // namespace
+
+const Place& TowerValley() {
+  static const auto* const place = new ThreePaths;
+  return *place;
+}
+
+}  // namespace fern::places

@@ -1,0 +1,137 @@
+#include "content/art/places/Woodland.h"
+
+#include "content/art/places/Water.h"
+#include "content/art/shapes/MeshEdit.h"
+#include "content/art/shapes/Noise.h"
+
+namespace fern::places {
+namespace {
+
+using shapes::Fractal;
+using shapes::Noise;
+
+constexpr float WaterLevel = -0.9F;
+constexpr float LakeDepth = 0.55F;
+constexpr float FallsHeight = 21;
+
+// In 0..1, in patches of about `size` metres; each `pattern` is another.
+float Patches(Vec3 point, float size, float pattern) {
+  return SmoothStep(-0.15F, 0.45F, Noise(OnMap(point) / size + pattern * 31.7F));
+}
+
+// Steep wooded towers, and a range of peaks behind them.
+float Mountains(Vec2 point, float beyond) {
+  const float towers = SmoothStep(0.02F, 0.62F, Noise(point / 44.0F + 8.0F) + 0.25F * Noise(point / 17.0F));
+  const float peaks = shapes::Ridged(point / 150.0F + 3.0F);
+  return towers * 52 * SmoothStep(45, 95, beyond) * SmoothStep(260, 170, beyond) + peaks * 175 * SmoothStep(150, 340, beyond);
+}
+
+}  // namespace
+
+// How far out on the lake a point is; negative on land.
+float Woodland::Shore(Vec2 point) const { return lake.Depth(point) + 2.5F * Noise(point / 9.0F); }
+
+float Woodland::Bareness(Vec2 point) const {
+  float depth = -10;
+  for (const Clearing& trail : trails) depth = std::max(depth, trail.Depth(point));
+  return depth < -4 ? 0 : SmoothStep(-0.7F, 0.6F, depth + 1.3F * Fractal(point / 2.6F, 3));
+}
+
+// At the foot of the waterfall, looking at the cliff.
+Lookout Woodland::Falls() const { return {lake.to + Bearing(fallsHeading, lake.toRadius - 3), fallsHeading}; }
+
+float Woodland::Height(Vec2 point) const {
+  const float beyond = glm::length(point) - valleyRadius;
+  const float hills = SmoothStep(0, 60, beyond) * (15 + 13 * Fractal(point / 60.0F, 3));
+  const float land = std::max(Floor(point), WaterLevel + 0.25F) + hills + (beyond > 45 ? Mountains(point, beyond) : 0);
+  const float shore = Shore(point);
+  return Lerp(land, WaterLevel, SmoothStep(-9, 0.5F, shore)) - LakeDepth * SmoothStep(-0.5F, 4, shore);
+}
+
+void Woodland::Furnish(Land& land) const {
+  RaiseCliff(land);
+  const auto edge = [this](float margin, float chance) {
+    return [this, margin, chance](Vec3 at) {
+      const float openness = Openness(OnMap(at));
+      const bool allowed = margin < 4 || glm::length(at) > treelessRadius + margin;
+      return allowed && openness < -margin && Shore(OnMap(at)) < 0 ? (openness > -margin - 5 ? chance : chance / 4) : 0;
+    };
+  };
+  land.Sow(species::Crag, {.spacing = 24, .reach = extent - 6, .scale = {0.7F, 1.5F}, .chance = edge(6, 0.5F)});
+  land.Sow(species::Boulder, {.spacing = 8, .reach = valleyRadius + 5, .scale = {0.6F, 1.7F}, .chance = edge(2.2F, 0.5F)});
+  SowTrees(land);
+}
+
+void Woodland::RaiseCliff(Land& land) const {
+  // To the right of the waterfall, behind it, and the crag's scale.
+  const Vec3 crags[] = {{0, 10.5F, 2.6F}, {-10, 6, 3.1F}, {10.5F, 6.5F, 2.9F}, {-20, 2, 2.1F}, {20, 2.5F, 2.3F}, {-27, -3, 1.2F}, {27, -3, 1.3F}};
+  for (Vec3 crag : crags) {
+    land.Put(species::Crag, Falls().Ahead(crag.y, crag.x), crag.z);
+    land.props.back().position.y = WaterLevel;
+  }
+}
+
+void Woodland::SowTrees(Land& land) const {
+  const auto wood = [this](float margin, float pattern, float inValley, float onHills) {
+    return [=, this](Vec3 at) {
+      const Vec2 point = OnMap(at);
+      const float distance = glm::length(point);
+      if (distance < treelessRadius + margin || Openness(point) > -margin || Shore(point) > -3) return 0.0F;
+      return (distance < valleyRadius ? inValley : onHills) * (0.3F + 0.7F * Patches(at, 28, pattern));
+    };
+  };
+  land.Sow(species::Broadleaf, {10, extent - 1, {0.8F, 1.3F}, colors::White, wood(3, 1, 0.6F, 1.3F)});
+  land.Sow(species::Conifer, {11, extent - 1, {0.75F, 1.2F}, colors::White, wood(3, 2, 0.35F, 0.55F)});
+  land.Sow(species::Palm, {6.5F, valleyRadius + 12, {0.8F, 1.25F}, colors::White, wood(0.6F, 3, 0.5F, 0.3F)});
+  land.Sow(species::TreeFern, {6.5F, valleyRadius + 6, {0.75F, 1.25F}, colors::White, wood(0.6F, 4, 0.45F, 0.3F)});
+}
+
+void Woodland::Plant(Land& land) const {
+  // The chances in the open and in the wood; nothing grows on a trail or in the lake.
+  const auto growth = [this](float open, float wooded, float patchSize, float pattern) {
+    return [=, this](Vec3 at) {
+      const Vec2 point = OnMap(at);
+      const float chance = Lerp(wooded, open, SmoothStep(-1, 3, Openness(point))) * (0.15F + Patches(at, patchSize, pattern));
+      return at.y < WaterLevel + 0.15F ? 0 : chance * (1 - Bareness(point));
+    };
+  };
+  const float reach = UndergrowthReach();
+  land.Sow(species::Bush, {4.5F, extent - 1, {0.8F, 1.7F}, colors::White, [this](Vec3 at) {
+             const float distance = glm::length(OnMap(at));
+             if (distance < treelessRadius || Openness(OnMap(at)) > -2.5F || at.y < WaterLevel + 0.2F) return 0.0F;
+             return distance > valleyRadius ? 0.6F : 0.4F * Patches(at, 12, 5);
+           }});
+  land.Sow(species::Cycad, {6, reach, {0.8F, 1.3F}, colors::White, growth(0, 0.5F, 15, 6)});
+  land.Sow(species::Taro, {3.6F, reach, {0.7F, 1.3F}, colors::White, growth(0, 0.55F, 8, 7)});
+  land.Sow(species::Fern, {2.3F, reach, {0.8F, 1.5F}, colors::White, growth(0, 0.8F, 10, 8)});
+  land.Sow(species::Fern, {3, reach, {0.45F, 0.8F}, colors::White, growth(0.4F, 0, 7, 9)});
+  land.Sow(species::Flowers, {2, reach, {0.6F, 1}, colors::White, growth(0.28F, 0.03F, 6, 10)});
+  land.Sow(species::Grass, {1.05F, reach, {0.65F, 1.25F}, colors::White, growth(1.5F, 0.25F, 4, 11)});
+  land.Sow(species::Stones, {3, reach, {0.4F, 1.1F}, colors::White, [this](Vec3 at) { return 0.5F * Bareness(OnMap(at)); }});
+  land.Sow(species::Reeds, {1.4F, reach, {0.7F, 1.2F}, colors::White, [](Vec3 at) {
+             return std::abs(at.y - WaterLevel) < 0.14F ? 0.7F * Patches(at, 6, 12) : 0;
+           }});
+}
+
+Color Woodland::GroundColor(Vec3 point, Vec3 normal) const {
+  const Vec2 at = OnMap(point);
+  const float mottle = Fractal(at / 5.0F);
+  const Color forest = Lerp(Rgb(0x35562A), Rgb(0x527436), 0.5F + mottle);
+  if (glm::length(at) > extent - 8) {
+    return Lerp(forest, Rgb(0x8E8C80), SmoothStep(0.5F, 0.25F, normal.y + mottle * 0.5F));
+  }
+  const Color meadow = Lerp(Rgb(0x5A8A32), Rgb(0x93AC48), 0.45F + 0.55F * Noise(at / 16.0F) + 0.6F * mottle);
+  Color color = Lerp(forest, meadow, SmoothStep(-7, 2, Openness(at) + 6 * mottle));
+  color = Lerp(color, Lerp(Rgb(0x8E6C44), Rgb(0xB89866), 0.5F + mottle), Bareness(at));
+  return Lerp(color, Rgb(0xA89A6C), SmoothStep(0.24F, 0.08F, point.y - WaterLevel));
+}
+
+void Woodland::PrepareFeatures() const { PrepareWater(); }
+
+void Woodland::AddFeatures(Object& root) const {
+  AddLake(root, lake, WaterLevel);
+  const Vec2 foot = Falls().position;
+  AddWaterfall(root, {foot.x, WaterLevel, foot.y}, fallsHeading, FallsHeight);
+}
+
+}  // namespace fern::places
