@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/ui/Ui.h"
+#include "game/shared/AdTypes.h"
+
+// The panels that every mode shows over its level. All start hidden and stop touches.
+namespace fern::content {
+
+struct PauseDialog {
+  Ref<Object> root;
+  // Escape presses it.
+  Ref<Button> resume;
+  Ref<Button> restart;
+  Ref<Button> menu;
+};
+
+struct EndDialog {
+  Ref<Object> root;
+  Ref<Text> headShots;
+  Ref<Text> bodyShots;
+  Ref<Text> score;
+  Ref<Button> restart;
+  Ref<Button> menu;
+};
+
+struct CompleteDialog : EndDialog {
+  Ref<Button> next;
+  Ref<Button> doubleCoins;
+  // Opens the ad-free offer, with its count up to date.
+  Ref<Button> noAds;
+  // Starts hidden, since not every mode asks.
+  Ref<Button> rate;
+  // To show while the doubled coins are counted up.
+  Ref<Object> cashAnim;
+};
+
+struct GameOverDialog : EndDialog {
+  Ref<Button> skip;
+};
+
+// A dialog whose cross, or OK, already hides it. Escape presses that.
+struct Notice {
+  Ref<Object> root;
+  Ref<Button> close;
+};
+
+struct Offer : Notice {
+  Ref<Button> watch;
+};
+
+struct AdFreeOffer : Offer {
+  Ref<Text> count;
+};
+
+struct LoadingScreen {
+  Ref<Object> root;
+  Ref<Image> bar;
+};
+
+// Every reward button already sets its reward type; the mode binds the request for the video.
+struct LevelDialogs {
+  PauseDialog pause;
+  CompleteDialog complete;
+  GameOverDialog gameOver;
+  AdFreeOffer adFree;
+  Notice adFreeStarted;
+  Notice noInternet;
+  Notice noAd;
+  LoadingScreen loading;
+};
+
+// Add them last, so that they lie over everything else. The tip shows while loading.
+LevelDialogs AddLevelDialogs(Object& canvas, std::string_view tip);
+
+// A green button that says what the video pays before anything else that is bound to it.
+Button& RewardButton(Ref<Object> parent, std::string_view label, RewardAdType type,
+                     const Placement& placement);
+
+}  // namespace fern::content
