@@ -10,6 +10,8 @@
 
 namespace fern::content {
 
+struct ShootingScreen;
+
 enum class PlayerMode {
   // Carries the chosen gun only. The cameras stay off until the start button.
   Hunting,
@@ -33,5 +35,8 @@ struct Player {
 // The walker, the cameras, the guns and the kill camera. Add it before the level's controller,
 // which asks for the gun in hand when it starts.
 Player AddPlayer(PlayerMode mode, Vec3 position = {}, float yaw = 0);
+// The same, played through the screen's controls and shown on its display. The player's death
+// starts the game-over routine of the level's controller.
+Player AddPlayer(PlayerMode mode, const ShootingScreen& screen, Vec3 position = {}, float yaw = 0);
 
 }  // namespace fern::content
