@@ -4,9 +4,11 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Asset.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/Crowd.h"
 #include "engine/os/Os.h"
 #include "engine/os/Threads.h"
 #include "engine/render/Graphics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -32,6 +34,8 @@ struct Engine::Systems {
   MainThread mainThread{options.repeatable};
   SceneLoader scenes{options.buildList, options.repeatable};
   AudioSystem audio{options.sounds};
+  PhysicsWorld physics;
+  Crowd crowd;
   Scheduler scheduler;
   World world;
 };
@@ -69,11 +73,12 @@ void Engine::RunGame() {
   Systems& s = *systems;
   while (s.clock.NextPhysicsStep()) {
     s.world.Run(Phase::PhysicsStep);
-    // Simulation and contacts.
+    s.physics.Step();
   }
+  s.physics.PlaceBodies();
   s.world.Run(Phase::Frame);
   s.scheduler.RunDue();
-  // Navigation, tweens, animation and its events.
+  s.crowd.Update();
   animation::Update();
   s.world.Run(Phase::LateFrame);
 }

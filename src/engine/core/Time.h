@@ -17,6 +17,8 @@ class Clock : public Current<Clock> {
   void BeginFrame(double seconds, bool held);
   // Whether another physics step is due this frame; until the answer is no, `delta` is the step.
   bool NextPhysicsStep();
+  // Game time since the last physics step.
+  float SincePhysicsStep() const { return static_cast<float>(physicsDue); }
 
   float scale = 1;
   float delta = 0;

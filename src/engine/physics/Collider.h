@@ -9,15 +9,15 @@
 namespace fern {
 
 class RigidBody;
+struct Proxy;
 
 // A shape that casts can hit and that reports contacts. It follows its object's pose, scale and
 // layer, and belongs to the nearest RigidBody on or above its object.
 //
 //   bone.Add<Collider>(Collider::Box{size}, center).trigger = true;
 //
-// Contacts are reported for every pair of which at least one collider is a trigger or belongs to a
-// rigid body (kinematic ones too), except between the parts of one body. The rest costs nothing
-// from frame to frame while its object stands still.
+// Contacts are reported between any two colliders, moving or not, except the parts of one body. A
+// collider that stands still and whose contacts nobody hears costs nothing from frame to frame.
 class Collider : public Component {
  public:
   struct Box {
@@ -52,15 +52,16 @@ class Collider : public Component {
   Object& BodyObject() const;
 
   void OnEnable() override;
+  void OnMoved() override;
   void OnDisable() override;
 
  private:
-  friend class PhysicsWorld;
+  friend class ColliderSet;
 
   Shape shape;
   Vec3 center;
   Quat rotation;
-  struct Proxy* proxy = nullptr;
+  Proxy* proxy = nullptr;
 };
 
 // Two solid colliders touching, as one of them sees it. It goes to the collider's object and to its

@@ -26,6 +26,8 @@ struct CastFilter {
   // No triggers, and nothing on or below `except`.
   static CastFilter Solids(LayerMask layers = AllLayers, Ref<Object> except = {});
 
+  bool Admits(const Collider& collider) const;
+
   LayerMask layers;
   bool triggers = true;
   Ref<Object> except;

@@ -16,7 +16,9 @@ class RigidBody : public Component {
   bool kinematic = false;
   // Contacts and spin never turn it; its object may still be turned.
   bool freezeRotation = false;
-  // The share of its speed that it loses in a second.
+  // The same for moves along the world's x, y and z.
+  glm::bvec3 freezePosition{false};
+  // How fast it loses speed: 1 leaves about a third after a second.
   float drag = 0;
   float angularDrag = 0.05F;
   float friction = 0.6F;
@@ -37,7 +39,7 @@ class RigidBody : public Component {
   void OnDisable() override;
 
  private:
-  friend class PhysicsWorld;
+  friend class Dynamics;
 
   Vec3 pendingForce;
   Vec3 pendingTorque;

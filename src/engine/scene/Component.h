@@ -54,6 +54,8 @@ class Component : public Entity {
   virtual void OnLateFrame() {}
   // In place of all other calls while a GameHold exists.
   virtual void OnHeldFrame() {}
+  // In the middle of the first move since the object's pose was last read: only take a note.
+  virtual void OnMoved() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnQuit() {}

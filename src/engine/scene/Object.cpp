@@ -112,6 +112,9 @@ void Object::BeginAdopting() { World::Get().SetAdopter(*this); }
 
 void Object::Adopt(std::unique_ptr<Component> component, unsigned phases) {
   component->phases = phases;
+  heard |= phases;
+  // So that its colliders look again at who listens to them.
+  MarkMoved();
   World::Get().Register(*components.emplace_back(std::move(component)));
 }
 
@@ -170,6 +173,9 @@ void Object::RotateAround(Vec3 point, Vec3 about, float degrees) {
 // The children of a moved object are always marked too, so the walk can stop at one.
 void Object::MarkMoved() {
   if (std::exchange(moved, true)) return;
+  if (Hears(News::Moves)) {
+    for (const auto& component : components) component->OnMoved();
+  }
   for (Object* child : children) child->MarkMoved();
 }
 

@@ -22,6 +22,9 @@ constexpr LayerMask LayerBit(int layer) { return LayerMask{1} << layer; }
 // The calls a component can get every frame.
 enum class Phase { PhysicsStep, Frame, LateFrame, HeldFrame, Count };
 
+// The calls that are worked out only for objects with a component that overrides them.
+enum class News { Moves = static_cast<int>(Phase::Count), Triggers, Collisions };
+
 // A named place in the scene's tree that carries components.
 class Object final : public Entity {
  public:
@@ -71,6 +74,7 @@ class Object final : public Entity {
   std::vector<Ref<T>> GetAllInChildren(Hidden hidden = Hidden::Skip) const;
   // Calls every component, on or off, and catches its failures.
   void Notify(const std::function<void(Component&)>& call);
+  bool Hears(News news) const { return heard & (1U << static_cast<int>(news)); }
 
   // Relative to the parent.
   Vec3 LocalPosition() const { return localPosition; }
@@ -137,6 +141,7 @@ class Object final : public Entity {
   Quat localRotation;
   Vec3 localScale{1};
   mutable WorldPose pose;
+  unsigned heard = 0;
   mutable bool moved = true;
   bool activeSelf = true;
   bool activeInHierarchy = true;
@@ -146,22 +151,30 @@ class Object final : public Entity {
 
 namespace detail {
 
-template <class Method>
-concept Inherited = std::same_as<Method, void (Component::*)()>;
+template <class Owner, class... Args>
+Owner* Declarer(void (Owner::*)(Args...));
+template <class Pointer>
+concept IsBase = std::same_as<Pointer, Component*>;
 
-// Only components that override a per-frame call are put on its list.
+// Only components that override a call are put on its list.
+// clang-format off
 template <class T>
 constexpr unsigned PhasesOf() {
-  constexpr bool inherited[] = {requires {requires Inherited<decltype(&T::OnPhysicsStep)>;
+  constexpr bool inherited[] = {
+      requires { { Declarer(&T::OnPhysicsStep) } -> IsBase; },
+      requires { { Declarer(&T::OnFrame) } -> IsBase; },
+      requires { { Declarer(&T::OnLateFrame) } -> IsBase; },
+      requires { { Declarer(&T::OnHeldFrame) } -> IsBase; },
+      requires { { Declarer(&T::OnMoved) } -> IsBase; },
+      requires { { Declarer(&T::OnTriggerEnter) } -> IsBase;
+                 { Declarer(&T::OnTriggerExit) } -> IsBase; },
+      requires { { Declarer(&T::OnCollisionEnter) } -> IsBase;
+                 { Declarer(&T::OnCollisionExit) } -> IsBase; }};
+  unsigned phases = 0;
+  for (unsigned i = 0; i < std::size(inherited); ++i) phases |= inherited[i] ? 0 : 1U << i;
+  return phases;
 }
-, requires { requires Inherited<decltype(&T::OnFrame)>; }
-, requires { requires Inherited<decltype(&T::OnLateFrame)>; }
-, requires { requires Inherited<decltype(&T::OnHeldFrame)>; }
-};  // namespace detail
-unsigned phases = 0;
-for (unsigned i = 0; i < std::size(inherited); ++i) phases |= inherited[i] ? 0 : 1U << i;
-return phases;
-}  // namespace fern
+// clang-format on
 
 }  // namespace detail
 

@@ -1,0 +1,76 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/physics/ColliderSet.h"
+
+namespace fern {
+
+CastFilter CastFilter::Solids(LayerMask layers, Ref<Object> except) {
+  CastFilter filter(layers);
+  filter.triggers = false;
+  filter.except = except;
+  return filter;
+}
+
+bool CastFilter::Admits(const Collider& collider) const {
+  return (layers & LayerBit(collider.object.layer)) && (triggers || !collider.trigger) &&
+         !(except && collider.object.IsWithin(*except));
+}
+
+namespace physics {
+namespace {
+
+// Beyond any scene; an endless range would leave no precision.
+constexpr float LongestCast = 2000;
+
+// A ray is a cast of radius 0.
+std::optional<RayHit> Cast(Vec3 origin, float radius, Vec3 direction, float range,
+                           const CastFilter& filter) {
+  Vec3 motion = Normalized(direction) * std::clamp(range, 0.0F, LongestCast);
+  if (motion == Vec3(0)) return {};
+  const btSphereShape ball(radius);
+  const Probe start{ball, ToBullet(origin, {})};
+  std::optional<RayHit> nearest;
+  for (const Proxy* proxy : ColliderSet::Get().Along(origin, motion, radius)) {
+    if (!filter.Admits(proxy->collider)) continue;
+    const auto touch = radius > 0 ? proxy->Sweep(start, motion) : proxy->Pierce(origin, motion);
+    if (!touch || proxy->Meet(start)) continue;
+    motion *= touch->fraction;
+    nearest = {proxy->collider, proxy->body,   proxy->collider.BodyObject(),
+               touch->point,    touch->normal, Length(motion)};
+  }
+  return nearest;
+}
+
+}  // namespace
+
+std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float range, CastFilter filter) {
+  return Cast(origin, 0, direction, range, filter);
+}
+
+std::optional<RayHit> Linecast(Vec3 from, Vec3 to, CastFilter filter) {
+  return Cast(from, 0, to - from, Distance(from, to), filter);
+}
+
+std::optional<RayHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float range,
+                                 CastFilter filter) {
+  return Cast(origin, radius, direction, range, filter);
+}
+
+std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, CastFilter filter) {
+  const btSphereShape ball(radius);
+  const Probe probe{ball, ToBullet(center, {})};
+  std::vector<Ref<Collider>> found;
+  for (const Proxy* proxy : ColliderSet::Get().Near(ball, probe.pose)) {
+    if (filter.Admits(proxy->collider) && proxy->Meet(probe)) found.emplace_back(proxy->collider);
+  }
+  return found;
+}
+
+void SetLayersMeet(int first, int second, bool meet) {
+  ColliderSet::Get().SetLayersMeet(first, second, meet);
+}
+
+void IgnoreCollision(Collider& first, Collider& second) { ColliderSet::Ignore(first, second); }
+
+}  // namespace physics
+}  // namespace fern
