@@ -71,8 +71,7 @@ class GameManager : public Component {
   void Next();
   void Restart();
   void Menu();
-  void Rate();
-  void ShowMediumRectOnClose();
+  void Rate() { panels.Rate(); }
   void CloseButton();
 
   // For the kill camera: hides the controls and the display and pauses the music; and brings them
@@ -98,12 +97,13 @@ class GameManager : public Component {
   void SetUpLevel(int level);
   Routine LevelDinoSpawn();
   Routine ExtraDinoSpawn();
-  Routine Waves(const int* killed, int total, bool* due, void (HuntingGround::*spawn)());
+  Routine SendWaves(const int* killed, int total, bool* due, void (HuntingGround::*spawn)());
   Routine PlayAudios(Ref<AudioSource> AudioSrc);
 
   void ShowRounds();
   void RunLevel();
   void TestForEnd();
+  void Lose(bool& guard);
   void cancelReward();
   void Gamefailed();
   void ShowComplete();

@@ -62,11 +62,10 @@ class GameManagerForArcadeMode : public Component {
   void Next();
   void Restart();
   void Menu();
-  void Rate();
+  void Rate() { panels.Rate(); }
   void TutorialOk() { time::SetScale(1); }
   void CloseSkinPopup() { time::SetScale(1); }
   void ShowRemoveAdsPanel();
-  void ShowMediumRectOnClose();
   void CloseButton();
   void gameEnd();
   void GiveShotGunSkin();
@@ -81,7 +80,7 @@ class GameManagerForArcadeMode : public Component {
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
-  void OnQuit() override;
+  void OnQuit() override { LogCompletion(); }
 
  private:
   static Kills KillsSoFar() { return {HeadShots, BodyShots}; }
@@ -92,7 +91,6 @@ class GameManagerForArcadeMode : public Component {
   void MirrorHealth();
   void CheckLevel();
   void Lose();
-  void RunOutOfTime();
   void Win(bool badgeAgain);
   void ShowBadge(int step);
   void ShowComplete();

@@ -11,6 +11,9 @@ class CameraPlacement;
 
 // The four start areas of the jungle, and the bringing of creatures into the chosen one.
 struct HuntingGround {
+  // Where the player looks at the start, by start area.
+  static constexpr std::array<float, 4> StartYaws{-30, 30, -120, 150};
+
   // The creature templates in roster order.
   std::vector<Template> DinoNames;
   // Entries 24 to 29 are where the other species appear.

@@ -70,7 +70,7 @@ struct LevelPanels {
   AudioClip LevelCompleteSound;
   AudioClip GameOverSound;
 
-  // Each hides the other four. The first two also start and stop time.
+  // Each hides the other four. All but the complete panel also start or stop time.
   void ShowGame() const;
   void ShowPause() const;
   void ShowComplete(Kills kills) const;
@@ -79,13 +79,17 @@ struct LevelPanels {
   void ShowLoading() const;
 
   void Click() const;
-  bool IsEndShown() const;
+  void Rate() const;
+  // For the close buttons of the ad panels, which may lie over an end panel.
+  void ShowMediumRectOnClose() const;
   // Every frame: fills the loading bar, and silences all but the jingles behind a panel.
   void Update() const;
 
  private:
+  bool IsEndShown() const;
   void ShowOnly(Ref<Object> shown) const;
   void StepOutOfPlay() const;
+  void ShowEnd(Ref<Object> shown) const;
   void GateAudio() const;
 };
 
@@ -98,7 +102,7 @@ struct LevelPurse {
   void Pay(Kills kills);
 };
 
-// The ads while a level runs: a banner at the top left, and no medium rectangle.
-void ShowPlayAds();
+// Leaves the flags by which the menu learns that Next brought the player back from a mode.
+void MarkNextFrom(bool hunting, bool survival);
 
 }  // namespace fern

@@ -6,9 +6,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/Scene.h"
-#include "game/combat/creatures/HitZone.h"
+#include "game/combat/creatures/LevelLink.h"
 
 namespace fern {
+
+struct Wander;
 
 // What the beast, the prey and the harmless animal have in common. They play plain clips, and
 // answer a shot with texts that float up in the world.
@@ -17,13 +19,14 @@ struct Animal {
   Ref<ClipPlayer> Anim;
   Ref<AudioSource> Audio;
   AudioClip DeathSound;
-  // The harmless animal has none.
-  Ref<Collider> HeadCollider;
   Template ShotText;
   Template ScoreText;
   Template BloodFX;
   Ref<Object> MainCam;
+  LevelLink level;
 
+  // Finds the player, the level and the waypoints.
+  void Start(Wander& wander, std::string_view wayPointPrefix, int wayPoints);
   float PlayerDistance() const;
   void Act(std::string_view clip, float speed, float playback = 1) const;
   // An empty clip is silence.

@@ -81,7 +81,7 @@ class AttackingAI : public Component {
   void DecideInHunt();
   void DecideInSurvival();
   void WalkSpecialPath();
-  void Roam();
+  void Roam() { wander.Step(*this, *agent); }
   void Chase();
   void Charge();
   void Rest(std::string_view state);
@@ -102,7 +102,6 @@ class AttackingAI : public Component {
   bool specialPathActiveOnce = true;
   // The special creature has jumped.
   bool speedZero = false;
-  bool cameraOff = false;
 };
 
 }  // namespace fern

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/combat/creatures/Animal.h"
-#include "game/combat/creatures/LevelLink.h"
 #include "game/combat/creatures/Wander.h"
 
 namespace fern {
@@ -35,12 +34,9 @@ class AttackingBeastAI : public Component {
   void OnFrame() override;
 
  private:
-  void Roam();
   void Rest(std::string_view clip);
   void Die(HitZone zone);
   Routine DeathCam();
-
-  LevelLink level;
 };
 
 }  // namespace fern

@@ -13,10 +13,12 @@ struct CreatureRig {
   Ref<ClipPlayer> AnimLegacy;
 
   // Where to look depends on the creature's name.
-  void Find(Object& creature);
+  void Find(Object& owner);
   // `legacySpeed` only counts for plain clips.
   void Play(std::string_view state, float legacySpeed = 1) const;
   void SetBool(std::string_view parameter, bool value) const;
+  // On the toss of a coin, while the mission line shows.
+  void MaybeTurnRight() const;
   bool IsIn(std::string_view state) const { return Anim && Anim->IsIn(state); }
 };
 

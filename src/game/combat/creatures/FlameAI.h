@@ -9,8 +9,6 @@
 
 namespace fern {
 
-struct RayHit;
-
 // The survival mode's fire-breathers. The normal kind chases, breathes fire and bites; a boss
 // stands its ground and breathes fire whenever it sees the player.
 class FlameAI : public Component {
@@ -62,6 +60,7 @@ class FlameAI : public Component {
   void LookForPlayer();
   void Watch();
   void Chase();
+  void Stand(std::string_view pose);
   void Fire();
   void Next();
   void TakePose(std::string_view pose);

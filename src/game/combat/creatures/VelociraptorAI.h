@@ -97,17 +97,20 @@ class VelociraptorAI : public Component {
   void MoveByVariant();
   void FollowPath(const PathRoutine& routine);
   void JumpThenRun();
+  void JumpAcross();
   void LieInWait();
   void Pounce();
   void Stalk();
+  void StandReady(std::string_view line);
   void FlyAlongPath();
   void LeapAtPlayer();
 
   Vec3 PathPoint(int child) const { return specialPath->Child(child).Position(); }
   void HeadFor(Vec3 point, float speed);
-  void SetBools(std::initializer_list<std::string_view> parameters, bool value);
   void Rest(std::string_view state);
-  void Alarm();
+  void Land();
+  void Flinch();
+  void Score(HitZone zone);
   void Die(HitZone zone);
 
   LevelLink level;

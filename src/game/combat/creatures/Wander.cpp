@@ -18,7 +18,7 @@ void Wander::FindWayPoints(std::string_view prefix, int count) {
 
 void Wander::DrawWayPoint() { index = Random().Index(WayPoints.size()); }
 
-Wander::Pace Wander::Step(NavAgent& agent) {
+Wander::Pace Wander::Advance(NavAgent& agent) {
   if (!Goal()) return Pace::Unchanged;
   const float distance = Distance(agent.object.Position(), Goal()->Position());
   if (AnimTime <= Settled) {
@@ -27,6 +27,7 @@ Wander::Pace Wander::Step(NavAgent& agent) {
     Proceed(agent);
   } else {
     AnimTime -= time::Delta();
+    agent.SetDestination(agent.object.Position());
     return Pace::Rest;
   }
   return Pace::Move;

@@ -11,8 +11,6 @@ class NavAgent;
 
 // Roaming between waypoints. The longer a creature has walked, the longer it rests on arrival.
 struct Wander {
-  enum class Pace { Unchanged, Move, Rest };
-
   std::vector<Ref<Object>> WayPoints;
   int index = 0;
   // Grows on the way and runs down at rest; below 10 the creature is still making up its mind.
@@ -24,12 +22,20 @@ struct Wander {
   void FindWayPoints(std::string_view prefix, int count);
   void DrawWayPoint();
 
-  // One frame of roaming. The caller plays the pace; an agent at rest is left where it was sent.
-  Pace Step(NavAgent& agent);
+  // One frame of roaming, in which the creature either moves or rests.
+  template <class Creature>
+  void Step(Creature& creature, NavAgent& agent, void (Creature::*move)() = &Creature::walk) {
+    const Pace pace = Advance(agent);
+    if (pace == Pace::Move) (creature.*move)();
+    if (pace == Pace::Rest) creature.Idle1();
+  }
   // Heads for a newly drawn waypoint.
   void MoveOn(NavAgent& agent);
 
  private:
+  enum class Pace { Unchanged, Move, Rest };
+
+  Pace Advance(NavAgent& agent);
   Ref<Object> Goal() const;
   void Proceed(NavAgent& agent);
 };
