@@ -29,12 +29,8 @@ struct Blade {
 // Paints one cell of the sheet.
 class Brush {
  public:
-  Brush(Picture& sheet, glm::ivec4 cell) : sheet(sheet), corner(cell.x * Unit, cell.y * Unit), size(cell.z * Unit, cell.w * Unit) {}
-
-  // Clear pixels carry a leaf's colour too, or distant leaves would get dark rims.
-  void Clear(Color color) {
-    for (int i = 0; i < size.x * size.y; ++i) Pixel({i % size.x, i / size.x}) = Vec4(Vec3(color) * 255.0F, 0);
-  }
+  Brush(Picture& sheet, glm::ivec4 cell)
+      : sheet(sheet), corner(cell.x * Unit, cell.y * Unit), size(cell.z * Unit, cell.w * Unit) {}
 
   // The half of the disc to the left of `along` is lighter, like a leaf's fold.
   void Dab(Vec2 at, float radius, Color color, Vec2 along = {}) {
@@ -49,24 +45,29 @@ class Brush {
         if (cover <= 0) continue;
         const float fold = along.x * offset.y < along.y * offset.x ? 0.88F : 1;
         glm::u8vec4& pixel = Pixel({x, y});
-        pixel = Lerp(Vec4(pixel), glm::min(Shade(color, fold), 1.0F) * 255.0F, cover);
+        const Vec4 paint = glm::min(Shade(color, fold), 1.0F) * 255.0F;
+        pixel = Lerp(pixel.a > 0 ? Vec4(pixel) : Vec4(Vec3(paint), 0), paint, cover);
       }
     }
   }
 
   void Draw(const Blade& blade) {
-    const int steps = 2 + static_cast<int>(glm::distance(blade.from, blade.to) * static_cast<float>(size.y) * 0.7F);
+    const int steps = 2 + static_cast<int>(glm::distance(blade.from, blade.to) *
+                                           static_cast<float>(size.y) * 0.7F);
     for (int step = 0; step < steps; ++step) {
       const float t = static_cast<float>(step) / static_cast<float>(steps);
       const float width = blade.halfWidth * std::sin(Pi * std::pow(t, blade.belly));
-      Dab(blade.At(t), std::max(width, 0.002F), Lerp(blade.base, blade.tip, t), blade.At(t + 0.01F) - blade.At(t));
+      Dab(blade.At(t), std::max(width, 0.002F), Lerp(blade.base, blade.tip, t),
+          blade.At(t + 0.01F) - blade.At(t));
     }
   }
 
   Rng rng;
 
  private:
-  glm::u8vec4& Pixel(glm::ivec2 at) { return sheet.pixels[(SheetSide - 1 - corner.y - at.y) * SheetSide + corner.x + at.x]; }
+  glm::u8vec4& Pixel(glm::ivec2 at) {
+    return sheet.pixels[(SheetSide - 1 - corner.y - at.y) * SheetSide + corner.x + at.x];
+  }
 
   Picture& sheet;
   glm::ivec2 corner;
@@ -76,7 +77,8 @@ class Brush {
 // Calls `leaflet` with how far along (0..1) and which side (-1, 1) each of `pairs` pairs is.
 void InPairs(int pairs, const std::function<void(float, float)>& leaflet) {
   for (int i = 0; i < pairs * 2; ++i) {
-    leaflet((static_cast<float>(i) + 0.5F) / static_cast<float>(pairs * 2), i % 2 == 0 ? -1.0F : 1.0F);
+    leaflet((static_cast<float>(i) + 0.5F) / static_cast<float>(pairs * 2),
+            i % 2 == 0 ? -1.0F : 1.0F);
   }
 }
 
@@ -85,7 +87,12 @@ void PaintPalm(Brush& brush) {
     const Vec2 from{0, 0.08F + 0.8F * t};
     const float length = 0.27F * std::sin(Pi * (0.16F + 0.7F * t)) * brush.rng.Range(0.88F, 1);
     const float light = brush.rng.Range(0.85F, 1.08F);
-    brush.Draw({from, from + Bearing(side * Lerp(66, 14, t * t), length), 0.0115F, Shade(Rgb(0x3F7F2C), light), Shade(Rgb(0x8CB840), light), {0, -0.012F}});
+    brush.Draw({from,
+                from + Bearing(side * Lerp(66, 14, t * t), length),
+                0.0115F,
+                Shade(Rgb(0x3F7F2C), light),
+                Shade(Rgb(0x8CB840), light),
+                {0, -0.012F}});
   });
   brush.Draw({{0, 0}, {0, 0.97F}, 0.008F, Rgb(0x8C9A44), Rgb(0xA8C455), {}, 0.2F});
 }
@@ -95,10 +102,15 @@ void PaintFern(Brush& brush) {
     const Vec2 from{0, 0.1F + 0.86F * std::pow(t, 0.85F)};
     const float length = 0.23F * std::sin(Pi * std::pow(0.04F + 0.92F * t, 0.6F));
     const float heading = side * Lerp(84, 52, t);
-    const Blade pinna{from, from + Bearing(heading, length), length * 0.05F, Rgb(0x3C8030), Rgb(0x86BE48), {0, -0.008F}};
+    const Blade pinna{from,           from + Bearing(heading, length),
+                      length * 0.05F, Rgb(0x3C8030),
+                      Rgb(0x86BE48),  {0, -0.008F}};
     InPairs(10, [&](float u, float hand) {
       const Color green = Lerp(pinna.base, pinna.tip, 0.55F * u + 0.45F * t);
-      brush.Draw({pinna.At(u), pinna.At(u) + Bearing(heading + hand * 62, (0.012F + length * 0.12F) * (1.1F - u * u)), 0.0062F, Shade(green, 0.9F), Shade(green, 1.1F)});
+      brush.Draw(
+          {pinna.At(u),
+           pinna.At(u) + Bearing(heading + hand * 62, (0.012F + length * 0.12F) * (1.1F - u * u)),
+           0.0062F, Shade(green, 0.9F), Shade(green, 1.1F)});
     });
     brush.Draw(pinna);
   });
@@ -114,8 +126,11 @@ void PaintCluster(Brush& brush) {
     const Vec2 at = Vec2(0, 0.5F) + Bearing(heading, 0.385F * std::sqrt(brush.rng.Value()));
     const Color green = Lerp(Rgb(0x2C5E2A), Rgb(0x8DBB45), depth * 0.75F + (at.y - 0.3F) * 0.4F);
     for (int leaf = -3; leaf <= 3; ++leaf) {
-      const Vec2 to = at + Bearing(heading + static_cast<float>(leaf) * 44 + brush.rng.Range(-12, 12), brush.rng.Range(0.075F, 0.105F));
-      brush.Draw({at, to, 0.018F, Shade(green, 0.8F), Shade(green, brush.rng.Range(1, 1.18F)), {}, 1});
+      const Vec2 to =
+          at + Bearing(heading + static_cast<float>(leaf) * 44 + brush.rng.Range(-12, 12),
+                       brush.rng.Range(0.075F, 0.105F));
+      brush.Draw(
+          {at, to, 0.018F, Shade(green, 0.8F), Shade(green, brush.rng.Range(1, 1.18F)), {}, 1});
     }
   }
 }
@@ -125,12 +140,20 @@ void PaintTuft(Brush& brush, int blades, float spread, float tallest, Color base
     const float x = brush.rng.Range(-spread, spread);
     const float height = brush.rng.Range(0.45F, 1) * tallest * (1 - 0.4F * std::abs(x) / spread);
     const float lean = x * 0.35F + brush.rng.Range(-0.17F, 0.17F);
-    brush.Draw({{x, 0}, {x + lean, height}, 0.015F, base, Shade(tip, brush.rng.Range(0.85F, 1.1F)), {-lean * 0.25F, 0.04F}, 0.3F});
+    brush.Draw({{x, 0},
+                {x + lean, height},
+                0.015F,
+                base,
+                Shade(tip, brush.rng.Range(0.85F, 1.1F)),
+                {-lean * 0.25F, 0.04F},
+                0.3F});
   }
 }
 
 void PaintGrass(Brush& brush) { PaintTuft(brush, 60, 0.42F, 0.97F, Rgb(0x5A8832), Rgb(0xA4C454)); }
-void PaintDryGrass(Brush& brush) { PaintTuft(brush, 34, 0.36F, 0.97F, Rgb(0x54423A), Rgb(0xB89868)); }
+void PaintDryGrass(Brush& brush) {
+  PaintTuft(brush, 34, 0.36F, 0.97F, Rgb(0x54423A), Rgb(0xB89868));
+}
 
 void PaintFlowers(Brush& brush) {
   PaintTuft(brush, 26, 0.4F, 0.6F, Rgb(0x4C7C2E), Rgb(0x84B048));
@@ -139,7 +162,13 @@ void PaintFlowers(Brush& brush) {
     const Vec2 head{static_cast<float>(i - 5) * 0.11F, brush.rng.Range(0.45F, 0.86F)};
     brush.Draw({{head.x * 0.6F, 0}, head, 0.009F, Rgb(0x4C7C2E), Rgb(0x78A640), {}, 0.3F});
     for (float heading = 0; heading < 360; heading += 60) {
-      brush.Draw({head, head + Bearing(heading + head.x * 200, 0.085F), 0.024F, petals[i % 4], petals[i % 4], {}, 1.3F});
+      brush.Draw({head,
+                  head + Bearing(heading + head.x * 200, 0.085F),
+                  0.024F,
+                  petals[i % 4],
+                  petals[i % 4],
+                  {},
+                  1.3F});
     }
     brush.Dab(head, 0.02F, Rgb(0xD88A1C));
   }
@@ -149,10 +178,17 @@ void PaintFlowers(Brush& brush) {
 void PaintTaro(Brush& brush) {
   const Color dark = Rgb(0x2F7436);
   const Color light = Rgb(0x5CA846);
-  for (float side : {-1.0F, 1.0F}) brush.Draw({{side * 0.16F, 0.12F}, {0, 0.97F}, 0.2F, dark, light, {side * 0.06F, 0}, 0.7F});
+  for (float side : {-1.0F, 1.0F})
+    brush.Draw({{side * 0.16F, 0.12F}, {0, 0.97F}, 0.2F, dark, light, {side * 0.06F, 0}, 0.7F});
   InPairs(5, [&](float t, float side) {
     const Vec2 from{0, 0.3F + 0.5F * t};
-    brush.Draw({from, from + Bearing(side * Lerp(105, 30, t), 0.3F - 0.18F * t), 0.005F, Rgb(0x98C868), light, {0, -0.02F}, 0.3F});
+    brush.Draw({from,
+                from + Bearing(side * Lerp(105, 30, t), 0.3F - 0.18F * t),
+                0.005F,
+                Rgb(0x98C868),
+                light,
+                {0, -0.02F},
+                0.3F});
   });
   brush.Draw({{0, 0}, {0, 0.93F}, 0.012F, Rgb(0x6E9C44), Rgb(0x9CCC6C), {}, 0.3F});
 }
@@ -160,9 +196,13 @@ void PaintTaro(Brush& brush) {
 void PaintNeedles(Brush& brush) {
   InPairs(8, [&](float t, float side) {
     const Vec2 from{0, 0.14F + 0.6F * t};
-    const Blade twig{from, from + Bearing(side * Lerp(62, 8, t), Lerp(0.46F, 0.22F, t * t)), 0.02F, Rgb(0x24502E), Rgb(0x5E9448), {0, -0.03F}};
+    const Blade twig{
+        from,          from + Bearing(side * Lerp(62, 8, t), Lerp(0.46F, 0.22F, t * t)),
+        0.02F,         Rgb(0x24502E),
+        Rgb(0x5E9448), {0, -0.03F}};
     InPairs(9, [&](float u, float hand) {
-      brush.Draw({twig.At(u), twig.At(u) + Bearing(side * 35 + hand * 50, 0.07F), 0.01F, Lerp(twig.base, twig.tip, u)});
+      brush.Draw({twig.At(u), twig.At(u) + Bearing(side * 35 + hand * 50, 0.07F), 0.01F,
+                  Lerp(twig.base, twig.tip, u)});
     });
     brush.Draw(twig);
   });
@@ -174,16 +214,25 @@ void PaintReeds(Brush& brush) {
   for (float x : {-0.2F, 0.03F, 0.22F}) {
     const Vec2 head{x, brush.rng.Range(0.68F, 0.8F)};
     brush.Draw({{x / 2, 0}, head, 0.008F, Rgb(0x5C8034), Rgb(0x84A048), {}, 0.3F});
-    brush.Draw({head - Vec2(0, 0.04F), head + Vec2(x / 8, 0.15F), 0.02F, Rgb(0x5C3A1E), Rgb(0x7C5028), {}, 1});
+    brush.Draw({head - Vec2(0, 0.04F),
+                head + Vec2(x / 8, 0.15F),
+                0.02F,
+                Rgb(0x5C3A1E),
+                Rgb(0x7C5028),
+                {},
+                1});
   }
 }
 
 void PaintVine(Brush& brush) {
   for (float x : {-0.1F, 0.1F}) {
-    const Blade stem{{x, 0}, {x, x < 0 ? 0.93F : 0.66F}, 0.007F, Rgb(0x445C28), Rgb(0x56802E), {x * 0.3F, 0}, 0.2F};
+    const Blade stem{
+        {x, 0}, {x, x < 0 ? 0.93F : 0.66F}, 0.007F, Rgb(0x445C28), Rgb(0x56802E), {x * 0.3F, 0},
+        0.2F};
     brush.Draw(stem);
     InPairs(13, [&](float t, float side) {
-      brush.Draw({stem.At(t), stem.At(t) + Bearing(side * brush.rng.Range(25, 75), 0.075F), 0.016F, Rgb(0x3A7230), Rgb(0x78AC44)});
+      brush.Draw({stem.At(t), stem.At(t) + Bearing(side * brush.rng.Range(25, 75), 0.075F), 0.016F,
+                  Rgb(0x3A7230), Rgb(0x78AC44)});
     });
   }
 }
@@ -192,23 +241,20 @@ struct Cell {
   // Left, bottom, width and height, in eighths of the sheet.
   glm::ivec4 area;
   void (*paint)(Brush&);
-  unsigned background;
 };
 
 // In the order of Leaf.
 const Cell Cells[] = {
-    {{0, 0, 2, 4}, PaintPalm, 0x659A36},    {{2, 0, 2, 4}, PaintFern, 0x5C9C3C},
-    {{4, 0, 4, 4}, PaintCluster, 0x548834}, {{0, 4, 3, 2}, PaintGrass, 0x80A644},
-    {{3, 4, 3, 2}, PaintFlowers, 0x80A644}, {{6, 4, 2, 2}, PaintTaro, 0x44903C},
-    {{0, 6, 2, 2}, PaintNeedles, 0x40723A}, {{2, 6, 3, 2}, PaintDryGrass, 0x866C50},
-    {{5, 6, 2, 2}, PaintReeds, 0x70943E},   {{7, 6, 1, 2}, PaintVine, 0x548C38},
+    {{0, 0, 2, 4}, PaintPalm},    {{2, 0, 2, 4}, PaintFern},     {{4, 0, 4, 4}, PaintCluster},
+    {{0, 4, 3, 2}, PaintGrass},   {{3, 4, 3, 2}, PaintFlowers},  {{6, 4, 2, 2}, PaintTaro},
+    {{0, 6, 2, 2}, PaintNeedles}, {{2, 6, 3, 2}, PaintDryGrass}, {{5, 6, 2, 2}, PaintReeds},
+    {{7, 6, 1, 2}, PaintVine},
 };
 
 Picture PaintSheet() {
   Picture sheet{SheetSide, SheetSide, std::vector<glm::u8vec4>(size_t{SheetSide} * SheetSide)};
   assets::ParallelFor(std::size(Cells), [&](int index) {
     Brush brush(sheet, Cells[index].area);
-    brush.Clear(Rgb(Cells[index].background));
     Cells[index].paint(brush);
   });
   return sheet;
@@ -222,7 +268,10 @@ Rect LeafArea(Leaf leaf) {
 }
 
 Material LeafMaterial() {
-  return {.texture = Asset<Picture>("places/leaves", PaintSheet), .twoSided = true};
+  return {.texture = Asset<Picture>("places/leaves", PaintSheet),
+          .blend = Blend::Cutout,
+          .twoSided = true,
+          .wind = 0.12F};
 }
 
 }  // namespace fern::places

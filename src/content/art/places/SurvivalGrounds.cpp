@@ -1,4 +1,5 @@
 #include "content/art/places/Places.h"
+#include "content/art/places/Volcanic.h"
 #include "content/art/shapes/MeshEdit.h"
 #include "content/art/shapes/Noise.h"
 
@@ -8,38 +9,203 @@ namespace {
 using shapes::Fractal;
 using shapes::Noise;
 
+// Five fields ring a lake of lava, and each has two lookouts.
 constexpr int Fields = 5;
 constexpr float FieldRing = 60;
+constexpr std::array<float, 2 * Fields> Yaws{-12, -40, -25, 20, 35, 150, -110, 15, -15, 85};
+constexpr float PlainRadius = 92;
+
+const Vec2 Volcano{15, 300};
+constexpr float VolcanoRadius = 185;
+constexpr float VolcanoHeight = 128;
+constexpr float CraterRadius = 19;
+
+const Atmosphere Dusk{
+    .towardsSun = {-0.93F, 0.3F, 0.1F},
+    .sunLight = {2.1F, 1.05F, 0.5F},
+    .skyLight = {0.44F, 0.38F, 0.56F},
+    .groundLight = {0.42F, 0.2F, 0.13F},
+    .zenith = Rgb(0x2C2458),
+    .horizon = Rgb(0xF08A50),
+    .sunGlow = Rgb(0xFFC070),
+    .cloudLit = Rgb(0xF08C64),
+    .cloudShade = Rgb(0x52385C),
+    .cloudCover = 0.5F,
+    .haze = Rgb(0xA85E58),
+    .hazeDistance = 260,
+    .hazeLimit = 0.8F,
+    .shadowRadius = 120,
+};
+
+float VolcanoAt(Vec2 point) {
+  const float distance = glm::distance(point, Volcano);
+  const float climb = InverseLerp(VolcanoRadius, CraterRadius, distance);
+  if (climb <= 0) return 0;
+  const float gullies =
+      shapes::Ridged((point - Volcano) / std::max(distance, 1.0F) * 4.0F + 9.0F, 2) - 0.5F;
+  return VolcanoHeight * climb * (0.3F + 0.7F * climb * climb) + 14 * gullies * climb -
+         16 * SmoothStep(CraterRadius, 6, distance);
+}
+
+// Strips that wind from one point to another, tapering to both ends.
+std::vector<Clearing> Meander(Vec2 from, Vec2 to, float radius, float swing) {
+  const int steps = static_cast<int>(glm::distance(from, to) / 11) + 2;
+  const Vec2 side = glm::normalize(Vec2(to.y - from.y, from.x - to.x));
+  std::vector<Clearing> course;
+  Clearing strip{from, from, radius / 3};
+  for (int step = 1; step <= steps; ++step) {
+    const Vec2 straight = Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps));
+    strip = {strip.to, straight + side * swing * Noise(straight / 13.0F), strip.toRadius,
+             step == steps ? radius / 6 : radius};
+    course.push_back(strip);
+  }
+  return course;
+}
 
 class AshFields final : public Place {
  public:
   AshFields() {
     name = "ash fields";
-    boundary = 96;
+    boundary = PlainRadius + 2;
     extent = 125;
+    atmosphere = Dusk;
     for (int i = 0; i < 2 * Fields; ++i) {
       const Vec2 centre = Bearing(static_cast<float>(i % Fields) * 360 / Fields, FieldRing);
-      const float yaw = std::array{-12.0F, -40.0F, -25.0F, 20.0F, 35.0F, 150.0F, -110.0F, 15.0F, -15.0F, 85.0F}[i];
-      lookouts.push_back({centre - Bearing(yaw, FieldDistance), yaw});
+      lookouts.push_back({centre - Bearing(Yaws[i], FieldDistance), Yaws[i]});
       if (i < Fields) clearings.push_back({centre, centre, FieldRadius});
+    }
+    rivers.push_back(Meander({-21, 6}, {21, -6}, 13, 3));
+    for (float heading : {36.0F, 108.0F, 180.0F, 252.0F, 324.0F}) {
+      // The southern ones end early, so that the fields there stay joined.
+      const float mouth = Bearing(heading, 1).y < 0 ? 72 : 4;
+      rivers.push_back(Meander(Bearing(heading, extent - 3), Bearing(heading, mouth), 2.3F, 2.5F));
+    }
+    for (float heading : {-8.0F, 62.0F, 150.0F, 285.0F}) {
+      rivers.push_back(
+          Meander(Bearing(heading + 5, extent - 3), Bearing(heading, PlainRadius), 2.6F, 5));
     }
   }
 
   float Height(Vec2 point) const override {
-    return (1.5F + 2 * Fractal(point / 14.0F, 3)) * SmoothStep(-3.6F, -14, Openness(point));
+    const float beyond = glm::length(point) - PlainRadius;
+    const float rubble = (0.7F + 1.6F * Fractal(point / 11.0F, 3)) *
+                         SmoothStep(-3.6F, -12, Openness(point)) *
+                         SmoothStep(-1, -9, Molten(point));
+    const float rim = SmoothStep(0, 48, beyond) * (13 + 12 * Noise(point / 42.0F));
+    const float ridges = shapes::Ridged(point / 110.0F) * 105 * SmoothStep(45, 260, beyond) *
+                         SmoothStep(90, 240, glm::distance(point, Volcano));
+    return rubble + rim + ridges + VolcanoAt(point);
   }
 
   void Furnish(Land& land) const override {
-    const auto outside = [this](Vec3 at) { return Openness(OnMap(at)) < -4 ? 0.4F : 0; };
-    land.Sow(species::Basalt, {14, extent - 5, {0.8F, 1.6F}, colors::White, outside});
-    land.Sow(species::DeadTree, {10, extent - 5, {0.8F, 1.5F}, colors::White, outside});
+    for (const std::vector<Clearing>& river : rivers) {
+      for (const Clearing& strip : river) FenceOff(land, strip);
+    }
+    const auto outside = [this](float margin, float chance) {
+      return [=, this](Vec3 at) {
+        const float openness = Openness(OnMap(at));
+        return openness > -margin || Molten(OnMap(at)) > -1 ? 0
+               : openness > -margin - 7                     ? chance
+                                                            : chance / 3;
+      };
+    };
+    land.Sow(species::Basalt, {15, extent - 5, {1.7F, 3}, colors::White, outside(8, 0.55F)});
+    land.Sow(species::Basalt, {9, extent - 5, {0.6F, 1.3F}, colors::White, outside(3.5F, 0.45F)});
+    land.Sow(species::DeadTree, {6, extent - 5, {0.8F, 1.6F}, colors::White, outside(1, 0.5F)});
+    land.Sow(species::Slag, {5, extent - 15, {0.5F, 1.5F}, colors::White, outside(2, 0.5F)});
   }
 
-  void Plant(Land& /*land*/) const override {}
-
-  Color GroundColor(Vec3 point, Vec3 /*normal*/) const override {
-    return Lerp(Rgb(0x4A4044), Rgb(0x74686A), 0.5F + Noise(OnMap(point) / 5.0F));
+  void Plant(Land& land) const override {
+    const auto cool = [this](float size, float chance) {
+      return [=, this](Vec3 at) {
+        return Molten(OnMap(at)) > -2
+                   ? 0
+                   : chance * (0.12F + SmoothStep(0, 0.6F, Noise(OnMap(at) / size)));
+      };
+    };
+    land.Sow(species::DryGrass,
+             {1.3F, UndergrowthReach(), {0.6F, 1.3F}, colors::White, cool(6, 0.6F)});
+    land.Sow(species::Stones,
+             {2.2F, UndergrowthReach(), {0.4F, 1.5F}, Rgb(0x8C8088), cool(9, 0.7F)});
   }
+
+  Color GroundColor(Vec3 point, Vec3 normal) const override {
+    const Vec2 at = OnMap(point);
+    const float mottle = Fractal(at / 4.0F);
+    const Color rock = Lerp(Rgb(0x302830), Rgb(0x54464A), normal.y - 0.3F + mottle);
+    if (glm::length(at) > extent - 8)
+      return Lerp(rock, Rgb(0xD8481C),
+                  SmoothStep(CraterRadius + 22, CraterRadius, glm::distance(at, Volcano)));
+    const Color ash = Lerp(Rgb(0x6C5E5C), Rgb(0x8E7868), 0.5F + mottle);
+    const float drifts = SmoothStep(
+        -0.3F, 0.1F, Noise(at / 11.0F) * 0.6F + mottle * 0.7F + std::min(Openness(at), 3.0F) / 14);
+    const float molten = Molten(at) + mottle * 2;
+    return Lerp(Lerp(rock, ash, drifts * SmoothStep(-2, -7, molten)), Rgb(0xE04810),
+                std::exp(std::min(molten, 0.0F) * 0.7F) * 0.8F);
+  }
+
+  void PrepareFeatures() const override { Features(); }
+
+  void AddFeatures(Object& root) const override {
+    Object& fire = root.AddChild("Lava");
+    for (const Piece& piece : Features()) piece.AddTo(fire);
+    for (const Clearing& field : clearings) AddEmbers(root, OnGround(field.from), FieldRadius + 4);
+  }
+
+ private:
+  // How far out on the lava a point is; negative on land.
+  float Molten(Vec2 point) const {
+    constexpr float OutOfReach = 22;
+    float depth = -OutOfReach / 2;
+    for (const std::vector<Clearing>& river : rivers) {
+      if (Clearing{river.front().from, river.back().to, OutOfReach}.Depth(point) < 0) continue;
+      for (const Clearing& strip : river) depth = std::max(depth, strip.Depth(point));
+    }
+    return depth;
+  }
+
+  static void FenceOff(Land& land, const Clearing& strip) {
+    for (float t = 0; t < 1; t += 0.25F) {
+      land.pits.push_back({land.OnGround(Lerp(strip.from, strip.to, t)),
+                           Lerp(strip.fromRadius, strip.toRadius, t) + 0.2F});
+    }
+  }
+
+  Mesh Lava() const {
+    Mesh lava;
+    for (const std::vector<Clearing>& river : rivers) {
+      AddLavaFlow(lava, river, [this](Vec2 point) { return OnGround(point) + axis::Up * 0.12F; });
+    }
+    // Heading, length and half width of each flow down the volcano.
+    for (Vec3 flow : {Vec3(128, 75, 2), Vec3(158, 135, 3), Vec3(183, 95, 2.4F),
+                      Vec3(207, 150, 3.2F), Vec3(240, 85, 2.2F)}) {
+      AddLavaFlow(lava,
+                  Meander(Volcano + Bearing(flow.x, CraterRadius - 3),
+                          Volcano + Bearing(flow.x, flow.y), flow.z, 6),
+                  [this](Vec2 point) { return Vec3(point.x, Height(point) + 2.5F, point.y); });
+    }
+    return lava;
+  }
+
+  Mesh Cracks() const {
+    Rng rng(3);
+    Mesh cracks;
+    for (const Clearing& field : clearings) {
+      for (float patch = 0; patch < 16; ++patch) {
+        const Vec2 centre = field.from + Bearing(patch * 137.5F, std::sqrt(patch) * 6);
+        AddCracks(cracks, OnGround(centre), rng.Range(0, 360), rng.Range(3, 6.5F));
+      }
+    }
+    return cracks;
+  }
+
+  std::array<Piece, 3> Features() const {
+    return {Piece{{name + "/lava", [this] { return Lava(); }}, LavaMaterial()},
+            Piece{{name + "/cracks", [this] { return Cracks(); }}, CracksMaterial()},
+            Plume({Volcano.x, Height(Volcano) + 14, Volcano.y})};
+  }
+
+  std::vector<std::vector<Clearing>> rivers;
 };
 
 }  // namespace

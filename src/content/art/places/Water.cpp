@@ -17,7 +17,8 @@ constexpr float Overlap = 4;
 Asset<Mesh> Sheet() {
   return {"water/sheet", [] {
             Mesh sheet;
-            shapes::AddQuad(sheet, {-0.5F, 0, -0.5F}, {-0.5F, 0, 0.5F}, {0.5F, 0, 0.5F}, {0.5F, 0, -0.5F});
+            shapes::AddQuad(sheet, {-0.5F, 0, -0.5F}, {-0.5F, 0, 0.5F}, {0.5F, 0, 0.5F},
+                            {0.5F, 0, -0.5F});
             return sheet;
           }};
 }
@@ -31,8 +32,11 @@ Asset<Mesh> Curtain() {
             for (int i = 0; i < Rows * Columns; ++i) {
               const Vec2 at = Vec2(i % Columns, i / Columns) / Vec2(Columns - 1, Rows - 1);
               const float across = at.x * 2 - 1;
-              const Vec3 position{across * Lerp(1.7F, 3.4F, at.y), 1 - at.y * at.y, 8 * (1 - at.y) * (1 - at.y) + across * across};
-              shapes::AddVertex(curtain, {position, axis::Up, {1, 1, 1, std::abs(across) == 1 ? 0 : 1}, {at.x, at.y * 2}});
+              const Vec3 position{across * Lerp(1.7F, 3.4F, at.y), 1 - at.y * at.y,
+                                  8 * (1 - at.y) * (1 - at.y) + across * across};
+              shapes::AddVertex(
+                  curtain,
+                  {position, axis::Up, {1, 1, 1, std::abs(across) == 1 ? 0 : 1}, {at.x, at.y * 2}});
             }
             shapes::JoinGrid(curtain, 0, Rows, Columns);
             return curtain;
@@ -43,7 +47,8 @@ Asset<Mesh> Curtain() {
 Asset<Picture> Streaks() {
   return {"water/streaks", [] {
             return PaintPicture(128, [](Vec2 uv) {
-              const float foam = 0.55F + shapes::Fractal(Vec3(uv.x * 14, Bearing(uv.y * 360, 0.55F)), 3);
+              const float foam =
+                  0.55F + shapes::Fractal(Vec3(uv.x * 14, Bearing(uv.y * 360, 0.55F)), 3);
               return Lerp(Rgb(0x8FC4D4, 0.75F), Rgb(0xFFFFFF), foam);
             });
           }};
@@ -61,18 +66,31 @@ void AddLake(Object& root, const Clearing& outline, float level) {
   lake.Add<Collider>(Collider::Box{{size.x, 0.2F, size.y}}, Vec3(0, -0.1F, 0)).trigger = true;
   Object& surface = lake.AddChild("Surface");
   surface.SetLocalScale({size.x, 1, size.y});
-  surface.Add<MeshRenderer>(Sheet(), Material{.color = Rgb(0x2C8480), .gloss = 0.9F, .detail = Detail::Water, .detailSize = 0.9F});
+  surface.Add<MeshRenderer>(
+      Sheet(),
+      Material{.color = Rgb(0x2C8480), .gloss = 0.9F, .detail = Detail::Water, .detailSize = 0.9F});
 }
 
 void AddWaterfall(Object& root, Vec3 foot, float heading, float height) {
   Object& falls = root.AddChild("Waterfall", foot, Euler(0, heading, 0));
   Object& curtain = falls.AddChild("Curtain");
   curtain.SetLocalScale({1, height, 1});
-  auto& water = curtain.Add<MeshRenderer>(Curtain(), Material{.texture = Streaks(), .blend = Blend::Transparent, .unlit = true, .twoSided = true});
-  curtain.Add<Flow>(water, Vec2(0, -0.55F));
+  Material water{
+      .texture = Streaks(), .blend = Blend::Transparent, .unlit = true, .twoSided = true};
+  water.textureScroll = {0, -0.55F};
+  curtain.Add<MeshRenderer>(Curtain(), water);
   falls.Add<ParticleSystem>(
-      Emitter{.looping = true, .rate = 5, .radius = 3, .flat = true, .direction = axis::Up, .spread = 60, .speed = {0.6F, 1.4F},
-              .lifetime = {2.5F, 3.5F}, .size = {3, 4.5F}, .growth = 1.8F, .colors = {{1, 1, 1, 0}, {1, 1, 1, 0.55F}, {1, 1, 1, 0.25F}, {1, 1, 1, 0}}},
+      Emitter{.looping = true,
+              .rate = 5,
+              .radius = 3,
+              .flat = true,
+              .direction = axis::Up,
+              .spread = 60,
+              .speed = {0.6F, 1.4F},
+              .lifetime = {2.5F, 3.5F},
+              .size = {3, 4.5F},
+              .growth = 1.8F,
+              .colors = {{1, 1, 1, 0}, {1, 1, 1, 0.55F}, {1, 1, 1, 0.25F}, {1, 1, 1, 0}}},
       Material{.blend = Blend::Transparent, .unlit = true});
 }
 

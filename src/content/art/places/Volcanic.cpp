@@ -1,0 +1,140 @@
+#include "content/art/places/Volcanic.h"
+
+#include "content/art/places/Ground.h"
+#include "content/art/shapes/MeshEdit.h"
+#include "content/art/shapes/Noise.h"
+#include "content/art/shapes/Shapes.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace fern::places {
+namespace {
+
+using shapes::Noise;
+
+// How far a point is from the nearest seam of a crust of `plates` by `plates`, which repeats.
+float FromSeam(Vec2 uv, int plates) {
+  const Vec2 wobble{Noise(Vec3(Bearing(uv.x * 360, 2), uv.y * 9)),
+                    Noise(Vec3(Bearing(uv.y * 360, 2), uv.x * 9))};
+  const Vec2 at = uv * static_cast<float>(plates) + wobble * 0.14F;
+  Vec2 nearest(9);
+  for (int i = 0; i < 9; ++i) {
+    const glm::ivec2 plate = glm::ivec2(glm::floor(at)) + glm::ivec2(i % 3 - 1, i / 3 - 1);
+    const glm::ivec2 repeated = (plate + plates) % plates;
+    Rng rng(repeated.y * plates + repeated.x);
+    const float distance = glm::distance(at, Vec2(plate) + Vec2{rng.Value(), rng.Value()});
+    nearest = {std::min(nearest.x, distance), std::min(nearest.y, std::max(nearest.x, distance))};
+  }
+  return nearest.y - nearest.x;
+}
+
+Color Incandescent(float heat) {
+  return Lerp(Lerp(Lerp(Rgb(0x3A1410), Rgb(0xD82C08), heat * 3), Rgb(0xFF8414), heat * 3 - 1),
+              Rgb(0xFFDC60), heat * 3 - 2);
+}
+
+Color Crust(Vec2 uv) { return Incandescent(std::exp(-FromSeam(uv, 5) * 2.4F)); }
+
+Color Cracks(Vec2 uv) {
+  const float warmth =
+      SmoothStep(0.48F, 0.05F, glm::distance(uv, Vec2(0.5F)) + 0.13F * std::abs(Noise(uv * 6.0F)));
+  const float seam = FromSeam(uv, 8);
+  const float open = SmoothStep(0.075F * warmth, 0, seam) * std::min(warmth * 3, 1.0F);
+  const float glow = 0.5F * warmth * SmoothStep(0.3F, 0, seam);
+  return {Vec3(Incandescent(0.3F + 0.6F * open * warmth)), std::max(open, glow)};
+}
+
+void AddCrossing(Mesh& mesh, Vec2 centre, Vec2 across, const std::function<Vec3(Vec2)>& groundAt) {
+  for (float side : {-1.15F, -0.7F, 0.0F, 0.7F, 1.15F}) {
+    const Vec2 point = centre + across * (side + 0.22F * Noise(centre / 4.0F + side * 9));
+    const Color cooling = std::abs(side) > 1 ? Color(0.75F, 0.3F, 0.2F, 0) : colors::White;
+    shapes::AddVertex(mesh, {groundAt(point), axis::Up, cooling, point / 7.0F});
+  }
+}
+
+Mesh Billows(Vec3 crater) {
+  constexpr int Puffs = 34;
+  Rng rng(5);
+  Mesh smoke;
+  for (int i = 0; i < Puffs; ++i) {
+    const float t = static_cast<float>(i) / Puffs;
+    const float radius = Lerp(11, 40, t) * rng.Range(0.75F, 1.1F);
+    const Vec3 centre = crater + Vec3(150 * t * t * t, 135 * std::sin(t * Pi / 2), 0) +
+                        rng.InsideUnitSphere() * radius * 0.9F;
+    shapes::Append(smoke, shapes::Icosphere(1),
+                   Compose(centre, Euler(rng.InsideUnitSphere() * 180.0F), Vec3(radius)));
+  }
+  for (Vertex& vertex : smoke.vertices) {
+    const float rise = vertex.position.y - crater.y;
+    const Color ash =
+        Lerp(Rgb(0x3A2A36), Rgb(0x8C6064), 0.4F + 0.35F * (vertex.normal.y - vertex.normal.x));
+    vertex.color =
+        Lerp(ash, Rgb(0xFF7428), SmoothStep(95, -5, rise) * (0.6F - 0.4F * vertex.normal.y));
+    vertex.uv.x = InverseLerp(0, 60, rise);
+  }
+  return smoke;
+}
+
+}  // namespace
+
+void AddLavaFlow(Mesh& mesh, const std::vector<Clearing>& course,
+                 const std::function<Vec3(Vec2)>& groundAt) {
+  std::vector<shapes::Knot> knots{{{course[0].from, 0}, course[0].fromRadius}};
+  for (const Clearing& strip : course) knots.push_back({{strip.to, 0}, strip.toRadius});
+  knots = shapes::Smoothed(knots, 4);
+  const auto first = static_cast<uint32_t>(mesh.vertices.size());
+  for (size_t i = 0; i < knots.size(); ++i) {
+    const Vec3 along = Normalized(knots[std::min(i + 1, knots.size() - 1)].position -
+                                  knots[i == 0 ? 0 : i - 1].position);
+    AddCrossing(mesh, knots[i].position, Vec2(along.y, -along.x) * knots[i].radius, groundAt);
+  }
+  shapes::JoinGrid(mesh, first, static_cast<int>(knots.size()), 5);
+}
+
+Material LavaMaterial() {
+  Material lava{.texture = Asset<Picture>("lava/crust", [] { return PaintPicture(256, Crust); }),
+                .blend = Blend::Transparent,
+                .unlit = true,
+                .twoSided = true};
+  lava.textureScroll = {0.004F, 0.012F};
+  lava.haze = 0.2F;
+  return lava;
+}
+
+void AddCracks(Mesh& mesh, Vec3 centre, float heading, float size) {
+  const auto corner = [&](float turn) {
+    return centre + Euler(0, heading + turn, 0) * Vec3(0, 0.03F, size);
+  };
+  shapes::AddQuad(mesh, corner(0), corner(90), corner(180), corner(270));
+}
+
+Material CracksMaterial() {
+  return {.texture = Asset<Picture>("lava/cracks", [] { return PaintPicture(512, Cracks); }),
+          .blend = Blend::Transparent,
+          .unlit = true};
+}
+
+Piece Plume(Vec3 crater) {
+  Material smoke{.unlit = true, .wind = 2};
+  smoke.haze = 0.3F;
+  return {
+      {fmt::format("lava/plume/{},{}", crater.x, crater.z), [crater] { return Billows(crater); }},
+      smoke};
+}
+
+void AddEmbers(Object& root, Vec3 centre, float radius) {
+  root.AddChild("Embers", centre)
+      .Add<ParticleSystem>(
+          Emitter{.looping = true,
+                  .rate = 22,
+                  .radius = radius,
+                  .flat = true,
+                  .direction = {0.5F, 1, 0},
+                  .spread = 30,
+                  .speed = {0.6F, 1.6F},
+                  .lifetime = {3, 6},
+                  .size = {0.05F, 0.11F},
+                  .colors = {Rgb(0xFFD060, 0), Rgb(0xFFB040), Rgb(0xFF6018), Rgb(0xC02008, 0)}},
+          Material{.blend = Blend::Additive, .unlit = true});
+}
+
+}  // namespace fern::places

@@ -1,0 +1,99 @@
+#include "content/art/places/Places.h"
+#include "content/art/places/Tower.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
+#include "game/shared/Layers.h"
+#include "support/Stage.h"
+
+namespace fern::places {
+namespace {
+
+bool InSight(Vec3 from, Vec3 to) { return !physics::Linecast(from, to, layers::Shootable); }
+
+testing::AssertionResult Reachable(Vec3 from, Vec3 to) {
+  const std::vector<Vec3> path = navigation::FindPath(from, to);
+  return path.empty() ? testing::AssertionFailure() << "no path" : Near(path.back(), to, 0.5F);
+}
+
+TEST(Places, EveryGladeOfTheJungleIsSeenFromItsLookoutAndJoinedToTheRest) {
+  Stage stage;
+  const Place& jungle = Jungle();
+  Build([&] { jungle.Build(); });
+  const std::vector<Vec3> spots = jungle.OpenSpots(30);
+  ASSERT_EQ(spots.size(), 30);
+  for (const Lookout& lookout : jungle.lookouts) {
+    const Vec3 start = jungle.OnGround(lookout.position);
+    for (float heading = 0; heading < 360; heading += 20) {
+      const Vec3 rim =
+          jungle.OnGround(lookout.Ahead(GladeDistance) + Bearing(heading, GladeRadius - 2));
+      EXPECT_TRUE(InSight(start + axis::Up * 1.6F, rim + axis::Up))
+          << lookout.yaw << " " << heading;
+    }
+    for (Vec3 spot : spots) EXPECT_TRUE(Reachable(spot, start));
+  }
+  for (Vec3 spot : spots) {
+    const auto hit = physics::Raycast(spot + axis::Up * 3.0F, -axis::Up, 9, layers::Solid);
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(Near(hit->point, spot, 0.02F));
+  }
+}
+
+// Raptors and the archer's attackers run in straight lines, whatever is in the way.
+TEST(Places, FieldsAndPathsAreLevelAndEmpty) {
+  const auto expectClear = [](const Place& place, Vec2 from, Vec2 to) {
+    for (float t = 0; t <= 1; t += 0.05F)
+      ASSERT_NEAR(place.OnGround(Lerp(from, to, t)).y, 0, 0.01F);
+    const Vec3 knee = axis::Up * 0.3F;
+    EXPECT_FALSE(physics::Linecast(place.OnGround(from) + knee, place.OnGround(to) + knee));
+    EXPECT_TRUE(Reachable(place.OnGround(from), place.OnGround(to)));
+  };
+  {
+    Stage stage;
+    Build([] { SurvivalGrounds().Build(); });
+    ASSERT_EQ(SurvivalGrounds().lookouts.size(), 10);
+    for (const Lookout& lookout : SurvivalGrounds().lookouts) {
+      for (float heading = 0; heading < 360; heading += 10) {
+        expectClear(SurvivalGrounds(), lookout.position,
+                    lookout.Ahead(FieldDistance) + Bearing(heading, FieldRadius - 2));
+      }
+    }
+  }
+  Stage stage;
+  Build([] { TowerValley().Build(); });
+  for (const Lookout& path : TowerValley().lookouts) {
+    for (float side : {-PathHalfWidth, 0.0F, PathHalfWidth})
+      expectClear(TowerValley(), path.Ahead(PathLength, side), path.Ahead(0, side));
+  }
+}
+
+TEST(Places, NobodyWalksOffTheMap) {
+  for (const Place* place : {&Jungle(), &SurvivalGrounds()}) {
+    Stage stage;
+    Build([&] { place->Build(); });
+    for (float heading = 0; heading < 360; heading += 25) {
+      const Vec2 step = Bearing(heading, 0.15F);
+      Vec3 walker = place->OnGround(Bearing(heading, place->boundary - 8)) + axis::Up * 1.2F;
+      for (int i = 0; i < 200; ++i) {
+        walker = physics::MoveAndSlide({0.4F, 2}, walker, {step.x, -0.1F, step.y}, layers::Walkable)
+                     .center;
+      }
+      EXPECT_LT(Length(Flat(walker)), place->boundary) << place->name << " " << heading;
+      EXPECT_GT(walker.y, place->OnGround(OnMap(walker)).y) << place->name << " " << heading;
+    }
+  }
+}
+
+TEST(Places, TheBrokenTowerFallsToTheGroundRoundItsStump) {
+  Stage stage;
+  Build([] { TowerValley().Build(); });
+  const Object& ruin = Spawn(BrokenTower());
+  stage.Pass(5);
+  for (const Object* piece : ruin.Children()) {
+    EXPECT_GT(piece->Position().y, 0);
+    EXPECT_LT(piece->Position().y, TowerHeight / 2);
+    EXPECT_LT(Length(piece->Position()), 14);
+  }
+}
+
+}  // namespace
+}  // namespace fern::places

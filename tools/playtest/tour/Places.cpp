@@ -1,0 +1,70 @@
+#include "content/art/places/Places.h"
+
+#include "content/art/places/Tower.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "playtest/Output.h"
+#include "playtest/tour/Tour.h"
+
+namespace fern::playtest {
+namespace {
+
+constexpr float EyeHeight = 1.8F;
+
+// Smoke and mist have had time to rise.
+Session& Enter(Tour& tour, const places::Place& place) {
+  Session& session = tour.Studio([&place] {
+    place.Build();
+    NewObject("Eye").Add<Camera>();
+  });
+  session.Draw();
+  session.Wait(30);
+  return session;
+}
+
+void View(Tour& tour, const std::string& name, Vec3 position, float yaw, float pitch = 0) {
+  Find("Eye")->SetPose(position, Euler(pitch, yaw, 0));
+  tour.Save(name);
+  Print({{"view", name}, {"triangles", Graphics::Get().Triangles()}});
+}
+
+void ViewLookouts(Tour& tour, const places::Place& place, std::string_view name) {
+  Enter(tour, place);
+  for (int number = 1; const places::Lookout& lookout : place.lookouts) {
+    View(tour, fmt::format("place-{}-{}", name, number++),
+         place.OnGround(lookout.position) + axis::Up * EyeHeight, lookout.yaw);
+  }
+}
+
+}  // namespace
+
+void VisitJungle(Tour& tour) {
+  const places::Place& jungle = places::Jungle();
+  ViewLookouts(tour, jungle, "jungle");
+  for (int number = 1; const places::Lookout& lookout : jungle.lookouts) {
+    const Vec3 glade = jungle.OnGround(lookout.Ahead(places::GladeDistance + 5));
+    View(tour, fmt::format("place-jungle-glade-{}", number++), glade + axis::Up * EyeHeight,
+         lookout.yaw, -4);
+  }
+}
+
+void VisitSurvivalGrounds(Tour& tour) { ViewLookouts(tour, places::SurvivalGrounds(), "survival"); }
+
+void VisitMenuBackdrop(Tour& tour) { ViewLookouts(tour, places::MenuBackdrop(), "menu"); }
+
+void VisitTowerValley(Tour& tour) {
+  Session& session = Enter(tour, places::TowerValley());
+  Object& tower = Place(places::Tower());
+  for (int number = 1; const places::Lookout& path : places::TowerValley().lookouts) {
+    const Vec2 behind = path.Ahead(-9, 8);
+    View(tour, fmt::format("place-tower-{}", number++), {behind.x, 8, behind.y}, path.yaw - 22, 10);
+  }
+  Destroy(tower);
+  Spawn(places::BrokenTower());
+  session.Wait(0.7);
+  View(tour, "place-tower-falling", {-11, 6, -6}, 65, 12);
+  session.Wait(5);
+  tour.Save("place-tower-fallen");
+}
+
+}  // namespace fern::playtest
