@@ -40,6 +40,7 @@ void ParticleSystem::Begin() {
   if (std::exchange(playing, true)) return;
   burstDue = true;
   elapsed = owed = 0;
+  lastPosition.reset();
 }
 
 void ParticleSystem::OnEnable() {
@@ -56,14 +57,19 @@ void ParticleSystem::OnLateFrame() {
   for (Particle& particle : particles) Advance(particle, delta);
   std::erase_if(particles, [](const Particle& p) { return p.age >= p.lifetime; });
   if (!playing) return;
-  for (int i = std::exchange(burstDue, false) ? emitter.burst : 0; i > 0; --i) Emit(0);
+  const Vec3 here = object.Position();
+  const Vec3 before = std::exchange(lastPosition, here).value_or(here);
+  for (int i = std::exchange(burstDue, false) ? emitter.burst : 0; i > 0; --i) Emit(0, here);
   // Births are spread over the frame, or a fast jet would come out in lumps.
-  for (owed += emitter.rate * delta; owed >= 1; --owed) Emit((owed - 1) / emitter.rate);
+  for (owed += emitter.rate * delta; owed >= 1; --owed) {
+    const float age = (owed - 1) / emitter.rate;
+    Emit(age, Lerp(here, before, InverseLerp(0, delta, age)));
+  }
   elapsed += delta;
   playing = emitter.looping || elapsed < emitter.duration;
 }
 
-void ParticleSystem::Emit(float age) {
+void ParticleSystem::Emit(float age, Vec3 origin) {
   if (particles.size() >= MostParticles) return;
   const auto draw = [this](Emitter::Range range) { return rng.Range(range.min, range.max); };
   const float scale = object.Scale().x;
@@ -74,7 +80,7 @@ void ParticleSystem::Emit(float age) {
     offset = object.Rotation() * offset * scale;
   }
   offset = (emitter.flat ? Flat(offset) : offset) * emitter.radius;
-  Particle particle{.position = emitter.worldSpace ? object.Position() + offset : offset,
+  Particle particle{.position = emitter.worldSpace ? origin + offset : offset,
                     .velocity = heading * draw(emitter.speed),
                     .lifetime = draw(emitter.lifetime),
                     .size = draw(emitter.size) * scale,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Renderer.h"
 
 namespace fern {
@@ -80,7 +82,7 @@ class ParticleSystem : public Renderer {
 
  private:
   void Begin();
-  void Emit(float age);
+  void Emit(float age, Vec3 origin);
   void Advance(Particle& particle, float delta) const;
 
   std::vector<Particle> particles;
@@ -89,6 +91,8 @@ class ParticleSystem : public Renderer {
   bool burstDue = false;
   float elapsed = 0;
   float owed = 0;
+  // Where the object was a frame ago.
+  std::optional<Vec3> lastPosition;
 };
 
 }  // namespace fern

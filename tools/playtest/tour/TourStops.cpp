@@ -14,6 +14,11 @@ std::vector<TourStop> TourStops() {
       {"place-survival", VisitSurvivalGrounds},
       {"place-tower", VisitTowerValley},
       {"place-menu", VisitMenuBackdrop},
+void VisitEffects(Tour& tour);
+
+std::vector<TourStop> TourStops() {
+  return {
+      {"effects", VisitEffects},
   };
 }
 

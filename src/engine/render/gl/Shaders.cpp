@@ -121,10 +121,11 @@ void main() {
   vec3 seen = own * (1.0 - hazy);
 
   float sunward = dot(facing, towardsSun);
-  float sunny = max(sunward * 0.92 + 0.08, traits.y * (0.35 - 0.3 * sunward));
+  float sunny = max(sunward, traits.y * (0.35 - 0.3 * sunward));
   vec3 lamps = min(Lamp(0, place, facing) + Lamp(1, place, facing), 2.5);
-  // Light thrown back from the sunlit side keeps shapes readable in the shade.
-  vec3 ambient = mix(groundLight, skyLight, facing.y * 0.5 + 0.5) * (1.0 + 0.2 * sunward) + lamps;
+  vec3 ambient = mix(groundLight, skyLight, facing.y * 0.5 + 0.5) + lamps;
+  // Light thrown back by the sunlit surroundings keeps shapes readable against the sun.
+  ambient += sunLight * (0.13 * max(-dot(facing.xz, towardsSun.xz), 0.0) + 0.03 * (1.0 - facing.y));
   vec3 shade = mix(sqrt(ambient), vec3(1.0), traits.x);
   vec3 lit = mix(sqrt(ambient + sunLight * max(sunny, 0.0)), vec3(1.0), traits.x);
   inShade = vec4(seen * shade, alpha);
@@ -187,6 +188,9 @@ void main() {
   facing = normalize(facing);
   vec3 back = normalize(toEye);
   vec3 mirrored = reflect(-back, facing);
+#ifdef WATER
+  mirrored.y = abs(mirrored.y) + 0.08;
+#endif
   float edge = 1.0 - abs(dot(facing, back));
   edge *= edge;
   vec3 sky = mix(sqrt(groundLight) * 0.6, mix(horizon, zenith, clamp(mirrored.y, 0.0, 1.0) * 0.7),
@@ -276,7 +280,7 @@ void main() {
   clear = vec4(mix(HazeTowards(direction), sky, smoothstep(0.0, 0.16, height)),
                smoothstep(0.02, 0.22, height));
   fromSun = direction - towardsSun;
-  cloudAt = vec3(direction.xz * 0.17, height + 0.22);
+  cloudAt = vec3(direction.xz * 0.3, height + 0.25);
 }
 #else
 uniform sampler2D picture;
@@ -287,7 +291,7 @@ void main() {
   float glare = min(0.0011 / dot(fromSun, fromSun), 1.0);
   vec3 sky = mix(clear.rgb, sunGlow * 1.15, glare * min(clear.w * 4.0, 1.0));
   vec2 cloud = textureLod(picture, cloudAt.xy / cloudAt.z + time * vec2(0.0011, 0.0004), 0.0).rg;
-  float depth = cloud.r - mix(0.78, 0.25, cloudCover);
+  float depth = cloud.r - mix(0.74, 0.24, cloudCover);
   vec3 vapour = mix(cloudShade, cloudLit, clamp(cloud.g + 0.45 - depth * 2.2 + glare * 6.0, 0.0, 1.0));
   result = vec4(mix(sky, vapour, smoothstep(0.0, 0.13, depth) * clear.w * 0.95), 1.0);
 }

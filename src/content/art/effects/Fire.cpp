@@ -1,0 +1,264 @@
+#include "content/art/effects/EffectLayer.h"
+#include "content/art/effects/Effects.h"
+#include "content/art/shapes/MeshEdit.h"
+
+namespace fern::art {
+namespace {
+
+using namespace motes;
+
+std::vector<Color> FlameColors() {
+  return {Rgb(0xFFF8D0, 0.9F), Rgb(0xFFDC50), Rgb(0xFFA524), Rgb(0xF2601A, 0.85F),
+          Rgb(0x8C2410, 0)};
+}
+
+std::vector<Color> SmokeColors() {
+  return {Rgb(0x4A3A30, 0), Rgb(0x3A322E, 0.5F), Rgb(0x4A4644, 0.35F), Rgb(0x605C5A, 0)};
+}
+
+std::vector<Color> EmberColors() { return {Rgb(0xFFF0B0), Rgb(0xFFB030), Rgb(0xFF5010, 0)}; }
+
+EffectLayer Flash(float size, float seconds) {
+  return {"Flash",
+          Glowing(Star()),
+          {.burst = 1,
+           .speed = {0},
+           .lifetime = {seconds},
+           .size = {size},
+           .growth = 1.5F,
+           .spin = 1,
+           .colors = {Rgb(0xFFF2C8), Rgb(0xFF9A30, 0)}}};
+}
+
+// A flat tongue of flame from the origin, white at its heart and fading to orange at its rim.
+void AddTongue(Mesh& mesh, Vec3 tip, Vec3 halfWidth) {
+  const Color rim = Rgb(0xFF7A18, 0.25F);
+  const uint32_t heart = shapes::AddVertex(mesh, {.position = tip * 0.25F, .color = Rgb(0xFFF4D0)});
+  for (const Vec3& corner : {Vec3(0), tip * 0.3F + halfWidth, tip, tip * 0.3F - halfWidth}) {
+    shapes::AddVertex(mesh, {.position = corner, .color = corner == Vec3(0) ? Rgb(0xFFE090) : rim});
+  }
+  for (uint32_t i = 0; i < 4; ++i) {
+    mesh.indices.insert(mesh.indices.end(), {heart, heart + 1 + i, heart + 1 + (i + 1) % 4});
+  }
+}
+
+// Tongues lie over one another, so that their light adds up to white in the middle.
+Mesh FlashMesh() {
+  Mesh mesh;
+  Rng rng(5);
+  for (int i = 0; i < 7; ++i) {
+    const Quat turn = Euler(0, 0, 360.0F / 7 * static_cast<float>(i) + rng.Range(-12, 12));
+    const Vec3 tip = turn * Vec3(0, rng.Range(0.3F, 0.55F), 0.25F);
+    for (const float size : {1.0F, 0.75F, 0.5F}) {
+      AddTongue(mesh, tip * size, turn * axis::Right * 0.085F);
+    }
+    AddTongue(mesh, axis::Forward * rng.Range(0.7F, 1), turn * axis::Right * 0.13F);
+  }
+  return mesh;
+}
+
+}  // namespace
+
+MeshRenderer& AddMuzzleFlash(Object& muzzle, float length) {
+  Object& flash = muzzle.AddChild("Flash");
+  flash.SetLocalScale(length);
+  return flash.Add<MeshRenderer>(
+      Asset<Mesh>("effect/muzzle flash", FlashMesh),
+      Material{.blend = Blend::Additive, .unlit = true, .twoSided = true});
+}
+
+Template MuzzleBlast() {
+  return Layered("MuzzleBlast", {{"Smoke",
+                                  Lit(Puff()),
+                                  {.burst = 7,
+                                   .spread = 25,
+                                   .speed = {0.5F, 3},
+                                   .lifetime = {0.6F, 1.2F},
+                                   .gravity = -0.3F,
+                                   .drag = 4,
+                                   .size = {0.1F, 0.16F},
+                                   .growth = 3.5F,
+                                   .spin = 50,
+                                   .colors = {Rgb(0xD8D4CC, 0.5F), Rgb(0xD8D4CC, 0)}}},
+                                 {"Flames",
+                                  Bright(Flame()),
+                                  {.burst = 10,
+                                   .spread = 14,
+                                   .speed = {1, 6},
+                                   .lifetime = {0.12F, 0.22F},
+                                   .drag = 8,
+                                   .size = {0.08F, 0.14F},
+                                   .growth = 2,
+                                   .spin = 200,
+                                   .colors = FlameColors()}},
+                                 {"Sparks",
+                                  Glowing(),
+                                  {.burst = 14,
+                                   .spread = 25,
+                                   .speed = {3, 8},
+                                   .lifetime = {0.15F, 0.35F},
+                                   .drag = 3,
+                                   .size = {0.012F},
+                                   .stretch = 0.02F,
+                                   .colors = EmberColors()}},
+                                 Flash(0.4F, 0.1F)});
+}
+
+Template FireBreath(float reach) {
+  const float flight = reach / FireBreathSpeed * 1.15F;
+  const Emitter::Range speed{FireBreathSpeed * 0.85F, FireBreathSpeed * 1.1F};
+  return Layered("FireBreath", {{"Smoke",
+                                 Lit(Puff()),
+                                 {.duration = FireBreathSeconds,
+                                  .rate = 14,
+                                  .spread = 6,
+                                  .speed = speed,
+                                  .lifetime = {flight * 1.2F},
+                                  .gravity = -4,
+                                  .drag = 0.8F,
+                                  .size = {0.5F},
+                                  .growth = 4.5F,
+                                  .spin = 60,
+                                  .colors = SmokeColors()}},
+                                {"Flames",
+                                 Bright(Flame()),
+                                 {.duration = FireBreathSeconds,
+                                  .rate = 85,
+                                  .radius = 0.08F,
+                                  .spread = 4.5F,
+                                  .speed = speed,
+                                  .lifetime = {flight * 0.6F, flight},
+                                  .gravity = -1.2F,
+                                  .size = {0.3F, 0.42F},
+                                  .growth = 5,
+                                  .spin = 220,
+                                  .colors = FlameColors()}},
+                                {"Core",
+                                 Glowing(),
+                                 {.duration = FireBreathSeconds,
+                                  .rate = 50,
+                                  .spread = 2,
+                                  .speed = speed,
+                                  .lifetime = {flight * 0.4F},
+                                  .size = {0.35F},
+                                  .growth = 2.6F,
+                                  .stretch = 0.03F,
+                                  .colors = {Rgb(0xFFF4C0, 0.8F), Rgb(0xFFA030, 0)}}},
+                                {"Embers",
+                                 Glowing(),
+                                 {.duration = FireBreathSeconds,
+                                  .rate = 45,
+                                  .spread = 13,
+                                  .speed = speed,
+                                  .lifetime = {flight * 0.5F, flight},
+                                  .gravity = 2,
+                                  .drag = 0.6F,
+                                  .size = {0.05F, 0.1F},
+                                  .stretch = 0.025F,
+                                  .colors = EmberColors()}}});
+}
+
+Template Explosion(float radius) {
+  return Layered("Explosion",
+                 {{"Shock",
+                   Glowing(Ring()),
+                   {.burst = 1,
+                    .speed = {0},
+                    .lifetime = {0.4F},
+                    .size = {1},
+                    .growth = 9,
+                    .level = true,
+                    .colors = {Rgb(0xFFD890), Rgb(0xFF7020, 0)}},
+                   0.25F},
+                  {"Smoke",
+                   Lit(Puff()),
+                   {.burst = 12,
+                    .radius = 0.9F,
+                    .direction = axis::Up,
+                    .spread = 80,
+                    .speed = {3, 7},
+                    .lifetime = {1.2F, 1.8F},
+                    .gravity = -3,
+                    .drag = 3,
+                    .size = {1.4F, 2},
+                    .growth = 2,
+                    .spin = 40,
+                    .colors = SmokeColors()},
+                   0.7F},
+                  {"Fireball",
+                   Bright(Flame()),
+                   {.burst = 24,
+                    .radius = 0.5F,
+                    .direction = axis::Up,
+                    .spread = 95,
+                    .speed = {3, 12},
+                    .lifetime = {0.45F, 0.8F},
+                    .gravity = -5,
+                    .drag = 5,
+                    .size = {1.1F, 1.7F},
+                    .growth = 1.8F,
+                    .spin = 120,
+                    .colors = FlameColors()},
+                   0.6F},
+                  {"Sparks",
+                   Glowing(),
+                   {.burst = 36,
+                    .direction = axis::Up,
+                    .spread = 80,
+                    .speed = {7, 16},
+                    .lifetime = {0.5F, 1.1F},
+                    .gravity = 11,
+                    .drag = 1.2F,
+                    .size = {0.08F, 0.16F},
+                    .stretch = 0.05F,
+                    .colors = EmberColors()}},
+                  Flash(5, 0.14F)},
+                 radius / 4);
+}
+
+Template Burning() {
+  return Layered("Burning", {{"Smoke",
+                              Lit(Puff()),
+                              {.looping = true,
+                               .rate = 5,
+                               .radius = 0.5F,
+                               .speed = {0.3F},
+                               .lifetime = {1.4F},
+                               .gravity = -2.5F,
+                               .size = {0.8F},
+                               .growth = 2.2F,
+                               .spin = 40,
+                               .colors = SmokeColors()},
+                              2},
+                             {"Flames",
+                              Bright(Flame()),
+                              {.looping = true,
+                               .rate = 36,
+                               .radius = 0.8F,
+                               .direction = axis::Up,
+                               .spread = 15,
+                               .speed = {0.8F, 1.6F},
+                               .lifetime = {0.5F, 0.8F},
+                               .gravity = -4,
+                               .worldSpace = false,
+                               .size = {0.8F, 1.2F},
+                               .growth = 0.3F,
+                               .spin = 90,
+                               .stretch = 0.14F,
+                               .colors = FlameColors()},
+                              1.3F},
+                             {"Embers",
+                              Glowing(),
+                              {.looping = true,
+                               .rate = 12,
+                               .radius = 0.8F,
+                               .speed = {0.5F, 1.5F},
+                               .lifetime = {0.8F, 1.3F},
+                               .gravity = -4,
+                               .size = {0.06F, 0.11F},
+                               .stretch = 0.03F,
+                               .colors = EmberColors()},
+                              1.4F}});
+}
+
+}  // namespace fern::art
