@@ -28,7 +28,7 @@ struct Engine::Systems {
   Screen screen{options.screenSize};
   Graphics graphics;
   Os os;
-  Store store;
+  Store store{options.saveFolder};
   Input input;
   Interface interface;
   MainThread mainThread{options.repeatable};

@@ -4,7 +4,20 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/os/Os.h"
+#include "engine/store/SaveWriter.h"
+
 namespace fern {
+
+Store::Store(const std::string& folder) {
+  if (folder.empty()) return;
+  auto file = std::make_unique<SaveFile>(folder);
+  values = std::move(file->values);
+  if (!file->warning.empty()) os::Notify(file->warning);
+  writer = std::make_unique<SaveWriter>(std::move(file));
+}
+
+Store::~Store() { Commit(); }
 
 const StoredValue* Store::Find(std::string_view key) const {
   const auto found = values.find(key);
@@ -18,7 +31,13 @@ void Store::Set(std::string_view key, StoredValue value) {
   values.insert_or_assign(std::string(key), std::move(value));
 }
 
-void Store::Commit() { changes.clear(); }
+void Store::Commit() {
+  if (writer && !changes.empty()) writer->Submit(std::move(changes));
+  changes.clear();
+  if (writer && writer->TakeAlarm()) {
+    os::Notify("Your progress can't be saved right now. Is the disk full or read-only?");
+  }
+}
 
 namespace store {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,12 +11,18 @@
 
 namespace fern {
 
+class SaveWriter;
+
 using StoredValue = std::variant<int, float, std::string>;
 using StoredValues = std::map<std::string, StoredValue, std::less<>>;
 
 // Saved progress: flat named values. The game uses it through `store::`.
 class Store : public Current<Store> {
  public:
+  // Without a folder it lives in memory only. Throws if another game is using the folder.
+  explicit Store(const std::string& folder);
+  ~Store();
+
   // Null when absent.
   const StoredValue* Find(std::string_view key) const;
   void Set(std::string_view key, StoredValue value);
@@ -26,6 +33,7 @@ class Store : public Current<Store> {
  private:
   StoredValues values;
   StoredValues changes;
+  std::unique_ptr<SaveWriter> writer;
 };
 
 namespace store {
