@@ -4,6 +4,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "clients/online/Analytics.h"
 #include "engine/input/Input.h"
 #include "engine/os/Os.h"
 #include "engine/scene/Scene.h"
@@ -122,6 +123,11 @@ void State(Session&, const Words&, Json& answer) {
   answer["objects"] = ObjectCount();
 }
 
+void Events(Session&, const Words&, Json& answer) {
+  const Ref<Analytics> analytics = FindFirst<Analytics>();
+  answer["events"] = analytics ? analytics->Events() : std::vector<std::string>();
+}
+
 void Shot(Session& session, const Words& args, Json&) {
   SavePicture(session.Capture(), args[0].text);
 }
@@ -133,10 +139,10 @@ struct Command {
 };
 
 constexpr Command Commands[] = {
-    {"wait", 1, Wait}, {"tap", 1, Tap},     {"touch", 4, RawTouch}, {"key", 2, RawKey},
-    {"type", 1, Type}, {"focus", 1, Focus}, {"load", 1, Load},      {"set", 2, Set},
-    {"get", 1, Get},   {"net", 1, Net},     {"state", 0, State},    {"shot", 1, Shot},
-    {"ui", 0, Ui},
+    {"wait", 1, Wait},     {"tap", 1, Tap},     {"touch", 4, RawTouch}, {"key", 2, RawKey},
+    {"type", 1, Type},     {"focus", 1, Focus}, {"load", 1, Load},      {"set", 2, Set},
+    {"get", 1, Get},       {"net", 1, Net},     {"state", 0, State},    {"shot", 1, Shot},
+    {"events", 0, Events}, {"ui", 0, Ui},
 };
 
 Json Answer(Session& session, const std::string& line) try {

@@ -1,10 +1,13 @@
 #include "content/scenes/BuildList.h"
 
+#include "content/scenes/AdTest.h"
+#include "content/scenes/Services.h"
+
 namespace fern::content {
 
 std::vector<SceneDefinition> BuildList() {
-  return {
-      {"Start-up", [] {}},
+  std::vector<SceneDefinition> list = {
+      {"StartUp", AddServices},
 
       {"Menu", [] {}},
 
@@ -14,6 +17,8 @@ std::vector<SceneDefinition> BuildList() {
 
       {"TDArchery", [] {}},
   };
+  for (SceneDefinition& scene : AdTestScenes()) list.push_back(std::move(scene));
+  return list;
 }
 
 std::vector<SceneDefinition> LegacyBuildList() { return {}; }
