@@ -7,8 +7,8 @@
 #include "engine/navigation/Crowd.h"
 #include "engine/os/Os.h"
 #include "engine/os/Threads.h"
-#include "engine/render/Graphics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -65,7 +65,7 @@ void Engine::Frame(double seconds) {
   s.world.DestroyDue();
   s.scheduler.Sweep();
   Interface::Settle();
-  s.audio.Update({});
+  s.audio.Update();
   s.store.Commit();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundDevice.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 
 namespace fern {
@@ -38,8 +39,10 @@ AudioSystem::AudioSystem(bool openDevice) {
 
 AudioSystem::~AudioSystem() = default;
 
-void AudioSystem::Update(Ref<Object> listener) {
+void AudioSystem::Update() {
   const bool audible = device && !GameHold::Any();
+  const Ref<Camera> camera = audible ? Camera::Main() : nullptr;
+  const Ref<Object> listener = camera ? &camera->object : nullptr;
   ForEachLive<AudioSource>([&](AudioSource& source) {
     if (source.voices.empty()) return;
     source.Advance();

@@ -17,8 +17,8 @@ class AudioSystem : public Current<AudioSystem> {
   explicit AudioSystem(bool openDevice);
   ~AudioSystem();
 
-  // Once a frame. Without a listener nothing has a direction or a distance.
-  void Update(Ref<Object> listener);
+  // Once a frame. The main camera listens; without one nothing has a direction or a distance.
+  void Update();
   uint64_t NewVoiceId() { return ++lastVoiceId; }
 
   // From now on the sound is mixed to memory, frame by frame, in place of the speakers.

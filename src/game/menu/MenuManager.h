@@ -69,4 +69,6 @@ class MenuManager : public Component {
   void CountModeSelection();
 };
 
+void OpenWhileOnline(const std::string& url);
+
 }  // namespace fern

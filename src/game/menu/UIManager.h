@@ -116,7 +116,7 @@ class UIManager : public Component {
   void ShowRect(bool show);
   void CheckInternet();
 
-  void EventLog(std::string_view Event);
+  void EventLog(const std::string& Event);
   void OpenURL(const std::string& url);
   void rateus();
   void rateVorsk();

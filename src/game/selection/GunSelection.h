@@ -21,6 +21,8 @@ class GunSelection : public Component {
   static constexpr int ChosenMark = 0;
   static constexpr int BoughtMark = 1;
   static constexpr int LockOverlay = 3;
+  // From one button of the list to the next.
+  static constexpr float ListPitch = 100;
 
   // Entry g - 1 is for gun g.
   template <class T>
@@ -156,7 +158,7 @@ class GunSelection : public Component {
   void TextureSelectedBtn(int /*textureNo*/) {}
   void ClickOnWeaponsFunctions(int /*func*/) {}
 
-  void OnCreate() override { instant = this; }
+  void OnCreate() override;
   void OnStart() override;
 
  private:
@@ -165,10 +167,13 @@ class GunSelection : public Component {
   void ShowOffer(const Offer& offer);
   void ShowUpgradeView(bool upgrading);
   void ShowVideosLeft();
-  void ShowUpgradePrice();
+  // Takes the coins if there are enough, and shows the balance.
+  bool Pay(int price);
   void Grant(int gun);
+  // Null while the gun on show is owned.
   const Offer* OfferOnShow() const;
   Object& LockOf(int gun) const { return gunsSelBtns.at(gun - 1)->Child(LockOverlay); }
+  static float UpgradeLevel(int gun, const Stat& stat);
   int UpgradePrice() const;
   bool IsFull(int upgradeNo) const;
   bool OwnsTexture(int textureNo) const;

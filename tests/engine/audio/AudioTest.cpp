@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/render/Camera.h"
 #include "support/Stage.h"
 
 namespace fern {
@@ -86,6 +87,22 @@ TEST_F(Audio, TheMixFollowsTheVolumesAndHolds) {
   EXPECT_NEAR(Listen().x, full / 2, 0.01F);
   Destroy(source.object);
   EXPECT_LT(Listen().x, 0.001F);
+}
+
+TEST_F(Audio, ComesFromItsSideOfTheCameraAndFadesWithDistance) {
+  AudioSystem::Get().StartRecording();
+  Object& camera = NewObject("Camera", {}, Euler(0, 90, 0)).Add<Camera>().object;
+  camera.tag = "MainCamera";
+  source.loop = true;
+  source.spatialBlend = 1;
+  source.Play();
+  source.object.SetPosition(camera.Right() * source.minDistance);
+  const Vec2 near = Listen();
+  EXPECT_GT(near.y, near.x * 3);
+  source.object.SetPosition(camera.Right() * source.minDistance * 4.0F);
+  EXPECT_NEAR(Listen().y, near.y / 4, 0.01F);
+  source.object.SetPosition(camera.Right() * source.maxDistance);
+  EXPECT_LT(Listen().y, 0.001F);
 }
 
 }  // namespace
