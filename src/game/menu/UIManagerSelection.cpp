@@ -8,6 +8,7 @@
 #include "game/menu/VolumeControl.h"
 #include "game/selection/AnimalSelection.h"
 #include "game/selection/GunSelection.h"
+#include "game/shared/CreatureRoster.h"
 #include "game/shared/Keys.h"
 
 namespace fern {
