@@ -7,18 +7,19 @@ void VisitJungle(Tour& tour);
 void VisitSurvivalGrounds(Tour& tour);
 void VisitTowerValley(Tour& tour);
 void VisitMenuBackdrop(Tour& tour);
+void VisitEffects(Tour& tour);
+void VisitAds(Tour& tour);
 
 std::vector<TourStop> TourStops() {
   return {
+      // clang-format off
       {"place-jungle", VisitJungle},
       {"place-survival", VisitSurvivalGrounds},
       {"place-tower", VisitTowerValley},
       {"place-menu", VisitMenuBackdrop},
-void VisitEffects(Tour& tour);
-
-std::vector<TourStop> TourStops() {
-  return {
       {"effects", VisitEffects},
+      {"ads", VisitAds},
+      // clang-format on
   };
 }
 
