@@ -1,11 +1,11 @@
 #include "content/templates/KillCamera.h"
 
+#include "content/art/effects/Effects.h"
 #include "content/art/guns/Guns.h"
 #include "content/sounds/Sounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ParticleSystem.h"
 #include "game/combat/killcam/ActionCamMovement.h"
 #include "game/shared/Layers.h"
 
@@ -57,15 +57,7 @@ void BuildBullet(Object& bullet, bool sniper) {
 
 // The launcher puts it 1.2 m below the muzzle.
 void BuildMuzzleBlast(Object& blast) {
-  const Emitter sparks{.burst = 40,
-                       .spread = 28,
-                       .speed = {2, 9},
-                       .lifetime = {0.08F, 0.3F},
-                       .size = {0.008F, 0.02F},
-                       .stretch = 0.015F,
-                       .colors = {Rgb(0xFFF2C0), Rgb(0xFF9A30), Rgb(0xFF5010, 0)}};
-  Object& mouth = blast.AddChild("Sparks", {0, 1.2F, 0.05F});
-  mouth.Add<ParticleSystem>(sparks, Material{.blend = Blend::Additive, .unlit = true});
+  art::MuzzleBlast().build(blast.AddChild("Muzzle", {0, 1.2F, 0.05F}));
 }
 
 }  // namespace
@@ -79,6 +71,7 @@ FireBullet& AddKillCamera() {
   launcher.TimeManager = object.Add<TimeManagerGame>();
   // Made now, so that the slow motion does not start with a hitch.
   sounds::BulletFlight();
+  art::MuzzleBlast();
   return launcher;
 }
 

@@ -4,6 +4,7 @@
 #include "game/combat/weapons/WeaponBehavior.h"
 #include "game/levelflow/GameManager.h"
 #include "game/levelflow/GameManagerForArcadeMode.h"
+#include "game/menu/joystick.h"
 #include "game/shared/Scenes.h"
 #include "game/shared/Tags.h"
 #include "kit/AmmoText.h"
@@ -25,6 +26,7 @@ void ConnectControls(InputControl& input, const TouchControls& controls) {
   input.Attach(Action::Sprint, *controls.sprint);
   input.Attach(Action::NextWeapon, *controls.switchGun);
   controls.stick->object.tag = tags::Joystick;
+  controls.stick->object.Add<joystick>();
 
   auto& autoFire = controls.autoFire->object.Add<AutoFire>();
   autoFire.Fire1 = controls.fire->object;

@@ -1,5 +1,6 @@
 #include "content/art/guns/Guns.h"
 
+#include "content/art/effects/Effects.h"
 #include "content/art/shapes/MeshEdit.h"
 #include "content/art/shapes/Shapes.h"
 #include "content/tables/GunTable.h"
@@ -33,16 +34,6 @@ Mesh MakeGun(int gun) {
   Append(mesh, shapes::Cylinder({0, 0, 0.2F}, {0, 0, muzzle}, 0.011F), Steel);
   Append(mesh, shapes::Box({0.004F, SightHeight, 0.006F}), Vec3(0, SightHeight / 2, muzzle - 0.04F),
          Steel);
-  return mesh;
-}
-
-Mesh MakeFlash() {
-  Mesh mesh;
-  for (int petal = 0; petal < 5; ++petal) {
-    const Vec3 tip = Euler(0, 0, 72.0F * static_cast<float>(petal)) * Vec3(0, 0.1F, 0.08F);
-    Append(mesh, shapes::Cone({}, tip, 0.022F), Rgb(0xFFB347));
-  }
-  Append(mesh, shapes::Cone({}, {0, 0, 0.25F}, 0.035F), Rgb(0xFFE9A8));
   return mesh;
 }
 
@@ -86,9 +77,6 @@ HeldGun AddHeldGun(Object& parent, int gun) {
   Object& model = parent.AddChild("Model");
   Object& rig = model.AddChild("Rig");
   Object& muzzle = rig.AddChild("Muzzle", {0, 0, MuzzleDistance(gun)});
-  auto& flash = muzzle.AddChild("Flash").Add<MeshRenderer>(
-      Asset<Mesh>("muzzle flash", MakeFlash),
-      Material{.blend = Blend::Additive, .unlit = true, .twoSided = true});
   auto& player = model.Add<ClipPlayer>();
   AddClip(player, clips::Fire, 0.15F, {0, 0, -0.015F}, {-1.5F, 0, 0});
   AddClip(player, clips::Ready, 0, {0, -0.25F, -0.1F}, {35, -20, 0});
@@ -99,7 +87,7 @@ HeldGun AddHeldGun(Object& parent, int gun) {
           .body = AddBody(rig, gun, 0),
           .muzzle = muzzle,
           .ejectionPort = rig.AddChild("Port", {0.025F, 0.015F, 0.08F}),
-          .muzzleFlash = flash,
+          .muzzleFlash = AddMuzzleFlash(muzzle),
           .hipPosition = {0.15F, -0.14F, 0.4F},
           .aimPosition = {0, -SightHeight, 0.24F}};
 }
