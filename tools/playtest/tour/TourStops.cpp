@@ -20,6 +20,13 @@ std::vector<TourStop> TourStops() {
       {"effects", VisitEffects},
       {"ads", VisitAds},
       // clang-format on
+void VisitCreatures(Tour& tour);
+void VisitCreatureClips(Tour& tour);
+
+std::vector<TourStop> TourStops() {
+  return {
+      {"creatures", VisitCreatures},
+      {"creature-clips", VisitCreatureClips},
   };
 }
 

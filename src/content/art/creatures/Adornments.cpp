@@ -22,7 +22,7 @@ void Spread(int count, Add add) {
 void Ridge(Sculptor& s, int count, float size, unsigned tipColor) {
   Spread(count, [&](float t) {
     const float z =
-        Lerp(s.anatomy.neck.back().z, s.anatomy.tail.back().z * 0.93F, std::pow(t, 1.25F));
+        Lerp(s.anatomy.neck.back().z, s.anatomy.tail.back().z * 0.93F, std::pow(t, 1.15F));
     const auto [position, normal] = s.OnBody(z, 0);
     const float height = size * Lerp(s.SpineAt(z).radius, s.anatomy.hips.radius, 0.35F);
     const Vec3 up = Normalized(normal * Vec3(0, 1, 1));
@@ -37,34 +37,38 @@ void Ridge(Sculptor& s, int count, float size, unsigned tipColor) {
 }
 
 // A sheet of skin on the back, with a rib standing out of it now and then.
-void Sail(Sculptor& s, float from, float to, float height, int ribs) {
+void Sail(Sculptor& s, float from, float to, int ribs) {
+  const float height = s.anatomy.sailHeight;
   const auto heightAt = [&](float t) {
     return height * (0.2F + 0.8F * std::pow(std::sin(Pi * Lerp(0.02F, 0.98F, t)), 0.6F));
   };
   const float thickness = height * 0.04F;
+  std::vector<std::vector<Form::Section>> ribLines;
   Spread(ribs, [&](float t) {
     Form::Section root = s.SpineAt(Lerp(from, to, t));
-    const Vec3 rib = Euler((t - 0.5F) * (to > from ? 34 : -34), 0, 0) * axis::Up * heightAt(t);
+    const Vec3 rib = Euler((t - 0.5F) * 34, 0, 0) * axis::Up * heightAt(t);
     root.position.y += root.radius * 0.85F;
-    const float web = std::abs(to - from) / ribs * 1.25F;
+    const float web = (to - from) / ribs * 1.25F;
     const Vec3 top = root.position + rib;
     s.Add({.sections = {{root.position, web, thickness * 2, root.bone},
                         {top - Normalized(rib) * web, web, thickness, root.bone}},
            .blend = thickness});
-    s.Add({.sections = {{root.position + rib * 0.72F, web * 0.8F, height, root.bone},
-                        {top, web, height, root.bone}},
-           .blend = height * 0.25F,
+    s.Add({.sections = {{root.position + rib * 0.8F, web * 0.7F, height}, {top, web, height}},
+           .blend = Length(rib) * 0.3F,
            .effect = Effect::Paint,
-           .color = Rgb(s.hide.accent, 0.8F)});
-    s.Add({.sections = {{root.position, web * 0.1F, height}, {top, web * 0.03F, height}},
-           .blend = web * 0.2F,
-           .effect = Effect::Paint,
-           .color = Rgb(s.hide.back, 0.75F)});
+           .color = Rgb(s.hide.accent, 0.7F)});
+    ribLines.push_back({{root.position, web * 0.1F, height}, {top, web * 0.03F, height}});
     s.AddHorn(
         top - rib * 0.06F,
         {Normalized(rib) * (height * 0.17F), thickness * 0.8F, {}, s.hide.accent, s.hide.back, 4},
         root.bone);
   });
+  for (const auto& line : ribLines) {
+    s.Add({.sections = line,
+           .blend = thickness,
+           .effect = Effect::Paint,
+           .color = Rgb(s.hide.back, 0.75F)});
+  }
 }
 
 void Quills(Sculptor& s, int count, float length) {
@@ -138,7 +142,9 @@ void Velociraptor(Sculptor& s) {
 }
 
 void Ovi(Sculptor& s) {
-  Crest(s, {{{0, 0.5F, 0.66F}, 0.2F, 0.06F}, {{0, 0.72F, 0.45F}, 0.3F, 0.055F}});
+  Crest(s, {{{0, 0.44F, 0.66F}, 0.14F, 0.07F},
+            {{0, 0.64F, 0.42F}, 0.27F, 0.06F},
+            {{0, 0.6F, 0.14F}, 0.2F, 0.055F}});
   s.AddToHead(
       {.sections = {{{0, -0.3F, 0.3F}, 0.16F, 0.06F}}, .blend = 0.03F, .color = Rgb(s.hide.accent)},
       Sculptor::JawPiece);
@@ -164,9 +170,10 @@ void Dilo(Sculptor& s) {
       const Vec3 point =
           Euler(0, 0, -Lerp(16, 160, static_cast<float>(fold) / Folds)) * axis::Up * span;
       shapes::AddVertex(
-          ruff, {s.rig.OnHead(point + Vec3(0, 0.08F, out * (0.2F * out + 0.05F * rib) - 0.06F)),
-                 {},
-                 shapes::Shade(Rgb(color), 1 - 0.3F * rib)});
+          ruff,
+          {s.rig.OnHead(point + Vec3(0, 0.08F, out * (0.05F * rib - 0.3F + 0.08F * out) + 0.06F)),
+           {},
+           shapes::Shade(Rgb(color), 1 - 0.3F * rib)});
     }
   }
   shapes::JoinGrid(ruff, 0, std::size(rings), Folds + 1);
@@ -201,7 +208,7 @@ void Carnotaurus(Sculptor& s) {
 }
 
 void Spinosaurus(Sculptor& s) {
-  Sail(s, -2.3F, 2.7F, 2.1F, 13);
+  Sail(s, -2.3F, 2.5F, 13);
   Crest(s, {{{0, 0.2F, 0.56F}, 0.03F, 0.02F}, {{0, 0.25F, 0.44F}, 0.07F, 0.02F}});
 }
 
@@ -218,14 +225,17 @@ void Drake(Sculptor& s) {
   Ridge(s, 26, 0.62F, s.hide.accent);
 }
 
-void Dimetrodon(Sculptor& s) { Sail(s, -0.5F, 2.1F, 1.6F, 12); }
+void Dimetrodon(Sculptor& s) { Sail(s, -0.4F, 1.9F, 12); }
 
 void Ankylosaurus(Sculptor& s) {
   const Form::Section tip = s.SpineAt(s.anatomy.tail.back().z);
-  s.Add({.sections = {{tip.position + Vec3(0.24F, 0, 0.15F), 0.33F, 0, tip.bone},
-                      {tip.position + Vec3(0.2F, 0, -0.12F), 0.3F, 0, tip.bone}},
-         .blend = 0.08F,
-         .color = Rgb(s.hide.accent)});
+  s.Add({.sections = {{tip.position + axis::Right * 0.33F, 0.48F, 0.38F, tip.bone}},
+         .blend = 0.06F,
+         .color = Rgb(OldBone),
+         .side = axis::Up});
+  s.Add({.sections = {{tip.position - axis::Forward * 0.4F, 0.22F, 0, tip.bone}},
+         .blend = 0.04F,
+         .color = Rgb(OldBone)});
   // Rows of keeled studs across the back, and long spikes along its edge.
   for (const float degrees : {12.0F, 36.0F, 58.0F, 80.0F}) {
     const bool edge = degrees > 70;
@@ -235,8 +245,9 @@ void Ankylosaurus(Sculptor& s) {
       if (size < 0.5F && degrees > 20 && !edge) return;
       const auto [position, normal] = s.OnBody(z, degrees);
       const Vec3 reach =
-          (edge ? Vec3(0.66F, 0.06F, -0.25F) : normal * 0.3F - axis::Forward * 0.1F) * size;
-      s.AddHorn(position, {reach, 0.2F * size, {}, s.hide.accent, Ivory, edge ? 6 : 5});
+          (edge ? Vec3(0.66F, 0.06F, -0.25F) : normal * 0.22F - axis::Forward * 0.1F) * size;
+      s.AddHorn(position, {reach, 0.2F * size, edge ? Vec3(0.02F, 0, 0.06F) * size : Vec3(0),
+                           s.hide.back, 0xE0D0A8, 5});
     });
   }
   for (const float up : {1.0F, -0.1F}) {
@@ -245,31 +256,32 @@ void Ankylosaurus(Sculptor& s) {
   }
 }
 
+// The frill is two discs that meet in a ridge and sweep back, coloured in rays towards the rim.
 void Triceratops(Sculptor& s) {
-  const Quat tilt = Euler(-38, 0, 0);
-  const Vec3 middle(0, 0.5F, -0.02F);
+  const Quat tilt = Euler(-44, 0, 0) * Euler(0, 20, 0);
+  const Vec3 face = tilt * axis::Forward;
   const auto onFrill = [&](float degrees, float out) {
-    return middle + tilt * Euler(0, 0, -degrees) * axis::Up * out;
+    return Vec3(0, 0.5F, 0.02F) +
+           tilt * (axis::Right * 0.05F + Euler(0, 0, -degrees) * axis::Up * out);
   };
-  s.AddToHead({.sections = {{middle, 0.53F, 0.05F}}, .blend = 0.09F, .side = tilt * axis::Forward});
-  Spread(8, [&](float t) {
-    const float degrees = t * 122;
-    s.AddToHead({.sections = {{onFrill(degrees, 0.48F), 0.1F, 0.04F}},
+  s.AddToHead({.sections = {{onFrill(0, 0), 0.52F, 0.055F}}, .blend = 0.09F, .side = face});
+  Spread(7, [&](float t) {
+    const float degrees = Lerp(5, 122, t);
+    s.AddToHead({.sections = {{onFrill(degrees, 0.47F), 0.105F, 0.04F}},
                  .blend = 0.03F,
                  .color = Rgb(s.hide.back),
-                 .side = tilt * axis::Forward});
-    s.AddHeadHorn(onFrill(degrees, 0.56F),
-                  {onFrill(degrees, 0.1F) - middle, 0.045F, {}, OldBone, Ivory, 5});
-  });
-  for (const auto& [radius, color] :
-       {std::pair(0.17F, s.hide.accent), {0.09F, 0xF2C45A}, {0.045F, s.hide.back}}) {
-    s.AddToHead({.sections = {{onFrill(44, 0.3F), radius}},
-                 .blend = 0.025F,
+                 .side = face});
+    s.AddToHead({.sections = {{onFrill(degrees, 0.2F), 0.012F, 0.1F},
+                              {onFrill(degrees, 0.4F), 0.055F, 0.1F}},
+                 .blend = 0.03F,
                  .effect = Effect::Paint,
-                 .color = Rgb(color)});
-  }
+                 .color = Lerp(Rgb(s.hide.accent), Rgb(0xF0B040), t * 0.6F),
+                 .side = face});
+    s.AddHeadHorn(onFrill(degrees, 0.56F),
+                  {onFrill(degrees, 0.09F) - onFrill(0, 0), 0.045F, {}, OldBone, Ivory, 5});
+  });
   BrowHorn(s, {{0.1F, 0.52F, 0.42F}, 0.07F, {0, -0.03F, 0.04F}, OldBone, Ivory, 8}, -0.01F);
-  s.AddHeadHorn(s.OnSkull({0, 0.1F, 0.78F}, axis::Up),
+  s.AddHeadHorn(s.OnSkull({0, 0.1F, 0.74F}, axis::Up),
                 {{0, 0.2F, 0.07F}, 0.06F, {0, 0, 0.015F}, OldBone, Ivory, 7});
   s.AddHeadHorn(s.OnSkull({0, 0.07F, 0.24F}, axis::Right),
                 {{0.11F, -0.07F, -0.02F}, 0.055F, {}, OldBone, Ivory});
@@ -277,14 +289,16 @@ void Triceratops(Sculptor& s) {
 }
 
 void Stegosaurus(Sculptor& s) {
-  constexpr int Plates = 10;
+  constexpr int Plates = 11;
   Spread(Plates, [&](float t) {
     const float z = Lerp(3.3F, -3.3F, t);
-    const float size = 0.28F + 1.15F * std::pow(std::sin(Pi * Lerp(0.02F, 0.92F, t)), 1.6F);
+    const float size = 0.28F + (s.anatomy.sailHeight - 0.28F) *
+                                   std::pow(std::sin(Pi * Lerp(0.02F, 0.92F, t)), 1.6F);
     const auto [position, normal] = s.OnBody(z, 11);
     const Vec3 up = Normalized(Vec3(0.16F, normal.y, normal.z * 0.8F - 0.08F));
-    s.AddBlade(position, {up * size, Normalized(glm::cross(axis::Right, up)) * (0.1F + size * 0.3F),
-                          s.hide.back, s.hide.accent});
+    s.AddBlade(position,
+               {up * size, Normalized(glm::cross(axis::Right, up)) * (0.1F + size * 0.25F),
+                s.hide.marking, s.hide.accent});
   });
   for (const float z : {-3.9F, -4.4F}) {
     s.AddHorn(s.OnBody(z, 50).position,

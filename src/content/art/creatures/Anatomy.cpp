@@ -25,14 +25,14 @@ Anatomy Trex() {
                .jawDepth = .2,
                .eyeZ = .35,
                .eyeRadius = .042,
-               .teeth = 13,
+               .teeth = 12,
                .toothLength = .095},
       .hind = {{.62, 3.05, 0, .88},
-               {.8, 1.9, .6, .41},
-               {.74, .9, -.3, .23},
-               {.72, .23, .05, .24},
+               {.82, 1.9, .58, .46},
+               {.76, .9, -.24, .26},
+               {.74, .25, .08, .27},
                Foot::Talons,
-               .68},
+               .76},
       .fore = {{.64, 2.8, 2.35, .24},
                {.88, 2.32, 2.4, .14},
                {.8, 2.25, 2.88, .095},
@@ -40,7 +40,7 @@ Anatomy Trex() {
                Foot::Hand,
                .22,
                2},
-      .hide = {0x4A3524, 0x9A6438, 0xDCC398, 0x2E2018, 0xB8452A, 0xF7B41E, Pattern::Stripes, .8},
+      .hide = {0x40301F, 0x94663A, 0xDCC398, 0x2E2018, 0xB8452A, 0xF7B41E, Pattern::Stripes, .8},
       .adorn = adorn::Trex};
 }
 
@@ -49,7 +49,7 @@ Anatomy Orthros() {
   orthros.name = "Orthros";
   orthros.scale = .85;
   orthros.chest.width = .86;
-  orthros.neck = {{2.75, 3.6, .56, .5}, {3.25, 4.3, .42, .38}, {3.7, 4.85, .38, .35}};
+  orthros.neck = {{2.7, 3.65, .56, .5}, {3.1, 4.5, .42, .38}, {3.55, 5.25, .38, .35}};
   orthros.neckSpread = 1;
   orthros.head = {.length = 1.65,
                   .back = {.39, .25},
@@ -134,7 +134,8 @@ Anatomy Spinosaurus() {
                    Foot::Hand,
                    .36},
           .hide = {0x283A40, 0x5E7C78, 0xD8D4B4, 0x1C282E, 0xD8482A, 0xE8D43A, Pattern::Spots, .55},
-          .adorn = adorn::Spinosaurus};
+          .adorn = adorn::Spinosaurus,
+          .sailHeight = 2};
 }
 
 Anatomy FireBreather() {
@@ -157,6 +158,7 @@ Anatomy FireBreather() {
                 .toothLength = .09};
   drake.hide = {0x3A1410, 0x8E2416, 0xF0A83A, 0xFF9A1E, 0xFFB02A, 0xFFF06A, Pattern::Embers, .75};
   drake.adorn = adorn::Drake;
+  drake.sailHeight = 0;
   drake.deathSeconds = .85;
   return drake;
 }
@@ -205,7 +207,7 @@ Anatomy Raptor() {
                {.4, 1.18, 1.76, .07},
                Foot::Hand,
                .22},
-      .hide = {0x7A3A18, 0xD8822E, 0xF0DDB0, 0x2A1810, 0xC8301E, 0xC8E03A, Pattern::Stripes, .42},
+      .hide = {0x6A3418, 0xC47A34, 0xF0DDB0, 0x2A1810, 0xC8301E, 0xC8E03A, Pattern::Stripes, .42},
       .adorn = adorn::Raptor};
 }
 
@@ -295,12 +297,12 @@ Anatomy Gallimimus() {
   runner.neck = {
       {1.62, 2.12, .24, .2}, {1.92, 2.55, .14, .125}, {2, 3.05, .11, .1}, {2.16, 3.42, .11, .1}};
   runner.head = {.length = .66,
-                 .back = {.34, .2},
-                 .middle = {.22, .13},
+                 .back = {.38, .22},
+                 .middle = {.24, .14},
                  .snout = {.13, .09},
                  .jawDepth = .12,
-                 .eyeZ = .3,
-                 .eyeRadius = .08,
+                 .eyeZ = .32,
+                 .eyeRadius = .06,
                  .beak = .72};
   runner.hind.foot = Foot::Talons;
   runner.hide = {0x8A6236, 0xD8B478, 0xFAF2DC, 0xFAF2DC, 0x5A3A20, 0x7A4A1E, Pattern::Spots, .26};
@@ -324,8 +326,8 @@ Anatomy Triceratops() {
                .pitch = 18,
                .back = {.44, .27},
                .middle = {.38, .18},
-               .snout = {.27, .09},
-               .jawDepth = .17,
+               .snout = {.27, .1},
+               .jawDepth = .2,
                .eyeZ = .4,
                .eyeRadius = .042,
                .beak = .8,
@@ -344,51 +346,50 @@ Anatomy Triceratops() {
                Foot::Pillar,
                0,
                4},
-      .hide = {0x34464E, 0x6C8A8A, 0xD8D2B4, 0x26343C, 0xD8562A, 0xD89A2E, Pattern::Blotches, .6},
+      .hide = {0x46585A, 0x7C9690, 0xD8D2B4, 0x26343C, 0xD8562A, 0xD89A2E, Pattern::Blotches, .6},
       .adorn = adorn::Triceratops,
-      .deathRoll = 62};
+      .deathRoll = 72};
 }
 
 Anatomy Ankylosaurus() {
-  return {
-      .name = "Ankylosaurus",
-      .scale = 1.15,
-      .tail = {{-1.1, 1.62, .52, .66},
-               {-2, 1.5, .32, .36},
-               {-2.8, 1.42, .2, .21},
-               {-3.5, 1.42, .14, .14},
-               {-4.2, 1.5, .13, .13}},
-      .hips = {0, 1.65, .78, 1.14},
-      .belly = {1.1, 1.55, .88, 1.32},
-      .chest = {2.1, 1.45, .72, 1.04},
-      .neck = {{2.75, 1.42, .48, .58}, {3.05, 1.45, .39, .45}, {3.35, 1.5, .34, .4}},
-      .head = {.length = 1.15,
-               .pitch = 12,
-               .back = {.46, .42},
-               .middle = {.4, .33},
-               .snout = {.29, .23},
-               .jawDepth = .19,
-               .eyeZ = .44,
-               .eyeRadius = .058,
-               .beak = .86,
-               .crest = {.05, .1}},
-      .hind = {{.8, 1.5, 0, .56},
-               {.98, .9, .34, .34},
-               {.95, .4, -.08, .24},
-               {.95, .2, 0, .25},
-               Foot::Pillar,
-               0,
-               3},
-      .fore = {{.76, 1.3, 2.1, .44},
-               {1, .8, 1.8, .28},
-               {.95, .36, 2.15, .21},
-               {.95, .18, 2.2, .22},
-               Foot::Pillar,
-               0,
-               4},
-      .hide = {0x5A3E26, 0xA88450, 0xE0CFA0, 0x3A2818, 0x7A5A3A, 0xD89A2E, Pattern::Blotches, .42},
-      .adorn = adorn::Ankylosaurus,
-      .deathRoll = 48};
+  return {.name = "Ankylosaurus",
+          .scale = 1.15,
+          .tail = {{-1.1, 1.62, .52, .66},
+                   {-2, 1.5, .32, .36},
+                   {-2.8, 1.42, .2, .21},
+                   {-3.5, 1.42, .14, .14},
+                   {-4.2, 1.5, .13, .13}},
+          .hips = {0, 1.65, .78, 1.14},
+          .belly = {1.1, 1.55, .88, 1.32},
+          .chest = {2.1, 1.45, .72, 1.04},
+          .neck = {{2.75, 1.42, .48, .58}, {3.05, 1.45, .39, .45}, {3.35, 1.5, .34, .4}},
+          .head = {.length = 1.15,
+                   .pitch = 12,
+                   .back = {.46, .42},
+                   .middle = {.4, .33},
+                   .snout = {.29, .23},
+                   .jawDepth = .19,
+                   .eyeZ = .44,
+                   .eyeRadius = .058,
+                   .beak = .86,
+                   .crest = {.05, .1}},
+          .hind = {{.8, 1.5, 0, .56},
+                   {.98, .9, .34, .34},
+                   {.95, .4, -.08, .24},
+                   {.95, .2, 0, .25},
+                   Foot::Pillar,
+                   0,
+                   3},
+          .fore = {{.76, 1.3, 2.1, .44},
+                   {1, .8, 1.8, .28},
+                   {.95, .36, 2.15, .21},
+                   {.95, .18, 2.2, .22},
+                   Foot::Pillar,
+                   0,
+                   4},
+          .hide = {0x8A5630, 0x9C8458, 0xE0CFA0, 0x2A1C12, 0x7A5A3A, 0xD89A2E, Pattern::Armour, .4},
+          .adorn = adorn::Ankylosaurus,
+          .deathRoll = 158};
 }
 
 Anatomy Stegosaurus() {
@@ -407,7 +408,7 @@ Anatomy Stegosaurus() {
                .pitch = 12,
                .back = {.37, .23},
                .middle = {.29, .17},
-               .snout = {.21, .12},
+               .snout = {.21, .135},
                .jawDepth = .16,
                .eyeRadius = .058,
                .beak = .84},
@@ -426,7 +427,8 @@ Anatomy Stegosaurus() {
                0,
                4},
       .hide = {0x4A4A22, 0x8E9446, 0xE4DCAC, 0x30341A, 0xE8642A, 0xD89A2E, Pattern::Stripes, .7},
-      .adorn = adorn::Stegosaurus};
+      .adorn = adorn::Stegosaurus,
+      .sailHeight = 1.3};
 }
 
 Anatomy Apatosaurus() {
@@ -545,7 +547,8 @@ Anatomy Dimetrodon() {
                    .25,
                    4},
           .hide = {0x3A3026, 0x7E6C4A, 0xD8C89C, 0x221C16, 0xF08A1E, 0xF7B41E, Pattern::Spots, .36},
-          .adorn = adorn::Dimetrodon};
+          .adorn = adorn::Dimetrodon,
+          .sailHeight = 1.5};
 }
 
 }  // namespace

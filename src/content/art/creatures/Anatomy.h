@@ -66,7 +66,7 @@ struct HeadAnatomy {
   Cut crest;
 };
 
-enum class Pattern { Stripes, Spots, Blotches, Embers };
+enum class Pattern { Stripes, Spots, Blotches, Armour, Embers };
 
 struct Hide {
   unsigned back = 0;
@@ -100,11 +100,15 @@ struct Anatomy {
   Hide hide;
   // Adds its horns, plates, sails and feathers.
   void (*adorn)(CreatureSculptor&) = nullptr;
+  // How high a sail or plates stand on its back.
+  float sailHeight = 0;
   // How far it keels over as it dies, in degrees, and how long that takes.
   float deathRoll = 84;
   float deathSeconds = 1.6F;
 
   bool OnAllFours() const { return fore.foot != Foot::Hand; }
+  // Across the belly or the thighs.
+  float HalfWidth() const { return std::max(belly.width, hind.top.x + hind.top.radius * 0.4F); }
   bool Hunts() const { return head.teeth > 0; }
 };
 

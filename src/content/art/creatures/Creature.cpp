@@ -1,6 +1,7 @@
 #include "content/art/creatures/Creature.h"
 
 #include "content/art/creatures/CreatureSculptor.h"
+#include "content/art/creatures/HitBoxes.h"
 #include "content/art/creatures/Motions.h"
 
 namespace fern::art {
@@ -55,83 +56,11 @@ CreatureClips ClipsOf(const Rig& rig, const Fit& fit) {
           .death = clip("death", motions::Death)};
 }
 
-// Makes the hit boxes of one creature from its anatomy.
-class BoxFitter {
- public:
-  BoxFitter(const Rig& rig, const std::vector<Ref<Object>>& bones)
-      : rig(rig), anatomy(rig.anatomy), bones(bones) {}
-
-  // It stops short of the head, so that a shot from the front can reach that.
-  HitBox Body(Object& root, const Fit& fit) const {
-    const float width =
-        std::max(anatomy.belly.width, anatomy.hind.top.x + anatomy.hind.top.radius * 0.4F);
-    const float top =
-        std::max(anatomy.hips.y + anatomy.hips.radius, anatomy.belly.y + anatomy.belly.radius);
-    const float front = std::min(anatomy.chest.z + anatomy.chest.radius * 0.6F, rig.headOrigin.z);
-    const Vec3 low(-width, anatomy.hind.ankle.y, anatomy.tail[0].z - fit.rootZ);
-    const Vec3 high(width, top, front - fit.rootZ);
-    return {root, (high - low) * fit.scale, (high + low) * (fit.scale / 2)};
-  }
-
-  HitBox Head(int side) const {
-    const HeadAnatomy& head = anatomy.head;
-    const Vec3 high(head.back.width + head.crest.width + 0.03F,
-                    head.back.height + head.crest.height + 0.03F, 1.03F);
-    const Vec3 low(-high.x, -1.6F * head.jawDepth, -0.05F);
-    const Vec3 center = rig.OnHead((low + high) / 2.0F) - rig.skeleton[rig.head].position;
-    return {bones[rig.Sided(rig.head, side)], (high - low) * head.length, center, rig.headTilt};
-  }
-
-  std::vector<HitBox> Limbs() const {
-    const Vertebra& belly = anatomy.belly;
-    std::vector<HitBox> boxes{
-        Along(rig.belly, PositionOf(anatomy.tail[0]),
-              PositionOf(anatomy.neck[0]) * Vec3(1, 0, 1) + axis::Up * anatomy.chest.y,
-              {belly.width, belly.radius})};
-    for (size_t i = 0; i < rig.tail.size(); i += 2) {
-      const Vertebra& from = anatomy.tail[i];
-      const Vertebra& to = anatomy.tail[std::min(i + 2, rig.tail.size())];
-      boxes.push_back(Along(rig.tail[i], PositionOf(from), PositionOf(to),
-                            Vec2(from.width, from.radius) * 0.85F));
-    }
-    for (int side = 0; side < rig.HeadCount(); ++side) AddNeck(boxes, side);
-    for (int side = 0; side < 2; ++side) {
-      boxes.push_back(Shin(anatomy.hind, rig.hind, side));
-      if (anatomy.OnAllFours()) boxes.push_back(Shin(anatomy.fore, rig.fore, side));
-    }
-    return boxes;
-  }
-
- private:
-  HitBox Along(int bone, Vec3 from, Vec3 to, Vec2 radii) const {
-    return {bones[bone], Vec3(radii * 1.9F, Distance(from, to)),
-            (from + to) / 2.0F - rig.skeleton[bone].position, LookRotation(to - from)};
-  }
-
-  HitBox Shin(const LimbAnatomy& limb, const Rig::Limb& limbBones, int side) const {
-    return Along(rig.Sided(limbBones[1], side), OnSide(limb.middle.Position(), side),
-                 OnSide(Lerp(limb.ankle.Position(), limb.ball.Position(), 0.5F), side),
-                 Vec2(limb.middle.radius));
-  }
-
-  void AddNeck(std::vector<HitBox>& boxes, int side) const {
-    for (size_t i = 0; i < rig.neck.size(); i += 2) {
-      const Vertebra& from = anatomy.neck[i];
-      const Vec3 to = rig.NeckPoint(std::min(i + 2, rig.neck.size()));
-      boxes.push_back(Along(rig.Sided(rig.neck[i], side), OnSide(rig.NeckPoint(i), side),
-                            OnSide(to, side), Vec2(from.width, from.radius) * 0.85F));
-    }
-  }
-
-  const Rig& rig;
-  const Anatomy& anatomy;
-  const std::vector<Ref<Object>>& bones;
-};
-
 void Measure(Creature& creature, const Rig& rig, float scale) {
   const Anatomy& anatomy = rig.anatomy;
   const Vec3 crown = rig.OnHead({0, anatomy.head.back.height + anatomy.head.crest.height, 0.2F});
-  creature.height = std::max(crown.y * scale, creature.body.center.y + creature.body.size.y / 2);
+  creature.height = std::max(crown.y * scale, creature.body.center.y + creature.body.size.y / 2 +
+                                                  anatomy.sailHeight * scale);
   creature.length = (rig.Snout().z - anatomy.tail.back().z) * scale;
   creature.radius = creature.body.size.x / 2;
   const float girth = anatomy.belly.radius * scale;
@@ -150,17 +79,16 @@ Creature AddCreature(Object& root, Species species, const CreatureOptions& optio
   model.SetLocalScale(fit.scale);
   const std::vector<Ref<Object>> bones = rig.skeleton.Instantiate(model);
   const Vec3 mouth = rig.OnHead({0, -0.12F, 0.9F}) - rig.skeleton[rig.head].position;
-  const BoxFitter boxes(rig, bones);
   Creature creature{.model = model,
                     .renderer = FigureOf(rig).Dress(model, bones),
                     .torso = bones[rig.belly],
                     .head = bones[rig.head],
                     .jaw = bones[rig.jaw],
                     .mouth = bones[rig.head]->AddChild("Mouth", mouth),
-                    .body = boxes.Body(root, fit),
-                    .limbs = boxes.Limbs(),
+                    .body = BodyBox(rig, root, fit.rootZ, fit.scale),
+                    .heads = HeadBoxes(rig, bones),
+                    .limbs = LimbBoxes(rig, bones),
                     .clips = ClipsOf(rig, fit)};
-  for (int side = 0; side < rig.HeadCount(); ++side) creature.heads.push_back(boxes.Head(side));
   Measure(creature, rig, fit.scale);
   return creature;
 }

@@ -92,7 +92,8 @@ struct Creature {
   HitBox body;
   // On the head bones, clear of the body box. Orthros has two, the others one.
   std::vector<HitBox> heads;
-  // The rest of what can be seen, on its bones: trunk, neck, tail and shins. Each counts as body.
+  // The rest of what can be seen, on its bones: trunk, sail, tail, neck and shins. Each counts as
+  // body.
   std::vector<HitBox> limbs;
 
   // Standing, in the root's space: the top of the head or back, snout to tail, half the width.

@@ -11,6 +11,11 @@ namespace {
 
 using Section = Form::Section;
 
+// Across, along and brightness: the dark points streak it from the root outwards.
+const Vec3 BladeOutline[] = {{-0.55F, -0.15F, 1}, {-1, 0.42F, 1.1F},     {-0.66F, 0.74F, 0.78F},
+                             {0, 1, 1.2F},        {0.66F, 0.74F, 0.78F}, {1, 0.42F, 1.1F},
+                             {0.55F, -0.15F, 1}};
+
 Section Through(const Vertebra& vertebra, int bone) {
   return {PositionOf(vertebra), vertebra.radius, vertebra.width, bone};
 }
@@ -38,8 +43,11 @@ float AboveGround(Vec3 point) { return -point.y; }
 
 CreatureSculptor::CreatureSculptor(const Rig& rig)
     : rig(rig), anatomy(rig.anatomy), hide(anatomy.hide), spine(SpineOf(rig)) {
-  design.pieces = {{.triangles = 4800}, {.triangles = 400 * rig.HeadCount()}};
-  design.cell = std::sqrt(anatomy.head.length * rig.HipHeight()) / 80;
+  design.pieces = {{.triangles = 4600}, {.triangles = 400 * rig.HeadCount()}};
+  // Fine enough for the face, unless a bulky body would then take too long to mesh.
+  const float bulk = (rig.Snout().z - anatomy.tail.back().z) * anatomy.belly.width;
+  design.cell =
+      std::max(std::sqrt(anatomy.head.length * rig.HipHeight()) / 74, std::sqrt(bulk) / 108);
   design.focus = rig.OnHead({0, 0.1F, 0.5F});
   design.focusRadius = anatomy.head.length * 0.6F;
   design.detailedBones = {rig.head, rig.jaw};
@@ -127,11 +135,11 @@ void CreatureSculptor::SculptDigits(const LimbAnatomy& limb, int bone) {
                       {tip, thick * 0.72F, 0, bone}},
          .blend = thick * 0.3F,
          .mark = LimbMark});
-    const float claw = thick * (sickle ? 5 : hand ? 3.4F : 2.6F);
-    const Vec3 reach = way * Vec3(0, hand ? -0.65F : sickle ? -0.15F : -0.26F, 1) * claw;
+    const float claw = thick * (sickle ? 4.2F : hand ? 3.4F : 2.6F);
+    const Vec3 reach = way * Vec3(0, hand ? -0.65F : sickle ? -0.45F : -0.26F, 1) * claw;
     AddHorn(tip,
             {reach, thick * 0.68F, way * axis::Up * (claw * (sickle ? 0.3F : 0.13F)), DarkHorn,
-             0x5A5048, 5},
+             0x5A5048, sickle ? 7 : 5},
             bone);
   }
 }
@@ -146,11 +154,11 @@ void CreatureSculptor::SculptPillarFoot(const LimbAnatomy& limb, int bone) {
        .cut = AboveGround});
   for (int i = 0; i < limb.digits; ++i) {
     const Quat way = Euler(0, (i - (limb.digits - 1) / 2.0F) * 36 + 8, 0);
-    const Vec3 nail = sole + way * Vec3(0, 0.04F, 1.08F) * radius;
+    const Vec3 nail = sole + way * Vec3(0, -0.05F, 1.04F) * radius;
     Attach(design.pairedTrim,
-           shapes::Transformed(shapes::Ellipsoid(Vec3(0.29F, 0.28F, 0.36F) * radius, 6),
+           shapes::Transformed(shapes::Ellipsoid(Vec3(0.31F, 0.25F, 0.4F) * radius, 7),
                                Compose(nail, way)),
-           bone, Rgb(0xCFC2A4));
+           bone, Rgb(0x9A8C70));
   }
 }
 
@@ -176,14 +184,14 @@ void CreatureSculptor::AddHorn(Vec3 base, const Horn& horn, int bone) {
 
 void CreatureSculptor::AddBlade(Vec3 base, const Blade& blade, int bone) {
   const Vec3 face = Normalized(glm::cross(blade.reach, blade.halfWidth));
-  const Vec2 outline[] = {{-0.55F, -0.15F}, {-1, 0.45F}, {0, 1}, {1, 0.45F}, {0.55F, -0.15F}};
   Mesh mesh;
   for (const float side : {1.0F, -1.0F}) {
     const Vec3 bulge = face * (side * Length(blade.halfWidth) * 0.2F);
     const uint32_t hub = shapes::AddVertex(mesh, {base + bulge, face * side, Rgb(blade.color)});
-    for (const Vec2& at : outline) {
+    for (const Vec3& at : BladeOutline) {
       const Vec3 offset = blade.halfWidth * (at.x * side) + blade.reach * at.y;
-      const Color color = Lerp(Rgb(blade.color), Rgb(blade.tipColor), at.y * 1.5F);
+      const Color color =
+          shapes::Shade(Lerp(Rgb(blade.color), Rgb(blade.tipColor), at.y * 1.8F), at.z);
       const uint32_t corner = shapes::AddVertex(
           mesh, {base + offset, Normalized(face * side + Normalized(offset) * 0.5F), color});
       if (corner > hub + 1) mesh.indices.insert(mesh.indices.end(), {hub, corner - 1, corner});
@@ -202,7 +210,7 @@ Section CreatureSculptor::SpineAt(float z) const {
 }
 
 CreatureSculptor::Spot CreatureSculptor::OnBody(float z, float degrees) const {
-  const float step = design.cell * 8;
+  const float step = SpineAt(z).radius;
   const Vec3 along = (SpineAt(z + step).position - SpineAt(z - step).position) * Vec3(0, 1, 1);
   const Vec3 outwards = LookRotation(along) * Euler(0, 0, -degrees) * axis::Up;
   const Vec3 position = Body().Exit(SpineAt(z).position, outwards);

@@ -70,6 +70,7 @@ class CreatureSculptor {
   void SculptDigits(const LimbAnatomy& limb, int bone);
   void SculptPillarFoot(const LimbAnatomy& limb, int bone);
   void SculptSkull();
+  void PaintBeak(Piece piece);
   void SculptFace();
   void SculptEye();
   void SculptJaw();

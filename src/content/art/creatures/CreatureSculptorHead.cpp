@@ -8,33 +8,40 @@ namespace {
 
 using Effect = Form::Effect;
 
+constexpr unsigned BeakRoot = 0xC2AC7C;
+constexpr unsigned BeakTip = 0x4A3E32;
+
 // The skull is the part of a rounded beam that lies above the mouth.
 Form::Section SkullAt(float z, HeadAnatomy::Cut cut) {
   return {{0, cut.height * 0.33F, z}, cut.height * 0.67F, cut.width};
 }
 
-// Of radius 1, looking along y: rings of colour from the pupil out to a dark rim.
-Mesh Eyeball(Color iris, bool slit) {
-  constexpr int Sides = 10;
+// Of radius 1, looking along y with z up and x towards the snout: rings of colour from the pupil
+// out to the lids. A hunter's pupil is a slit, and its upper lid slants down in a scowl.
+Mesh Eyeball(const Hide& hide, bool hunts) {
+  constexpr int Sides = 12;
   const Color black = Rgb(0x080606);
+  const Color iris = Rgb(hide.eye);
+  const float pupil = hunts ? 0.42F : 0.5F;
   const std::pair<float, Color> rings[] = {{0, black},
-                                           {0.44F, black},
-                                           {0.47F, shapes::Shade(iris, 1.25F)},
-                                           {0.8F, shapes::Shade(iris, 0.8F)},
-                                           {0.9F, black},
-                                           {1, black}};
+                                           {pupil, black},
+                                           {pupil + 0.04F, shapes::Shade(iris, 1.15F)},
+                                           {0.8F, shapes::Shade(iris, 0.7F)},
+                                           {0.86F, black},
+                                           {1, shapes::Shade(Rgb(hide.back), 0.7F)}};
   Mesh mesh;
   for (const auto& [out, color] : rings) {
     for (int i = 0; i <= Sides; ++i) {
       Vec3 point = Euler(0, 360.0F * i / Sides, 0) * axis::Forward * out;
-      if (slit && out < 0.5F) point *= Vec3(0.5F, 1, 1.5F);
+      if (hunts && out < 0.5F) point *= Vec3(0.45F, 1, 1.35F);
+      const float lid = (hunts ? 0.36F - 0.36F * point.x : 0.5F) + 0.1F * out;
+      if (out < 1) point.z = std::clamp(point.z, -0.5F - 0.15F * out, lid);
       point.y = std::sqrt(std::max(1 - glm::dot(point, point), 0.0F));
       shapes::AddVertex(mesh, {point, point, color});
     }
   }
   shapes::JoinGrid(mesh, 0, std::size(rings), Sides + 1);
-  shapes::Append(mesh, shapes::Icosphere(0), Compose({0.26F, 0.88F, 0.3F}, {}, Vec3(0.13F)),
-                 Color(2, 2, 2, 1));
+  shapes::Append(mesh, shapes::Icosphere(0), Compose({-0.24F, 0.9F, 0.22F}, {}, Vec3(0.12F)));
   return mesh;
 }
 
@@ -42,7 +49,7 @@ Mesh Eyeball(Color iris, bool slit) {
 
 // A hunter's lip sags under its biggest teeth and turns up behind them.
 float CreatureSculptor::LipHeight(const HeadAnatomy& head, float z) {
-  if (head.beak > 0) return -0.07F * SmoothStep(head.beak, 1.05F, z) + 0.01F;
+  if (head.beak > 0) return 0.02F * std::sin((z - 0.45F) * 5);
   return (head.teeth > 0 ? 0.024F : 0.01F) * std::cos((z - 0.3F) * 7.5F);
 }
 
@@ -90,7 +97,7 @@ void CreatureSculptor::SculptSkull() {
       {.sections = {SkullAt(0.2F, head.back), SkullAt(0.38F, brow), SkullAt(0.6F, head.middle),
                     SkullAt(1 - head.snout.height * 0.67F, head.snout)},
        .blend = 0.06F,
-       .boxiness = anatomy.Hunts() ? 0.75F : 0.35F,
+       .boxiness = anatomy.Hunts() ? 0.58F : 0.3F,
        .cut = [&head](Vec3 at) { return LipHeight(head, at.z) - at.y; }});
   // The cheekbone, and the muscle that closes the jaw.
   const float cheek = head.back.height * 0.16F;
@@ -98,16 +105,32 @@ void CreatureSculptor::SculptSkull() {
                           {{brow.width * 0.8F, cheek * 1.3F, 0.44F}, cheek * 0.6F}},
              .blend = 0.04F});
   if (head.beak == 0) return;
-  AddToHead({.sections = {{{0, 0, 1.3F}, 1.3F - head.beak, 0.6F}},
-             .blend = 0.01F,
-             .effect = Effect::Paint,
-             .color = Rgb(0x3B3530)});
+  PaintBeak(BodyPiece);
+  if (head.snout.width > 0.13F) return;
+  // A narrow beak ends in a hook that closes over the chin.
+  const auto [height, width] = head.snout;
+  AddToHead({.sections = {{{0, height * 0.52F, 0.84F}, height * 0.46F, width * 0.85F},
+                          {{0, height * 0.24F, 0.97F}, height * 0.3F, width * 0.68F},
+                          {{0, -height * 0.36F, 1.03F}, 0.02F}},
+             .blend = 0.03F});
+}
+
+void CreatureSculptor::PaintBeak(Piece piece) {
+  for (const auto& [from, color] : {std::pair(anatomy.head.beak, BeakRoot), {0.97F, BeakTip}}) {
+    AddToHead({.sections = {{{0, -0.1F, 1.3F}, 1.3F - from, 0.8F}},
+               .blend = color == BeakTip ? 0.13F : 0.01F,
+               .effect = Effect::Paint,
+               .color = Rgb(color)},
+              piece);
+  }
 }
 
 void CreatureSculptor::SculptFace() {
   const HeadAnatomy& head = anatomy.head;
-  const Vec3 nostril = OnSkull({0, head.snout.height * 0.45F, 0.84F}, {0.75F, 0.6F, 0.6F});
-  const float flare = head.snout.height * 0.17F;
+  const Vec3 nostril = OnSkull(
+      {0, head.snout.height * 0.45F, head.beak > 0 ? std::max(head.beak - 0.13F, 0.62F) : 0.84F},
+      {0.8F, 0.6F, 0.45F});
+  const float flare = head.snout.height * 0.15F;
   AddToHead(
       {.sections = {{nostril - Vec3(0.6F, 0.2F, 0.5F) * flare, flare * 1.35F}}, .blend = 0.03F});
   AddToHead({.sections = {{nostril + Vec3(0.6F, 0.2F, 0.5F) * flare, flare * 0.62F},
@@ -131,7 +154,7 @@ void CreatureSculptor::SculptFace() {
 
 void CreatureSculptor::SculptEye() {
   const HeadAnatomy& head = anatomy.head;
-  const float radius = head.eyeRadius;
+  const float radius = head.eyeRadius * 1.12F;
   const Vec3 eye = OnSkull({0, head.back.height * 0.68F, head.eyeZ}, axis::Right);
   const Vec3 gaze = Normalized({1, 0.12F, anatomy.Hunts() ? 0.55F : 0.35F});
   AddToHead({.sections = {{eye + Vec3(0.75F, 0, 0.75F) * radius, radius * 1.35F}},
@@ -139,17 +162,18 @@ void CreatureSculptor::SculptEye() {
              .effect = Effect::Carve,
              .color = shapes::Shade(Rgb(hide.back, 0.9F), 0.5F)});
   // A hunter's brow slants down over the eye in a scowl.
-  const float scowl = anatomy.Hunts() ? 0.75F : 1.15F;
-  AddToHead({.sections = {{eye + Vec3(-0.15F, 0.9F, -1.7F) * radius, radius * 0.65F},
-                          {eye + Vec3(-0.1F, 1.45F, -0.3F) * radius, radius * 0.78F},
-                          {eye + Vec3(-0.95F, scowl, 1.7F) * radius, radius * 0.55F}},
-             .blend = radius * 0.5F,
-             .color = Rgb(hide.accent, anatomy.Hunts() ? 0.7F : 0)});
+  const float scowl = anatomy.Hunts() ? 0.55F : 1.0F;
+  AddToHead(
+      {.sections = {{eye + Vec3(-0.15F, 0.9F, -1.7F) * radius, radius * 0.65F},
+                    {eye + Vec3(0, 1.3F, -0.3F) * radius, radius * 0.72F},
+                    {eye + Vec3(-0.7F, scowl, 1.6F) * radius, radius * 0.55F}},
+       .blend = radius * 0.5F,
+       .color = Lerp(Rgb(hide.back, 0.6F), Rgb(hide.accent, 0.6F), anatomy.Hunts() ? 0.5F : 0)});
   for (int side = 0; side < HeadSides(eye.x); ++side) {
     const Vec3 center = rig.OnHead(OnSide(eye - gaze * (radius * 0.6F), side));
     const Quat look = rig.headTilt * LookRotation(axis::Up - gaze * gaze.y, OnSide(gaze, side));
-    const Mat4 place = Compose(center, look, Vec3(radius * head.length));
-    AddTrim(shapes::Transformed(Eyeball(Rgb(hide.eye), anatomy.Hunts()), place), center, rig.head);
+    const Mat4 place = Compose(center, look, OnSide(Vec3(radius * head.length), side));
+    AddTrim(shapes::Transformed(Eyeball(hide, anatomy.Hunts()), place), center, rig.head);
   }
 }
 
@@ -158,7 +182,7 @@ void CreatureSculptor::SculptJaw() {
   const auto at = [&](float z, float depth, float width) {
     return Form::Section{{0, LipHeight(head, z) - depth * 0.3F, z}, depth * 0.7F, width};
   };
-  const float chin = head.jawDepth * 0.66F;
+  const float chin = head.jawDepth * 0.76F;
   AddToHead(
       {.sections = {at(0.2F, head.jawDepth * 1.3F, head.back.width * 0.98F),
                     at(0.4F, head.jawDepth, Lerp(head.back.width, head.middle.width, 0.6F) * 0.9F),
@@ -179,12 +203,7 @@ void CreatureSculptor::SculptJaw() {
              .color = Rgb(0xC8565E),
              .side = axis::Up},
             JawPiece);
-  if (head.beak == 0) return;
-  AddToHead({.sections = {{{0, 0, 1.3F}, 1.27F - head.beak, 0.6F}},
-             .blend = 0.01F,
-             .effect = Effect::Paint,
-             .color = Rgb(0x4A423A)},
-            JawPiece);
+  if (head.beak > 0) PaintBeak(JawPiece);
 }
 
 // Along the side of the mouth and round its front. The upper row closes outside the lower.
@@ -199,9 +218,9 @@ void CreatureSculptor::AddTeeth(Piece piece) {
     const float z = Lerp(upper ? 0.4F : 0.46F, upper ? 0.87F : 0.84F, along / 0.75F);
     const Vec3 outwards = Euler(0, Lerp(90, 0, InverseLerp(0.75F, 1, along)), 0) * axis::Forward;
     const Vec3 gum = OnSkull({0, LipHeight(head, z) - towards * 0.035F, z}, outwards, piece);
-    const float length = head.toothLength * (upper ? 1 : 0.72F) * rng.Range(0.8F, 1.15F) *
+    const float length = head.toothLength * (upper ? 1 : 0.72F) * rng.Range(0.7F, 1.15F) *
                          (0.55F + 0.6F * std::sin(Pi * std::min(along * 0.85F, 0.75F)));
-    const float radius = length * 0.24F;
+    const float radius = length * 0.3F;
     AddHeadHorn(gum - outwards * (radius * 1.25F) + axis::Up * (towards * 0.02F),
                 {Vec3(0, towards * (length + 0.015F), -0.2F * length), radius,
                  Vec3(0, 0, upper ? 0.1F * length : 0), 0xD9C595, 0xFFFAEA, 4},

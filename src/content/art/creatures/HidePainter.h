@@ -13,6 +13,9 @@ class HidePainter {
   Color operator()(const SkinSpot& spot) const;
 
  private:
+  Color Pigment(const SkinSpot& spot, Vec3 at, float mottle, float underside, float onHead) const;
+  // A factor on the brightness.
+  float Wrinkles(const SkinSpot& spot, float jitter) const;
   // These give how much of the spot is covered, in 0..1.
   float Underside(const SkinSpot& spot, float jitter) const;
   float Marking(const SkinSpot& spot, Vec3 at, float size) const;

@@ -188,9 +188,12 @@ Clip Hurt(const Rig& rig) {
 // It throws up its head, its legs buckle, it keels over to its left and bounces once.
 Clip Death(const Rig& rig) {
   const Anatomy& anatomy = rig.anatomy;
-  const float flank =
-      std::max(anatomy.belly.width, anatomy.hind.top.x + anatomy.hind.top.radius * 0.4F);
-  const float lying = Lerp(anatomy.belly.radius, flank, anatomy.deathRoll / 84) * 0.92F;
+  const auto clearance = [&](float roll) {
+    const float angle = glm::radians(roll);
+    return std::hypot(anatomy.belly.radius * std::cos(angle),
+                      anatomy.HalfWidth() * std::sin(angle)) *
+           0.9F;
+  };
   return Perform(rig, anatomy.deathSeconds, Wrap::Hold, [&](float seconds) {
     const float t = seconds / anatomy.deathSeconds;
     const float throe = Interpolate({{0, 0}, {0.12F, 1}, {0.3F, 0.8F}, {0.6F, 0}}, t);
@@ -198,8 +201,9 @@ Clip Death(const Rig& rig) {
     const float fall = std::pow(InverseLerp(0.1F, 0.6F, t), 2.2F) - bounce;
     Stance stance = AtEase(rig, 0);
     Stoop(stance, rig, -0.4F * throe);
-    stance.shift += Vec3(-0.45F * rig.HipHeight(), lying - anatomy.hips.y, 0) * fall;
     stance.lean.z = anatomy.deathRoll * fall;
+    stance.shift +=
+        Vec3(-0.45F * rig.HipHeight(), clearance(stance.lean.z) - anatomy.hips.y, 0) * fall;
     stance.neck.x -= 14 * fall;
     stance.head.x -= 24 * throe + 14 * fall;
     stance.jaw += 34 * throe + 12 * fall;

@@ -30,7 +30,7 @@ Gait GaitAt(const Rig& rig, float speed) {
   const float haste = InverseLerp(0.35F, 1.5F, std::sqrt(froude));
   const float contact = Lerp(0.62F, 0.28F, haste);
   const float stride =
-      std::min(2.2F * rig.HipHeight() * std::pow(froude, 0.3F), 0.88F * ShortestLeg(rig) / contact);
+      std::min(2.5F * rig.HipHeight() * std::pow(froude, 0.3F), 0.88F * ShortestLeg(rig) / contact);
   return {stride / speed, contact, haste};
 }
 

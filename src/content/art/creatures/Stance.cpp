@@ -8,6 +8,9 @@ constexpr float TailLag = 0.26F;
 constexpr float NeckLag = 0.05F;
 constexpr float SecondHeadLag = 0.13F;
 
+// It is carried this many degrees lower, so that both show from the side.
+constexpr float SecondHeadDroop = 55;
+
 Quat Bend(Vec2 angles) { return Euler(angles.x, angles.y, 0); }
 
 class Poser {
@@ -46,7 +49,8 @@ class Poser {
     const Vec3 slack = Vec3(0, 0.14F, leg % 2 == 0 ? 0.3F : -0.16F) * limb.top.y;
     Vec3 ball =
         pose.Carry(leg < 2 ? rig.hips : rig.chest, OnSide(limb.ball.Position() + slack, leg % 2));
-    ball.y = Lerp(std::max(ball.y, limb.ball.y), limb.ball.y * 1.3F, stance.limp);
+    const bool onItsBack = anatomy.deathRoll > 120;
+    ball.y = Lerp(std::max(ball.y, limb.ball.y), limb.ball.y * 1.3F, onItsBack ? 0 : stance.limp);
     return ball;
   }
 
@@ -93,6 +97,10 @@ class Poser {
     pose.Turn(BoneOf(2 + side, 0), Euler(-40 * reach, 14 * outwards, 18 * outwards));
     pose.Turn(BoneOf(2 + side, 1), Euler(22 * reach, 0, 0));
     pose.Turn(BoneOf(2 + side, 2), Euler(-22 * reach, 0, 0));
+    const LimbAnatomy& arm = anatomy.fore;
+    Settle(BoneOf(2 + side, 0), OnSide(arm.middle.Position(), side), arm.middle.radius, 0);
+    Settle(BoneOf(2 + side, 1), OnSide(arm.ball.Position(), side), arm.ball.radius * 1.5F,
+           0.3F * stance.limp);
   }
 
   // Lifts a point that moves with the bone out of the ground, or lets it down when limp.
@@ -131,7 +139,10 @@ class Poser {
       const float along = (i + 1.0F) / rig.neck.size();
       const Stance then = motion(time - NeckLag * along);
       const int bone = rig.Sided(rig.neck[i], side);
-      pose.Orient(bone, chest * Bend(apart(then.neck) * Lerp(0.4F, 1, along)));
+      const float lowered = SmoothStep(5, 45, then.neck.x);
+      const float closing = rig.HeadCount() == 2 ? (side == 0 ? -12 : 12) * lowered : 0;
+      const Vec2 droop(SecondHeadDroop * side * (1 - lowered), closing);
+      pose.Orient(bone, chest * Bend((apart(then.neck) + droop) * Lerp(0.4F, 1, along)));
       Settle(bone, OnSide(rig.NeckPoint(i + 1), side), anatomy.neck[i + 1].radius, then.limp);
     }
     const Stance then = motion(time);

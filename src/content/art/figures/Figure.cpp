@@ -8,10 +8,16 @@
 namespace fern::art {
 namespace {
 
+// In metres from the camera.
+constexpr float DistantFrom = 30;
+constexpr float RemoteFrom = 85;
+constexpr int RemoteSkinTriangles = 700;
+
 struct BuiltFigure {
   static constexpr bool PresentationOnly = true;
 
   Mesh mesh;
+  Mesh remote;
   Picture texture;
 };
 
@@ -83,20 +89,55 @@ Mesh BothHalves(Mesh right, const Skeleton& skeleton) {
   return right;
 }
 
+Mesh Assemble(Mesh skinHalf, const Mesh& pairedTrim, const Mesh& singleTrim,
+              const Skeleton& skeleton) {
+  shapes::Append(skinHalf, pairedTrim);
+  Mesh whole = BothHalves(std::move(skinHalf), skeleton);
+  shapes::Append(whole, singleTrim);
+  return whole;
+}
+
+// Only the triangles with at least that area.
+Mesh LargeParts(const Mesh& trim, float area) {
+  Mesh large;
+  for (size_t first = 0; first < trim.indices.size(); first += 3) {
+    const auto at = [&](int corner) {
+      return trim.vertices[trim.indices[first + corner]].position;
+    };
+    if (Length(glm::cross(at(1) - at(0), at(2) - at(0))) < 2 * area) continue;
+    for (const uint32_t index : std::span(trim.indices).subspan(first, 3)) {
+      large.indices.push_back(shapes::AddVertex(large, trim.vertices[index]));
+      large.skin.push_back(trim.skin[index]);
+    }
+  }
+  return large;
+}
+
+// Seams keep a textured mesh from being reduced this far, so this one has vertex colours.
+Mesh RemoteMesh(const FigureDesign& design, Mesh half, const Skeleton& skeleton) {
+  shapes::Reduce(half, RemoteSkinTriangles / 2);
+  shapes::Paint(half, [&](const Vertex& at) {
+    return Color(Vec3(PainterOf(design, {at, at, at})(at)), 1);
+  });
+  for (Vertex& vertex : half.vertices) vertex.uv = BlankTexel(design.textureSize);
+  const float area = 12 * design.cell * design.cell;
+  return Assemble(std::move(half), LargeParts(design.pairedTrim, area),
+                  LargeParts(design.singleTrim, area), skeleton);
+}
+
 BuiltFigure BuildFigure(FigureDesign design, const Skeleton& skeleton) {
+  for (Mesh* trim : {&design.pairedTrim, &design.singleTrim}) {
+    for (Vertex& vertex : trim->vertices) vertex.uv = BlankTexel(design.textureSize);
+  }
   Mesh half = SkinHalf(design, skeleton);
+  Mesh remote = RemoteMesh(design, half, skeleton);
   Unwrap(half, design.textureSize,
          [&](int bone) { return std::ranges::count(design.detailedBones, bone) ? 2.0F : 1.0F; });
   Picture texture = PaintAtlas(half, design.textureSize,
                                [&](const auto& corners) { return PainterOf(design, corners); });
   shapes::Paint(half, [](const Vertex&) { return colors::White; });
-  for (Mesh* trim : {&design.pairedTrim, &design.singleTrim}) {
-    for (Vertex& vertex : trim->vertices) vertex.uv = BlankTexel(design.textureSize);
-  }
-  shapes::Append(half, design.pairedTrim);
-  Mesh whole = BothHalves(std::move(half), skeleton);
-  shapes::Append(whole, design.singleTrim);
-  return {std::move(whole), std::move(texture)};
+  return {Assemble(std::move(half), design.pairedTrim, design.singleTrim, skeleton),
+          std::move(remote), std::move(texture)};
 }
 
 }  // namespace
@@ -115,12 +156,19 @@ Figure::Figure(const std::string& key, const Skeleton& skeleton,
   const Asset<BuiltFigure> built(key,
                                  [&skeleton, design] { return BuildFigure(design(), skeleton); });
   mesh = Asset<Mesh>(key, [built] { return built->mesh; });
+  distantMesh = Asset<Mesh>(key + " far", [built] {
+    Mesh simple = built->mesh;
+    shapes::Reduce(simple, shapes::TriangleCount(simple) / 3);
+    return simple;
+  });
+  remoteMesh = Asset<Mesh>(key + " remote", [built] { return built->remote; });
   texture = Asset<Picture>(key, [built] { return built->texture; });
 }
 
 SkinnedMeshRenderer& Figure::Dress(Object& model, std::vector<Ref<Object>> bones) const {
   auto& renderer = model.Add<SkinnedMeshRenderer>();
   renderer.mesh = mesh;
+  renderer.levels = {{DistantFrom, distantMesh}, {RemoteFrom, remoteMesh}};
   renderer.material = {.texture = texture, .gloss = 0.2F};
   renderer.Bind(std::move(bones));
   return renderer;

@@ -58,6 +58,9 @@ struct Figure {
   SkinnedMeshRenderer& Dress(Object& model, std::vector<Ref<Object>> bones) const;
 
   Asset<Mesh> mesh;
+  // Ever simpler, for when it is far away.
+  Asset<Mesh> distantMesh;
+  Asset<Mesh> remoteMesh;
   Asset<Picture> texture;
 };
 

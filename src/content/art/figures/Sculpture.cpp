@@ -96,7 +96,7 @@ float Sculpture::StretchDistance(const Stretch& stretch, Vec3 point) const {
   const float round = u + v + 1e-9F;
   const float level = form.boxiness > 0 ? round - form.boxiness * 1.2F * u * v / round : round;
   const float gradient = (u / (width * width) + (v + 1e-9F) / (radius * radius)) / round;
-  return (std::sqrt(level) - 1) / std::sqrt(gradient);
+  return std::max((std::sqrt(level) - 1) / std::sqrt(gradient), -std::min(radius, width));
 }
 
 template <class Visit>

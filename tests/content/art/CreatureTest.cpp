@@ -1,0 +1,126 @@
+#include "content/art/creatures/Creature.h"
+#include "content/art/shapes/MeshEdit.h"
+#include "engine/animation/ClipPlayer.h"
+#include "support/Stage.h"
+
+namespace fern::art {
+namespace {
+
+struct Specimen : Stage {
+  explicit Specimen(Species species, const CreatureOptions& options = {})
+      : creature(AddCreature(root, species, options)) {}
+
+  void Play(const Asset<Clip>& clip) {
+    player.Add("Clip", clip);
+    player.Play("Clip");
+  }
+
+  // Where the skin's vertices are now.
+  std::vector<Vec3> Skin() const {
+    const SkinnedMeshRenderer& renderer = *creature.renderer;
+    std::vector<Vec3> points;
+    for (const SkinWeights& skin : renderer.mesh->skin) {
+      const Vec4 rest(renderer.mesh->vertices[points.size()].position, 1);
+      Vec4 sum(0);
+      for (int i = 0; i < 4; ++i) {
+        const int bone = skin.bones[i];
+        sum += renderer.bones[bone]->Matrix() * (renderer.inverseBindPoses[bone] * rest) *
+               skin.weights[i];
+      }
+      points.emplace_back(sum);
+    }
+    return points;
+  }
+
+  Object& root = NewObject("Specimen");
+  Creature creature;
+  ClipPlayer& player = root.Add<ClipPlayer>();
+};
+
+bool Holds(const HitBox& box, Vec3 point, float margin = 0) {
+  const Vec3 local =
+      glm::conjugate(box.rotation) * (box.object->InverseTransformPoint(point) - box.center);
+  return glm::all(glm::lessThan(glm::abs(local), box.size / 2.0F + margin));
+}
+
+class EverySpecies : public testing::TestWithParam<int> {
+ protected:
+  Species species = static_cast<Species>(GetParam());
+};
+
+TEST_P(EverySpecies, KeepsItsFeetPlantedAtTheSpeedAskedFor) {
+  for (const float speed : {1.0F, 1.9F, 4.0F, 10.0F}) {
+    Specimen specimen(species, {.scale = 0.8F, .runSpeed = speed});
+    const Object& toes = *specimen.root.FindDescendant("LeftToes");
+    const float ground = toes.Position().y;
+    specimen.Play(specimen.creature.clips.run);
+    int planted = 0;
+    Vec3 before(0, 9, 0);
+    for (int frame = 0; frame < 240; ++frame) {
+      specimen.root.Translate({0, 0, speed / 60});
+      specimen.Frames();
+      const Vec3 now = toes.Position();
+      EXPECT_GT(now.y, ground - 0.02F);
+      planted += now.y < ground + 0.02F && Distance(now, before) < 0.1F * speed / 60;
+      before = now;
+    }
+    // A foot is down for more than half of an amble and about a quarter of a sprint.
+    EXPECT_GT(planted, speed < 2 ? 70 : 20) << "at " << speed << " m/s";
+  }
+}
+
+TEST_P(EverySpecies, BitesAtItsVictimASecondAfterTheLungeAndBacksOff) {
+  for (const float distance : {3.0F, 10.0F}) {
+    const CreatureOptions options{.scale = distance < 5 ? 0.6F : 1, .biteDistance = distance};
+    Specimen specimen(species, options);
+    const Creature& creature = specimen.creature;
+    const Vec3 home = creature.torso->Position();
+    float lunged = 0;
+    int bites = 0;
+    specimen.player.On(creature_events::Lunge, [&] { lunged = time::Now(); });
+    specimen.player.On(creature_events::Bite, [&] {
+      ++bites;
+      EXPECT_NEAR(time::Now() - lunged, 1, 0.02F);
+      EXPECT_NEAR(creature.mouth->Position().z, distance - options.biteGap, 0.5F);
+      EXPECT_LT(creature.mouth->Position().y, options.biteHeight + 0.4F);
+    });
+    specimen.Play(creature.clips.attack);
+    specimen.Pass(2 * creature.clips.attack->length);
+    EXPECT_EQ(bites, 2);
+    EXPECT_TRUE(Near(creature.torso->Position(), home, 0.15F));
+  }
+}
+
+TEST_P(EverySpecies, IsSeenWhereItCanBeHitAndEndsUpLyingOnTheGround) {
+  Specimen specimen(species);
+  const Creature& creature = specimen.creature;
+  EXPECT_LE(shapes::TriangleCount(*creature.renderer->mesh), 8000);
+  const HitBox& head = creature.heads.front();
+  EXPECT_FALSE(Holds(creature.body, head.object->TransformPoint(head.center)));
+
+  std::vector<HitBox> boxes = creature.limbs;
+  boxes.insert(boxes.end(), creature.heads.begin(), creature.heads.end());
+  boxes.push_back(creature.body);
+  const std::vector<Vec3> standing = specimen.Skin();
+  const auto covered = std::ranges::count_if(standing, [&](Vec3 point) {
+    return std::ranges::any_of(boxes, [&](const HitBox& box) { return Holds(box, point, 0.15F); });
+  });
+  EXPECT_GT(covered, standing.size() * 0.7F);
+
+  const float torsoHeight = creature.torso->Position().y;
+  specimen.Play(creature.clips.death);
+  specimen.Pass(species == Species::FireBreather || species == Species::FireBoss ? 0.9 : 1.7);
+  EXPECT_LT(creature.torso->Position().y, 0.75F * torsoHeight);
+  const std::vector<Vec3> lying = specimen.Skin();
+  const auto buried =
+      std::ranges::count_if(lying, [&](Vec3 at) { return at.y < -0.04F * creature.height; });
+  EXPECT_LT(buried, lying.size() * 0.1F);
+}
+
+INSTANTIATE_TEST_SUITE_P(Creatures, EverySpecies, testing::Range(0, SpeciesCount),
+                         [](const auto& row) {
+                           return std::string(NameOf(static_cast<Species>(row.param)));
+                         });
+
+}  // namespace
+}  // namespace fern::art

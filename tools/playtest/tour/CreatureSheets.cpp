@@ -1,0 +1,129 @@
+#include "content/art/creatures/Creature.h"
+#include "content/art/shapes/MeshEdit.h"
+#include "engine/animation/PoseMixer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "playtest/tour/Tour.h"
+
+namespace fern::playtest {
+namespace {
+
+using ClipOf = Asset<Clip> art::CreatureClips::*;
+
+// Squares a metre across, against which a foot's place can be read.
+Mesh Chequers() {
+  Mesh mesh;
+  for (float x = -24; x < 24; ++x) {
+    for (float z = -24; z < 24; ++z) {
+      const Color color = Rgb(Repeat(x + z, 2) < 1 ? 0x7E9A58 : 0x76914F);
+      shapes::AddQuad(mesh, {x, 0, z}, {x, 0, z + 1}, {x + 1, 0, z + 1}, {x + 1, 0, z}, color);
+    }
+  }
+  return mesh;
+}
+
+// One creature at a time on a bare floor.
+class CreatureStudio {
+ public:
+  CreatureStudio(Tour& tour, glm::ivec2 size) : session(tour.Studio([this] { Furnish(); }, size)) {}
+
+  void Show(int species) {
+    if (root) root->SetActive(false);
+    root = NewObject("Creature");
+    Build([&] { creature = art::AddCreature(*root, static_cast<art::Species>(species)); });
+    // The studio's long lens stands far off, and must still see all the detail.
+    creature.renderer->levels.clear();
+    Strike(&art::CreatureClips::idle1, 0);
+  }
+
+  void Strike(ClipOf clip, float phase) { StrikePose(*root, *(creature.clips.*clip), phase); }
+
+  // A yaw of 270 sees its right side, one of 180 its front. `height` is what the picture spans.
+  Picture Shoot(Vec3 focus, float height, float yaw) {
+    const Quat view = Euler(7, yaw, 0);
+    camera->SetPose(focus - view * axis::Forward * (height * 2.35F), view);
+    return Capture(24);
+  }
+
+  Picture ShootWhole(float yaw) {
+    const float nose = creature.mouth->Position().z;
+    const float height = std::max(creature.length * 0.64F, creature.height * 1.4F);
+    return Shoot({0, creature.height * 0.55F, nose - creature.length * 0.47F}, height, yaw);
+  }
+
+  // As the victim of its attack sees it.
+  Picture ShootAsPrey() {
+    const art::CreatureOptions options;
+    camera->SetPose({0, options.biteHeight, options.biteDistance}, Euler(-8, 180, 0));
+    return Capture(60);
+  }
+
+  art::Creature creature;
+
+ private:
+  Picture Capture(float fieldOfView) {
+    camera->Get<Camera>()->fieldOfView = fieldOfView;
+    return session.Capture();
+  }
+
+  void Furnish() {
+    NewObject("Sky").Add<Environment>(
+        Atmosphere{.towardsSun = {0.5F, 0.7F, 0.5F}, .hazeStart = 60});
+    NewObject("Floor").Add<MeshRenderer>(Asset<Mesh>("studio chequers", Chequers));
+    camera = NewObject("Camera");
+    camera->Add<Camera>();
+  }
+
+  Ref<Object> camera;
+  Ref<Object> root;
+  Session& session;
+};
+
+}  // namespace
+
+void VisitCreatures(Tour& tour) {
+  CreatureStudio studio(tour, {1280, 720});
+  ContactSheet sides(3, 2);
+  ContactSheet fronts(3, 2);
+  ContactSheet heads(3, 2);
+  ContactSheet fallen(3, 2);
+  for (int species = 0; species < art::SpeciesCount; ++species) {
+    studio.Show(species);
+    const art::Creature& creature = studio.creature;
+    sides.Add(studio.ShootWhole(270));
+    fronts.Add(studio.Shoot(axis::Up * (creature.height * 0.55F), creature.height * 1.6F, 195));
+    studio.Strike(&art::CreatureClips::death, 1);
+    fallen.Add(studio.Shoot(creature.torso->Position(), creature.length * 0.55F, 240));
+    studio.Strike(&art::CreatureClips::roar, 0.5F);
+    const art::HitBox& head = creature.heads.front();
+    const float size = creature.model->Scale().x * std::max(head.size.z, head.size.y);
+    heads.Add(studio.Shoot(head.object->TransformPoint(head.center), size * 1.6F, 235));
+  }
+  tour.Save("creatures-side", sides);
+  tour.Save("creatures-front", fronts);
+  tour.Save("creatures-heads", heads);
+  tour.Save("creatures-fallen", fallen);
+}
+
+// A sheet a species, with a row for each clip.
+void VisitCreatureClips(Tour& tour) {
+  using Clips = art::CreatureClips;
+  constexpr int Frames = 6;
+  CreatureStudio studio(tour, {330, 180});
+  for (int species = 0; species < art::SpeciesCount; ++species) {
+    studio.Show(species);
+    ContactSheet sheet(Frames, 1);
+    for (const ClipOf clip :
+         {&Clips::walk, &Clips::run, &Clips::idle1, &Clips::idle2, &Clips::attack, &Clips::pounce,
+          &Clips::roar, &Clips::jump, &Clips::hurt, &Clips::death}) {
+      for (int frame = 1; frame <= Frames; ++frame) {
+        studio.Strike(clip, static_cast<float>(frame) / Frames);
+        sheet.Add(clip == &Clips::attack ? studio.ShootAsPrey()
+                                         : studio.ShootWhole(clip == &Clips::death ? 225 : 265));
+      }
+    }
+    tour.Save(fmt::format("clips-{}", art::NameOf(static_cast<art::Species>(species))), sheet);
+  }
+}
+
+}  // namespace fern::playtest
