@@ -9,6 +9,8 @@ void VisitTowerValley(Tour& tour);
 void VisitMenuBackdrop(Tour& tour);
 void VisitEffects(Tour& tour);
 void VisitAds(Tour& tour);
+void VisitCreatures(Tour& tour);
+void VisitCreatureClips(Tour& tour);
 
 std::vector<TourStop> TourStops() {
   return {
@@ -20,11 +22,6 @@ std::vector<TourStop> TourStops() {
       {"effects", VisitEffects},
       {"ads", VisitAds},
       // clang-format on
-void VisitCreatures(Tour& tour);
-void VisitCreatureClips(Tour& tour);
-
-std::vector<TourStop> TourStops() {
-  return {
       {"creatures", VisitCreatures},
       {"creature-clips", VisitCreatureClips},
   };
