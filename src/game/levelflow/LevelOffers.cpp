@@ -94,12 +94,17 @@ bool LevelOffers::GiveGunSkin(std::string_view mode) const {
   return true;
 }
 
-bool LevelOffers::CountAdFreeVideo(std::string_view mode) const {
+bool LevelOffers::CountAdFreeVideo() const {
   const rewards::AdFreeStep step = rewards::CountAdFreeVideo();
   if (step == rewards::AdFreeStep::Counted) noOfAdsLeft->text = rewards::AdFreeProgress();
   if (step != rewards::AdFreeStep::Started) return false;
   removeAdsPanel->SetActive(false);
   successPanel->SetActive(true);
+  return true;
+}
+
+bool LevelOffers::CountAdFreeVideo(std::string_view mode) const {
+  if (!CountAdFreeVideo()) return false;
   FirebaseManager::Instance->LogEvent(fmt::format("Removed_Ads_24_Hours_{}", mode));
   return true;
 }

@@ -7,7 +7,7 @@
 
 namespace fern {
 
-// The ad buttons and the rewards that the two shooting modes share.
+// The ad buttons and the rewards that the modes share.
 struct LevelOffers {
   Ref<Object> skipLevelBtn;
   Ref<Object> doubleCoinsBtn;
@@ -36,6 +36,7 @@ struct LevelOffers {
   bool OfferGunSkin(int level, std::string_view mode) const;
   bool GiveGunSkin(std::string_view mode) const;
   // True when this video starts the ad-free day.
+  bool CountAdFreeVideo() const;
   bool CountAdFreeVideo(std::string_view mode) const;
 
  private:

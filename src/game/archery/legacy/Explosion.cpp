@@ -1,0 +1,24 @@
+#include "game/archery/legacy/Explosion.h"
+
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+
+namespace fern {
+
+void Explosion::OnCreate() {
+  sphereCollider = object.Get<Collider>();
+  Start(removeCollider());
+}
+
+Routine Explosion::removeCollider() {
+  co_await Seconds(0.15F);
+  sphereCollider->SetEnabled(false);
+}
+
+void Explosion::OnFrame() {
+  if (!sphereCollider->Enabled()) return;
+  const float radius = std::get<Collider::Sphere>(sphereCollider->GetShape()).radius;
+  sphereCollider->SetShape(Collider::Sphere{radius + killRange * 3 * time::Delta()});
+}
+
+}  // namespace fern
