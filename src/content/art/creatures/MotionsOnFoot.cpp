@@ -150,13 +150,13 @@ Clip Attack(const Rig& rig, Prey prey, bool leaps) {
     const bool airborne = leaps && t > start && t < bite;
     const float pace = std::abs(journey(t + 0.1F) - journey(t - 0.1F)) * 5 / rig.HipHeight();
     if (!airborne) Sway(stance, rig, gait, t, Clamp01(pace));
-    if (leaps && t < release) {
+    if (leaps && t < bite) {
       for (Stance::Footing& foot : stance.feet) foot.offset.z += journey(t);
       Soar(stance, rig, InverseLerp(start, bite, t), 0.5F * rig.HipHeight());
     } else {
       Tread(
           stance, rig, gait,
-          [&](float then) { return journey(leaps ? std::max(then, release) : then); }, t);
+          [&](float then) { return journey(leaps ? std::max(then, bite) : then); }, t);
     }
     return stance;
   });

@@ -60,7 +60,9 @@ class Poser {
     const Vec3 planted = OnSide(limb.ball.Position(), leg % 2) + footing.offset;
     const Vec3 ball = Lerp(planted, FallenBall(leg), stance.fallen);
     // The foot rolls with the leg's swing, so the heel lifts behind the body.
-    const auto slant = [](Vec3 leg) { return glm::degrees(std::atan2(leg.z, leg.y)); };
+    const auto slant = [](Vec3 leg) {
+      return glm::degrees(std::atan2(leg.z, std::hypot(leg.x, leg.y)));
+    };
     const float swing = slant(pose.Position(BoneOf(leg, 0)) - ball) -
                         slant(limb.top.Position() - limb.ball.Position());
     const bool pillar = limb.foot == Foot::Pillar;
@@ -68,10 +70,10 @@ class Poser {
         Euler(swing * (swing > 0 ? 1.3F : 0.7F) + footing.curl * (pillar ? 25 : 12), 0, 0);
     const float room = Clamp01(footing.offset.y / std::max(limb.digitLength, limb.ball.radius * 2));
     const Quat toes = Euler(footing.curl * glm::degrees(room) * 1.1F, 0, 0);
-    const Quat fallen = Euler(stance.lean);
-    const Quat heel = Slerp(tilt, fallen, stance.fallen);
+    const Quat fallen = Euler(stance.lean * stance.fallen);
+    const Quat heel = fallen * Slerp(tilt, {}, stance.fallen);
     return {ball + heel * OnSide(limb.ankle.Position() - limb.ball.Position(), leg % 2), heel,
-            Slerp(toes, fallen * Euler(35, 0, 0), stance.fallen)};
+            fallen * Slerp(toes, Euler(35, 0, 0), stance.fallen)};
   }
 
   // How far the body must come down for this leg to reach its foot without locking.
