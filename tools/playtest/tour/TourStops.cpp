@@ -3,6 +3,7 @@
 namespace fern::playtest {
 
 // Each stop has a file of its own in this folder.
+void VisitInterface(Tour& tour);
 void VisitJungle(Tour& tour);
 void VisitSurvivalGrounds(Tour& tour);
 void VisitTowerValley(Tour& tour);
@@ -14,6 +15,7 @@ void VisitCreatureClips(Tour& tour);
 
 std::vector<TourStop> TourStops() {
   return {
+      {"interface", VisitInterface},
       // clang-format off
       {"place-jungle", VisitJungle},
       {"place-survival", VisitSurvivalGrounds},

@@ -1,0 +1,114 @@
+#include "content/art/interface/Emblems.h"
+#include "content/art/interface/Widgets.h"
+#include "content/art/places/Places.h"
+#include "content/screens/play/ShootingScreen.h"
+#include "engine/render/Camera.h"
+#include "playtest/tour/Tour.h"
+
+namespace fern::playtest {
+namespace {
+
+void ShowEmblems() {
+  Object& sheet = ui::Scrim(ui::NewCanvas("Canvas"), "Sheet", Rgb(0x17302E));
+  std::vector<Sprite> sprites = art::AllBadges();
+  for (int i = 0; i < art::AvatarCount; ++i) sprites.push_back(art::Avatar(i));
+  sprites.insert(sprites.end(), {art::HeadShotMark(), art::BodyShotMark(), art::Footprint(),
+                                 art::Cartridge(), art::Crosshair(), art::Arrow()});
+  for (int i = 0; const Sprite& sprite : sprites) {
+    const Vec2 place{20 + i % 10 * 125, -20 - i / 10 * 136};
+    ui::Photo(sheet, "Emblem", ui::At(ui::TopLeft, place, {116, 116}), sprite);
+    ++i;
+  }
+}
+
+void ShowWidgets() {
+  Object& sheet = ui::Scrim(ui::NewCanvas("Canvas"), "Sheet", Rgb(0x3A5A40));
+  Object& left = ui::Column(ui::Panel(sheet, "Left", ui::At(ui::Left, {24, 0}, {520, 660})),
+                            "Column", ui::Stretch());
+  for (const ui::ButtonKind kind :
+       {ui::Primary, ui::Secondary, ui::Reward, ui::Danger, ui::Glass}) {
+    ui::Button(left, "BUTTON", kind).interactable = kind != ui::Danger;
+  }
+  ui::Slider(left, "Slider", ui::Sized(400, 64)).SetValue(0.6F);
+  ui::Entry(left, "Entry", ui::Sized(400, 64), "Name").SetValue("Zoë <b>");
+
+  Object& right = ui::Column(sheet, "Right", ui::At(ui::Right, {-24, 0}, {680, 660}));
+  ScrollView& list = ui::ScrollList(right, "List", ui::Sized(680, 260), Layout::Row);
+  for (int i = 0; i < 5; ++i) {
+    Object& card = ui::Card(list.content->object, "Card", ui::Sized(170, 210)).object;
+    ui::Photo(card, "Picture", ui::Stretch(24), art::Avatar(i));
+    i == 0 ? ui::SelectionMark(card) : ui::LockVeil(card);
+  }
+  list.horizontalScrollbar = ui::Scrollbar(right, "Scrollbar", ui::Sized(400, 16));
+  ui::Bar(right, "Bar", ui::Sized(400, 24)).SetFillAmount(0.03F);
+  ui::Toggle(right, "Toggle").SetOn(true);
+  ui::CoinChip(right, "Coins", "12400", ui::Sized(190, 52));
+  ui::Label(right,
+            "Text can be <b>bold</b>, <size=40>large</size> or <color=orange>coloured</color>, and "
+            "wraps when it is too long.",
+            ui::Sized(480, 90), ui::Body);
+}
+
+// Each panel over the jungle, with a stand-in for the ad that shows beside it.
+void VisitPlayPanels(Tour& tour, glm::ivec2 size) {
+  content::ShootingScreen screen;
+  std::vector<Ref<Object>> panels;
+  Ref<Rectangle> ad;
+  Session& session = tour.Studio(
+      [&] {
+        places::Jungle().Build();
+        const auto& lookout = places::Jungle().lookouts[0];
+        NewObject("Camera", places::Jungle().OnGround(lookout.position) + axis::Up * 2.0F,
+                  Euler(0, lookout.yaw, 0))
+            .Add<Camera>();
+        screen = content::AddShootingScreen();
+        content::AddLevelBadge(*screen.gamePanel).label->text = "L 12";
+        content::AddNewBadge(screen).object.SetParent(screen.dialogs.complete.root);
+        const content::MissionPanel mission = content::AddMissionPanel(screen);
+        mission.line->text = "Kill 10 two headed dinosaur Orthros";
+        mission.start->object.SetActive(true);
+        mission.root->SetActive(false);
+        const content::LevelDialogs& d = screen.dialogs;
+        panels = {mission.root,
+                  screen.scope,
+                  screen.shotgunSkin.root,
+                  content::AddControlsTutorial(screen).root,
+                  d.pause.root,
+                  d.complete.root,
+                  d.gameOver.root,
+                  d.adFree.root,
+                  d.noInternet.root,
+                  d.loading.root};
+        const Placement banner = ui::At(ui::TopLeft, {8, -8}, {320, 50});
+        ad = ui::RectOf(ui::Shape(screen.canvas->object, "Ad", banner, {}, {1, 1, 1, 0.7F}).object);
+      },
+      size);
+  const std::string name = fmt::format("interface-{}x{}", size.x, size.y);
+  tour.Save(name + "-display");
+
+  screen.gamePanel->SetActive(false);
+  screen.controls.panel->SetActive(false);
+  ad->SetSizeDelta({300, 250});
+  ContactSheet sheet(3, (size.x + 256) / 640);
+  for (const Ref<Object>& panel : panels) {
+    panel->SetActive(true);
+    session.Wait(0.3);
+    sheet.Add(session.Capture());
+    panel->SetActive(false);
+  }
+  tour.Save(name + "-panels", sheet);
+}
+
+}  // namespace
+
+void VisitInterface(Tour& tour) {
+  tour.Studio(ShowEmblems);
+  tour.Save("interface-emblems");
+  tour.Studio(ShowWidgets);
+  tour.Save("interface-widgets");
+  for (const glm::ivec2& size : {glm::ivec2{1280, 720}, {1024, 768}, {2560, 1080}}) {
+    VisitPlayPanels(tour, size);
+  }
+}
+
+}  // namespace fern::playtest
