@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/render/gl/PaintPass.h"
+#include "engine/render/gl/Rehearsal.h"
 #include "engine/render/gl/Studio.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -76,7 +77,9 @@ void Graphics::Draw(const std::function<void(Painter&)>& paint) {
   if (!parts) parts = std::make_unique<Parts>();
   Parts& p = *parts;
   p.triangles = 0;
-  p.resources.Sweep(std::exchange(p.sceneLoads, scene::LoadCount()) != scene::LoadCount());
+  const bool newScene = std::exchange(p.sceneLoads, scene::LoadCount()) != scene::LoadCount();
+  p.resources.Sweep(newScene);
+  if (newScene) gl::Rehearse(WindowFramebuffer, p.scenePass);
   glBindFramebuffer(GL_FRAMEBUFFER, WindowFramebuffer);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);

@@ -16,11 +16,6 @@ Vec2 Clockwise(float degrees) {
   return {std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees))};
 }
 
-Vec2 LeftOf(Vec2 from, Vec2 to) {
-  const Vec3 along = Normalized({to - from, 0});
-  return {-along.y, along.x};
-}
-
 }  // namespace
 
 float Painter::PixelsPerUnit() const {
@@ -71,8 +66,7 @@ uint32_t Painter::AddRing(const Rect& rect, const BoxStyle& style, float inset, 
     for (int step = 0; step <= CornerSteps; ++step) {
       const Vec2 at = center + Clockwise(corner * 90.0F + step * 90.0F / CornerSteps) * radius;
       const Vec2 share = (at - rect.min) / rect.Size();
-      const Color fill = Lerp(style.color, style.gradient.value_or(style.color),
-                              style.sideways ? share.x : 1 - share.y);
+      const Color fill = Lerp(style.color, style.gradient.value_or(style.color), 1 - share.y);
       Add(at, Faded(border ? style.borderColor : fill, alpha),
           glm::mix(style.uv.min, style.uv.max, share));
     }
@@ -99,32 +93,6 @@ void Painter::Box(const Rect& rect, const BoxStyle& style) {
     const float share = static_cast<float>(i) / steps;
     widen(fade * (0.5F - share), SmoothStep(1, 0, share));
   }
-}
-
-void Painter::Fan(std::span<const PaintVertex> corners, const Texture& texture) {
-  Use(texture);
-  const auto first = static_cast<uint32_t>(points.size());
-  for (const PaintVertex& corner : corners) Add(corner.position, corner.color, corner.uv);
-  Fill(first, static_cast<uint32_t>(corners.size()));
-}
-
-void Painter::Polygon(std::span<const Vec2> corners, Color color) {
-  const auto count = static_cast<uint32_t>(corners.size());
-  if (count < 3 || PixelsPerUnit() < 1e-6F) return;
-  Use({});
-  const bool turnsLeft = glm::dot(LeftOf(corners[0], corners[1]), corners[2] - corners[1]) > 0;
-  const float inwards = (turnsLeft ? 0.5F : -0.5F) / PixelsPerUnit();
-  const auto first = static_cast<uint32_t>(points.size());
-  for (const float side : {1.0F, -1.0F}) {
-    for (uint32_t i = 0; i < count; ++i) {
-      const Vec2 before = LeftOf(corners[(i + count - 1) % count], corners[i]);
-      const Vec2 after = LeftOf(corners[i], corners[(i + 1) % count]);
-      const Vec2 mitre = (before + after) / std::max(1 + glm::dot(before, after), 0.25F);
-      Add(corners[i] + mitre * inwards * side, Faded(color, side > 0 ? 1 : 0));
-    }
-  }
-  Fill(first, count);
-  Join(first, first + count, count);
 }
 
 void Painter::Arc(Vec2 center, float innerRadius, float outerRadius, float from, float to,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "engine/render/Font.h"
@@ -13,9 +12,8 @@ namespace fern {
 // A rectangle with smooth edges. A radius of half its side, or more, makes a pill or a circle.
 struct BoxStyle {
   Color color{1};
-  // The colour at the bottom edge, or with `sideways` at the right one.
+  // The colour at the bottom edge.
   std::optional<Color> gradient;
-  bool sideways = false;
   float radius = 0;
   // Lies inside the rectangle.
   float border = 0;
@@ -35,12 +33,6 @@ struct GlyphStyle {
   Color outlineColor{0, 0, 0, 1};
 };
 
-struct PaintVertex {
-  Vec2 position;
-  Color color{1};
-  Vec2 uv;
-};
-
 // Records flat shapes, back to front, to be drawn over the cameras' picture in a few batches.
 class Painter {
  public:
@@ -52,10 +44,6 @@ class Painter {
   float opacity = 1;
 
   void Box(const Rect& rect, const BoxStyle& style);
-  // A fan round the first vertex, with hard edges.
-  void Fan(std::span<const PaintVertex> corners, const Texture& texture = {});
-  // A convex polygon with smooth edges.
-  void Polygon(std::span<const Vec2> corners, Color color);
   // A smooth part of a ring, or with an inner radius of 0 of a disc. Angles are clockwise from up.
   void Arc(Vec2 center, float innerRadius, float outerRadius, float from, float to, Color color);
   // One line, starting at `pen` on its baseline. Returns its width.

@@ -7,6 +7,8 @@
 namespace fern {
 namespace {
 
+constexpr float LayerReach = 4;
+
 Sprites Begin(const Renderer& renderer) {
   const Material& look = renderer.material;
   return {.texture = look.texture ? look.texture : patterns::SoftDot(), .haze = look.haze};
@@ -117,9 +119,12 @@ template <class... Kinds>
 std::vector<Sprites> Gather(const View& view) {
   std::vector<Sprites> all;
   const auto add = [&](const auto& renderer) {
-    if (!view.Sees(renderer.object)) return;
+    if (!view.Sees(renderer.object.layer)) return;
     Sprites sprites = Make(renderer, view);
-    sprites.distance = Distance(renderer.object.Position(), view.eye);
+    // The layers of one effect share their parent's distance, and so keep their order.
+    const Ref<Object> parent = renderer.object.Parent();
+    const bool layered = parent && Length(renderer.object.LocalPosition()) < LayerReach;
+    sprites.distance = Distance((layered ? *parent : renderer.object).Position(), view.eye);
     if (!sprites.corners.empty()) all.push_back(std::move(sprites));
   };
   (ForEachLive<Kinds>(add), ...);

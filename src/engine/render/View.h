@@ -27,7 +27,7 @@ struct View {
 
   static View Of(const Camera& camera);
 
-  bool Sees(const Object& object) const { return layers & LayerBit(object.layer); }
+  bool Sees(int layer) const { return layers & LayerBit(layer); }
 };
 
 }  // namespace fern

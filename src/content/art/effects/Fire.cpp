@@ -30,12 +30,12 @@ EffectLayer Flash(float size, float seconds) {
            .colors = {Rgb(0xFFF2C8), Rgb(0xFF9A30, 0)}}};
 }
 
-// A flat tongue of flame from the origin, white at its heart and fading to orange at its rim.
+// A flat tongue of flame from the origin, yellow at its heart and fading to orange at its rim.
 void AddTongue(Mesh& mesh, Vec3 tip, Vec3 halfWidth) {
-  const Color rim = Rgb(0xFF7A18, 0.25F);
-  const uint32_t heart = shapes::AddVertex(mesh, {.position = tip * 0.25F, .color = Rgb(0xFFF4D0)});
+  const Color rim = Rgb(0xFF5A08, 0.6F);
+  const uint32_t heart = shapes::AddVertex(mesh, {.position = tip * 0.25F, .color = Rgb(0xFFB848)});
   for (const Vec3& corner : {Vec3(0), tip * 0.3F + halfWidth, tip, tip * 0.3F - halfWidth}) {
-    shapes::AddVertex(mesh, {.position = corner, .color = corner == Vec3(0) ? Rgb(0xFFE090) : rim});
+    shapes::AddVertex(mesh, {.position = corner, .color = corner == Vec3(0) ? Rgb(0xFFD890) : rim});
   }
   for (uint32_t i = 0; i < 4; ++i) {
     mesh.indices.insert(mesh.indices.end(), {heart, heart + 1 + i, heart + 1 + (i + 1) % 4});
@@ -49,7 +49,7 @@ Mesh FlashMesh() {
   for (int i = 0; i < 7; ++i) {
     const Quat turn = Euler(0, 0, 360.0F / 7 * static_cast<float>(i) + rng.Range(-12, 12));
     const Vec3 tip = turn * Vec3(0, rng.Range(0.3F, 0.55F), 0.25F);
-    for (const float size : {1.0F, 0.75F, 0.5F}) {
+    for (const float size : {1.0F, 0.7F}) {
       AddTongue(mesh, tip * size, turn * axis::Right * 0.085F);
     }
     AddTongue(mesh, axis::Forward * rng.Range(0.7F, 1), turn * axis::Right * 0.13F);

@@ -70,15 +70,14 @@ Template Icy(std::string name, float radius, float crystalHeight) {
         {.looping = true,
          .rate = 8 * radius,
          .burst = 10,
-         .radius = radius,
-         .flat = true,
+         .radius = radius * 0.8F,
          .speed = {0.3F, 1.2F},
          .lifetime = {0.9F, 1.5F},
          .gravity = 0.6F,
          .size = {0.18F, 0.36F},
          .spin = 110,
          .colors = {Rgb(0xFFFFFF, 0), Rgb(0xFFFFFF), Rgb(0xC8ECFF), Rgb(0xC8ECFF, 0)}},
-        1.9F}});
+        1.4F}});
   return {std::move(name), [=, mesh = Asset<Mesh>("effect/crystals", Crystals)](Object& effect) {
             air.build(effect);
             Object& crystals = effect.AddChild("Crystals");

@@ -32,7 +32,7 @@ float GlossOf(const Material& look) {
 }
 
 unsigned ShapeFeatures(const Model& model) {
-  const Material& look = model.renderer->material;
+  const Material& look = *model.material;
   return (model.boneRows.empty() ? 0U : Skinned) |
          (look.texture && look.blend == Blend::Cutout ? Cutout : 0U);
 }
@@ -97,7 +97,7 @@ void MeshPass::SetSurface(Program& program, const Material& look) {
 }
 
 void MeshPass::Submit(Program& program, const Model& model, const GpuMesh& mesh, bool inside) {
-  const Material& look = model.renderer->material;
+  const Material& look = *model.material;
   if (look.texture) resources.Bind(Unit::Picture, look.texture);
   const Vec2 offset = glm::fract(look.textureOffset + look.textureScroll * view->time);
   program.Set("pictureFrame", Vec4(look.textureScale, offset));
@@ -112,7 +112,7 @@ void MeshPass::Submit(Program& program, const Model& model, const GpuMesh& mesh,
 }
 
 void MeshPass::Draw(const Model& model, const GpuMesh& mesh) {
-  const Material& look = model.renderer->material;
+  const Material& look = *model.material;
   Program& program = Use(ShapeFeatures(model) | SurfaceFeatures(look));
   SetSurface(program, look);
   SetBlending(look.blend > Blend::Cutout);
@@ -120,7 +120,7 @@ void MeshPass::Draw(const Model& model, const GpuMesh& mesh) {
 }
 
 void MeshPass::DrawOutline(const Model& model, const GpuMesh& mesh) {
-  const Material& look = model.renderer->material;
+  const Material& look = *model.material;
   Program& program = Use(ShapeFeatures(model) | Silhouette | Outline);
   const Vec2 size = view->size;
   program.Set("outlineWidth", Vec2(size.y / size.x, 1) * look.outlineWidth * 2.0F / 720.0F);

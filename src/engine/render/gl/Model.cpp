@@ -3,7 +3,8 @@
 namespace fern::gl {
 
 Model::Model(const MeshRenderer& renderer, Resources& resources)
-    : renderer(&renderer),
+    : material(&renderer.material),
+      layer(renderer.object.layer),
       mesh(&resources.Get(renderer.mesh)),
       levels(renderer.levels),
       drawDistance(renderer.drawDistance),
@@ -12,7 +13,8 @@ Model::Model(const MeshRenderer& renderer, Resources& resources)
       extent(mesh->extent.Transformed(matrix)) {}
 
 Model::Model(const SkinnedMeshRenderer& renderer, Resources& resources)
-    : renderer(&renderer),
+    : material(&renderer.material),
+      layer(renderer.object.layer),
       mesh(&resources.Get(renderer.mesh)),
       levels(renderer.levels),
       shadow(renderer.shadow),

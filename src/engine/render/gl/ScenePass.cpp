@@ -45,7 +45,7 @@ std::vector<ScenePass::Visible> ScenePass::Cull(std::span<const Model> models, c
   std::vector<Visible> visible;
   const Frustum frustum(view.viewProjection);
   for (const Model& model : models) {
-    if (!view.Sees(model.renderer->object) || !frustum.Touches(model.extent)) continue;
+    if (!view.Sees(model.layer) || !frustum.Touches(model.extent)) continue;
     const float nearest = model.extent.DistanceTo(view.eye);
     const GpuMesh* mesh = model.MeshAt(nearest * view.distanceScale, resources);
     // Large things, such as the ground, mostly lie behind the small ones that are as near.
@@ -60,7 +60,7 @@ int ScenePass::Draw(GLuint framebuffer, const View& view, const Content& content
     visible.push_back({.distance = batch.onTop ? 0 : batch.distance, .sprites = &batch});
   }
   const auto isSolid = [](const Visible& thing) {
-    return thing.model && thing.model->renderer->material.blend <= Blend::Cutout;
+    return thing.model && thing.model->material->blend <= Blend::Cutout;
   };
   std::ranges::stable_sort(visible, {}, [&](const Visible& thing) {
     return isSolid(thing) ? std::pair(0, thing.distance) : std::pair(1, -thing.distance);
@@ -87,7 +87,7 @@ int ScenePass::Draw(const Visible& thing, const View& view) {
     return static_cast<int>(thing.sprites->corners.size() / 2);
   }
   meshes.Draw(*thing.model, *thing.mesh);
-  const bool outlined = thing.model->renderer->material.outlineWidth > 0;
+  const bool outlined = thing.model->material->outlineWidth > 0;
   if (outlined) meshes.DrawOutline(*thing.model, *thing.mesh);
   return thing.mesh->indexCount / 3 * (outlined ? 2 : 1);
 }

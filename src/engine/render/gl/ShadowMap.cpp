@@ -89,7 +89,7 @@ void ShadowMap::Update(std::span<const Model> models, const View& viewer, MeshPa
   glEnable(GL_SCISSOR_TEST);
   const Frustum frustum(viewer.viewProjection);
   for (const Model& model : models) {
-    if (model.shadow != Shadow::Moving || !viewer.Sees(model.renderer->object)) continue;
+    if (model.shadow != Shadow::Moving || !viewer.Sees(model.layer)) continue;
     const float distance = model.extent.DistanceTo(viewer.eye) * viewer.distanceScale;
     if (distance > viewer.air.movingShadowRange) continue;
     Extent reach = model.extent;

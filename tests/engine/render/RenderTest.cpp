@@ -1,0 +1,199 @@
+#include <fstream>
+#include <sstream>
+
+#include "content/art/shapes/Shapes.h"
+#include "engine/os/TempFolder.h"
+#include "engine/os/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Painter.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/Portrait.h"
+#include "support/Stage.h"
+
+namespace fern {
+namespace {
+
+const Color Blue{0, 0, 1, 1};
+
+MeshRenderer& AddCube(Object& object, Color color, Vec3 size = Vec3(1)) {
+  return object.Add<MeshRenderer>(Asset<Mesh>(shapes::Box(size)),
+                                  Material{.color = color, .unlit = true});
+}
+
+// Real frames, 128 by 96, from a camera at the origin with a black background.
+class Drawing : public testing::Test {
+ protected:
+  Drawing() { camera.clear = Camera::Clear::Color; }
+
+  void Draw(const std::function<void(Painter&)>& paint = {}) {
+    Graphics::Get().Draw(paint);
+    picture = Graphics::Get().Capture();
+  }
+  Vec3 At(Vec2 pixel) const {
+    const glm::ivec2 at = pixel;
+    return Vec3(picture.pixels.at((picture.height - 1 - at.y) * picture.width + at.x)) / 255.0F;
+  }
+  Vec3 Seen(Vec3 point) const { return At(camera.WorldToScreen(point)); }
+
+  Window window{{.size = {128, 96}, .offscreen = true}};
+  Stage stage{{.screenSize = {128, 96}}};
+  Camera& camera = NewObject("Camera").Add<Camera>();
+  Picture picture;
+};
+
+TEST_F(Drawing, ThingsAppearWhereTheCameraSaysAndAGunCameraDrawsOverThem) {
+  camera.cullingMask = LayerBit(0);
+  camera.lensShift = {0.1F, 0};
+  AddCube(NewObject("Wall", {1, 1, 4}), colors::Red, {2, 2, 0.1F});
+  AddCube(NewObject("Behind", {0, 0, -4}), colors::Green);
+  Object& gun = NewObject("Gun", {2, 2, 8});
+  gun.layer = 8;
+  AddCube(gun, Blue);
+  Draw();
+  EXPECT_GT(camera.WorldToScreen({1, 1, 4}).y, 48);
+  EXPECT_TRUE(Near(Seen({1, 1, 4}), colors::Red, 0.02F));
+  EXPECT_TRUE(Near(Seen({-1, -1, 4}), colors::Black));
+  EXPECT_EQ(Graphics::Get().Triangles(), 12);
+
+  Camera& overlay = NewObject("Gun camera").Add<Camera>();
+  overlay.depth = 1;
+  overlay.clear = Camera::Clear::Depth;
+  overlay.cullingMask = LayerBit(8);
+  overlay.lensShift = camera.lensShift;
+  Draw();
+  EXPECT_TRUE(Near(Seen({1, 1, 4}), Blue, 0.02F));
+  EXPECT_TRUE(Near(Seen({0.2F, 0.2F, 4}), colors::Red, 0.02F));
+}
+
+TEST_F(Drawing, AShadowFollowsItsCasterAndLeavesNoTrace) {
+  camera.object.SetPose({0, 12, 0}, Euler(90, 0, 0));
+  NewObject("Air").Add<Environment>().towardsSun = {0, 1, 1};
+  AddCube(NewObject("Ground"), Rgb(0x808080), {40, 0.1F, 40}).material.unlit = false;
+  MeshRenderer& tree = AddCube(NewObject("Tree", {-4, 3, 3}), Blue);
+  tree.shadow = Shadow::Static;
+  Object& bird = NewObject("Bird", {0, 3, 3});
+  AddCube(bird, Blue).shadow = Shadow::Moving;
+  const auto shadows = [&] {
+    Draw();
+    std::string row;
+    for (const float x : {-4.0F, 0.0F, 4.0F})
+      row += Seen({x, 0, 0}).r < Seen({0, 0, -4}).r * 0.7F ? '#' : '.';
+    return row;
+  };
+  EXPECT_EQ(shadows(), "##.");
+  bird.SetPosition({-4, 3, 3});
+  EXPECT_EQ(shadows(), "#..");
+  bird.SetPosition({4, 3, 3});
+  EXPECT_EQ(shadows(), "#.#");
+  tree.SetEnabled(false);
+  EXPECT_EQ(shadows(), "..#");
+}
+
+TEST_F(Drawing, ASkinFollowsItsBoneEvenIntoViewFromOutside) {
+  Mesh cube = shapes::Box(Vec3(1));
+  cube.skin.resize(cube.vertices.size());
+  Object& body = NewObject("Body", {0, 0, -9});
+  Object& bone = body.AddChild("Bone", {0, 1, 0});
+  auto& skin = body.Add<SkinnedMeshRenderer>();
+  skin.mesh = Asset<Mesh>(cube);
+  skin.material = {.color = Blue, .unlit = true};
+  skin.Bind({bone});
+  bone.SetPosition({2, 1, 5});
+  Draw();
+  EXPECT_TRUE(Near(Seen({2, 0, 5}), Blue, 0.02F));
+  EXPECT_TRUE(Near(Seen({2, 1.2F, 5}), colors::Black));
+}
+
+TEST_F(Drawing, APortraitShowsItsModelAndLeavesTheGameAsItWas) {
+  struct Spy : Component {
+    void OnCreate() override { ADD_FAILURE() << "came to life"; }
+  };
+  const Template model{"Model", [](Object& root) {
+                         AddCube(root.AddChild("Far off", {50, Random().Value(), 0}), colors::Red);
+                         root.Add<Spy>();
+                       }};
+  Rng untouched = Random();
+  Draw([&](Painter& painter) {
+    painter.Box({{0, 0}, {96, 96}}, {.color = Blue});
+    painter.Box({{0, 0}, {96, 96}}, {.texture = Portrait(model)});
+  });
+  EXPECT_TRUE(Near(At({48, 48}), colors::Red, 0.02F));
+  EXPECT_TRUE(Near(At({2, 2}), Blue));
+  EXPECT_EQ(ObjectCount(), 1);
+  EXPECT_EQ(Random().Next(), untouched.Next());
+}
+
+TEST_F(Drawing, PicturesAndCameraTargetsAreUprightAndClipped) {
+  const Texture flag = Asset<Picture>(Picture{1, 2, {{255, 0, 0, 255}, {0, 0, 255, 255}}});
+  camera.target = Texture::RenderTarget({32, 32});
+  AddCube(NewObject("Up", {0, 1.5F, 4}), colors::Green);
+  Draw([&](Painter& painter) {
+    painter.Box({{64, 0}, {128, 96}}, {.texture = camera.target});
+    painter.clip = Rect{{0, 0}, {32, 96}};
+    painter.Box({{0, 0}, {64, 96}}, {.texture = flag});
+  });
+  EXPECT_TRUE(Near(At({16, 90}), colors::Red));
+  EXPECT_TRUE(Near(At({16, 6}), Blue));
+  EXPECT_TRUE(Near(At({48, 90}), colors::Black));
+  EXPECT_TRUE(Near(At({96, 80}), colors::Green, 0.02F));
+  EXPECT_TRUE(Near(At({96, 16}), colors::Black));
+}
+
+TEST_F(Drawing, TextStillShowsAfterMoreGlyphsThanTheAtlasHolds) {
+  for (float size = 256; size > 100; size -= 16) {
+    Draw([&](Painter& painter) {
+      painter.Text("ABCDEFGHIJKLMNOPQRSTUVWXYZ", {0, 500}, {.size = size, .outline = 2});
+      painter.Text("█", {0, 0}, {.size = size});
+    });
+    EXPECT_TRUE(Near(At({30, 30}), colors::White)) << size;
+  }
+}
+
+TEST(Fonts, MeasureAnyBytesWithoutAWindow) {
+  EXPECT_GT(fonts::Width("WWW", Font::Bold, 20), 2 * fonts::Width("iii", Font::Bold, 20));
+  for (const char32_t character : {U'a', U'é', U'€', U'🦖'}) {
+    const std::string bytes = fonts::ToUtf8(character);
+    std::string_view text = bytes;
+    EXPECT_EQ(fonts::TakeCharacter(text), character);
+    EXPECT_GT(fonts::Width(bytes, Font::Medium, 20), 0);
+  }
+  std::string_view cutShort = "\xE2\x82!";
+  EXPECT_EQ(fonts::TakeCharacter(cutShort), U'\uFFFD');
+  EXPECT_EQ(cutShort, "!");
+}
+
+TEST(Pictures, SurviveAFileButDamagedAndHugeOnesAreRefused) {
+  const TempFolder folder;
+  const auto encoded = [&](const Picture& picture) {
+    EXPECT_TRUE(pictures::SavePng(picture, folder.path / "a.png"));
+    return (std::stringstream() << std::ifstream(folder.path / "a.png").rdbuf()).str();
+  };
+  const Picture small{1, 2, {{1, 2, 3, 4}, {5, 6, 7, 8}}};
+  EXPECT_TRUE(pictures::Decode(encoded(small)).value().pixels == small.pixels);
+  EXPECT_FALSE(pictures::Decode(encoded(small).substr(0, 40)));
+  EXPECT_FALSE(pictures::Decode("<html>"));
+  EXPECT_FALSE(pictures::Decode(encoded({5000, 1, std::vector<glm::u8vec4>(5000)})));
+  EXPECT_FALSE(pictures::SavePng(small, folder.path / "missing/a.png"));
+}
+
+TEST(Particles, StopWithTheirParentAndLiveOutTheirLivesWithoutTheGamesChance) {
+  Stage stage;
+  Rng untouched = Random();
+  auto& parent = NewObject("Fire").Add<ParticleSystem>();
+  auto& child =
+      parent.object.AddChild("Smoke").Add<ParticleSystem>(Emitter{.looping = true, .rate = 30});
+  stage.Pass(3);
+  EXPECT_NEAR(child.Particles().size(), 30, 1);
+  parent.Stop();
+  stage.Pass(0.5);
+  EXPECT_NEAR(child.Particles().size(), 15, 1);
+  stage.Pass(0.6);
+  EXPECT_TRUE(child.Particles().empty());
+  EXPECT_EQ(Random().Next(), untouched.Next());
+}
+
+}  // namespace
+}  // namespace fern
