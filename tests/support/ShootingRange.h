@@ -6,6 +6,7 @@
 #include "engine/store/Store.h"
 #include "game/combat/weapons/WeaponBehavior.h"
 #include "game/shared/Keys.h"
+#include "game/shared/Scenes.h"
 #include "kit/DamageReceiver.h"
 #include "kit/Ironsights.h"
 #include "kit/Walker.h"
@@ -17,7 +18,12 @@ namespace fern {
 // seconds in which nothing reloads. `adjust` changes the gun before it starts.
 class ShootingRange : public Stage {
  public:
-  explicit ShootingRange(int gun = 2, const std::function<void(WeaponBehavior&)>& adjust = {}) {
+  explicit ShootingRange(int gun = 2, const std::function<void(WeaponBehavior&)>& adjust = {})
+      : Stage({.buildList =
+                   std::vector<SceneDefinition>(scenes::SurvivalIndex + 1, {"Range", [] {}})}) {
+    // The damage rules tell the modes apart by their place in the build list.
+    scene::Load(scenes::SurvivalIndex);
+    Frames();
     store::SetInt(keys::G, gun);
     store::SetFloat(keys::Sensitivity, 1);
     AddBlock({0, -0.5F, 0}, {400, 1, 400});

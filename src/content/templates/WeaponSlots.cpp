@@ -26,8 +26,8 @@ int RegisterShells(ObjectPool& pool, bool shotgun) {
 
 Clip SprintClip() {
   return Clip{0.6F, Wrap::Hold}
-      .Move("", {{0, {}}, {0.6F, {0, -0.03F, -0.02F}}})
-      .Turn("", {{0, {}}, {0.6F, {12, -42, 18}}});
+      .Move("", {{0, {}}, {0.6F, {0, -0.01F, 0.02F}}})
+      .Turn("", {{0, {}}, {0.6F, {7, -36, 20}}});
 }
 
 WeaponBehavior& AddSlot(Object& holder, std::string_view name) {

@@ -9,6 +9,7 @@ void VisitSurvivalGrounds(Tour& tour);
 void VisitTowerValley(Tour& tour);
 void VisitMenuBackdrop(Tour& tour);
 void VisitEffects(Tour& tour);
+void VisitGunsInHand(Tour& tour);
 void VisitAds(Tour& tour);
 void VisitCreatures(Tour& tour);
 void VisitCreatureClips(Tour& tour);
@@ -22,6 +23,7 @@ std::vector<TourStop> TourStops() {
       {"place-tower", VisitTowerValley},
       {"place-menu", VisitMenuBackdrop},
       {"effects", VisitEffects},
+      {"guns-in-hand", VisitGunsInHand},
       {"ads", VisitAds},
       // clang-format on
       {"creatures", VisitCreatures},

@@ -84,7 +84,7 @@ void WeaponBehavior::DrawGun() {
 // Its routines end with its object, so nothing of them may be left standing.
 void WeaponBehavior::OnDisable() {
   if (ironsights) ironsights->reloading = false;
-  if (isZoomed && ScopeImage) SniperScopeActivate(false);
+  if (isZoomed) SniperScopeActivate(false);
   isZoomed = meleeActive = false;
   ResetBurst();
   ForgetShellProgress();

@@ -70,7 +70,7 @@ void WeaponBehavior::SniperScopeActivate(bool isOn) {
   for (const Ref<Object>& model : GunsObject) {
     if (model) model->SetActive(!isOn);
   }
-  ScopeImage->SetActive(isOn);
+  if (ScopeImage) ScopeImage->SetActive(isOn);
 }
 
 void WeaponBehavior::UpdateLookRay() {
