@@ -18,6 +18,7 @@ Session& Enter(Tour& tour, const places::Place& place) {
     NewObject("Eye").Add<Camera>();
   });
   session.Draw();
+
   session.Wait(30);
   return session;
 }

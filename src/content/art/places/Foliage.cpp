@@ -32,7 +32,9 @@ void AddFrond(Mesh& mesh, const Frond& frond, Range range) {
   const int columns = range == Range::Near && frond.length > 2 ? 3 : 2;
   const auto first = static_cast<uint32_t>(mesh.vertices.size());
   const float step = 1 / static_cast<float>(pieces);
-  const auto turnAt = [&](float t) { return Euler(-Lerp(frond.rise, frond.droop, t), frond.heading, frond.roll * t); };
+  const auto turnAt = [&](float t) {
+    return Euler(-Lerp(frond.rise, frond.droop, t), frond.heading, frond.roll * t);
+  };
   Vec3 spine = frond.root;
   for (int row = 0; row <= pieces; ++row) {
     const float t = static_cast<float>(row) * step;
@@ -40,7 +42,9 @@ void AddFrond(Mesh& mesh, const Frond& frond, Range range) {
       const float across = static_cast<float>(column) / static_cast<float>(columns - 1) - 0.5F;
       const Vec3 offset = turnAt(t) * Vec3(across, columns == 3 ? -0.55F * std::abs(across) : 0, 0);
       const Vec3 normal = Normalized(axis::Up + Outwards(frond.heading) * 0.6F * t + offset * 0.7F);
-      shapes::AddVertex(mesh, {spine + offset * frond.width, normal, Swaying(frond.color, Lerp(0.62F, 1, t * 1.6F), frond.sway * t), OnLeaf(frond.leaf, {across + 0.5F, t})});
+      shapes::AddVertex(mesh, {spine + offset * frond.width, normal,
+                               Swaying(frond.color, Lerp(0.72F, 1, t * 1.6F), frond.sway * t),
+                               OnLeaf(frond.leaf, {across + 0.5F, t})});
     }
     spine += turnAt(t + step / 2) * axis::Forward * frond.length * step;
   }
@@ -61,16 +65,21 @@ void AddRosette(Mesh& mesh, Rng& rng, const Frond& oldest, int count, float lift
   }
 }
 
-void AddClump(Mesh& mesh, Rng rng, Vec3 centre, Vec3 radii, int cards) {
+void AddClump(Mesh& mesh, Rng rng, Vec3 centre, Vec3 radii, int cards, Leaf leaf) {
   // Fewer cards are larger and lie nearer the middle.
   const float spread = InverseLerp(1, 9, static_cast<float>(cards));
   const float firstHeading = rng.Range(0, 360);
   for (int i = 0; i < cards; ++i) {
     const float pitch = Lerp(-62, 24, static_cast<float>(i) / static_cast<float>(cards - 1));
-    const Quat facing = Euler(pitch, firstHeading + static_cast<float>(i) * GoldenAngle, rng.Range(-25, 25));
-    AddCard(mesh, Leaf::Cluster, [&](Vec2 corner) {
-      const Vec3 out = facing * Vec3((corner * 2.0F - 1.0F) * Lerp(1.2F, 0.9F, spread), 0.55F * spread);
-      return Vertex{centre + out * radii, Normalized(out + axis::Up * 0.55F), Swaying(colors::White, Lerp(0.6F, 1, out.y * 0.6F + 0.5F), 0.6F), {}};
+    const Quat facing =
+        Euler(pitch, firstHeading + static_cast<float>(i) * GoldenAngle, rng.Range(-25, 25));
+    AddCard(mesh, leaf, [&](Vec2 corner) {
+      const Vec3 out =
+          facing * Vec3((corner * 2.0F - 1.0F) * Lerp(1.2F, 0.9F, spread), 0.55F * spread);
+      return Vertex{centre + out * radii,
+                    Normalized(out + axis::Up * 0.55F),
+                    Swaying(colors::White, Lerp(0.66F, 1, out.y * 0.6F + 0.5F), 0.6F),
+                    {}};
     });
   }
 }

@@ -36,7 +36,7 @@ void AddFrond(Mesh& mesh, const Frond& frond, Range range);
 void AddRosette(Mesh& mesh, Rng& rng, const Frond& oldest, int count, float lift, Range range);
 
 // A ball of foliage, lit as one round mass.
-void AddClump(Mesh& mesh, Rng rng, Vec3 centre, Vec3 radii, int cards);
+void AddClump(Mesh& mesh, Rng rng, Vec3 centre, Vec3 radii, int cards, Leaf leaf = Leaf::Cluster);
 
 // A card that stands on (or, with a negative height, hangs from) `foot`, lit like the ground.
 void AddUpright(Mesh& mesh, Leaf leaf, Vec3 foot, float heading, Vec2 size, float lean = 0);

@@ -17,7 +17,8 @@ void Darken(Picture& picture, Vec2 centre, float radius) {
   for (int y = from.y; y <= to.y; ++y) {
     for (int x = from.x; x <= to.x; ++x) {
       glm::u8vec4& pixel = picture.pixels[(picture.height - 1 - y) * picture.width + x];
-      const float light = Lerp(0.55F, 1, SmoothStep(0.25F, 1, glm::distance(Vec2(x, y) + 0.5F, centre) / radius));
+      const float light =
+          Lerp(0.55F, 1, SmoothStep(0.25F, 1, glm::distance(Vec2(x, y) + 0.5F, centre) / radius));
       pixel = shapes::Shade(Color(pixel), light);
     }
   }
@@ -43,7 +44,8 @@ Mesh Tile(const Place& place, const Land& land, glm::ivec2 first) {
   for (int row = 0; row < size.y; ++row) {
     for (int column = 0; column < size.x; ++column) {
       const Vec3 point = land.ground.Point(first.x + column, first.y + row);
-      const uint32_t at = shapes::AddVertex(mesh, {point, land.Normal(OnMap(point)), colors::White, OnMap(point) / (2 * place.extent) + 0.5F});
+      const uint32_t at = shapes::AddVertex(mesh, {point, land.Normal(OnMap(point)), colors::White,
+                                                   OnMap(point) / (2 * place.extent) + 0.5F});
       if (row == 0 || column == 0 || glm::length(OnMap(point)) > place.extent + 4) continue;
       shapes::JoinQuad(mesh, at - 1, at, at - size.x, at - size.x - 1);
     }
@@ -63,7 +65,7 @@ Vertex DistantVertex(const Place& place, Vec2 point) {
 Mesh Sector(const Place& place, int sector) {
   constexpr int Rings = 40;
   constexpr int Spokes = 29;
-  constexpr int Triangles = 900;
+  constexpr int Triangles = 1200;
   const float inner = place.extent - 8;
   Mesh mesh;
   for (int ring = 0; ring < Rings; ++ring) {
@@ -95,18 +97,25 @@ Picture PaintPicture(int side, const std::function<Color(Vec2)>& colorAt) {
 
 std::vector<Piece> GroundPieces(const Place& place) {
   const Asset<Land> land = place.SolidLand();
-  const Asset<Picture> picture(place.name + "/ground", [&place, land] { return GroundPicture(place, *land); });
-  const Material soil{.texture = picture, .detail = Detail::Ground, .detailSize = 0.22F};
+  const Asset<Picture> picture(place.name + "/ground",
+                               [&place, land] { return GroundPicture(place, *land); });
+  const Material soil{
+      .texture = picture, .detail = Detail::Ground, .detailSize = 0.085F, .detailStrength = 0.85F};
   std::vector<Piece> pieces;
   const int cells = static_cast<int>(2 * place.extent / GroundSpacing);
   for (int z = 0; z < cells; z += TileCells) {
     for (int x = 0; x < cells; x += TileCells) {
-      pieces.push_back({{fmt::format("{}/tile/{},{}", place.name, x, z), [&place, land, x, z] { return Tile(place, *land, {x, z}); }}, soil});
+      pieces.push_back({{fmt::format("{}/tile/{},{}", place.name, x, z),
+                         [&place, land, x, z] {
+                           return Tile(place, *land, {x, z});
+                         }},
+                        soil});
     }
   }
   for (int sector = 0; sector < Sectors; ++sector) {
-    pieces.push_back({{fmt::format("{}/distance/{}", place.name, sector), [&place, sector] { return Sector(place, sector); }},
-                      {.detail = Detail::Rock, .detailSize = 5}});
+    pieces.push_back({{fmt::format("{}/distance/{}", place.name, sector),
+                       [&place, sector] { return Sector(place, sector); }},
+                      {.detail = Detail::Rock, .detailSize = 3.5F}});
   }
   return pieces;
 }

@@ -15,9 +15,9 @@ Vec3 Land::OnGround(Vec2 point) const {
     return ground.heights[(cell.y + z) * ground.columns + cell.x + x];
   };
   const float beyond = in.x + in.y - 1;
-  const float y = beyond < 0
-          ? height(1, 0) * in.x + height(0, 1) * in.y - height(0, 0) * beyond
-          : height(1, 0) * (1 - in.y) + height(0, 1) * (1 - in.x) + height(1, 1) * beyond;
+  const float y =
+      beyond < 0 ? height(1, 0) * in.x + height(0, 1) * in.y - height(0, 0) * beyond
+                 : height(1, 0) * (1 - in.y) + height(0, 1) * (1 - in.x) + height(1, 1) * beyond;
   return {point.x, y, point.y};
 }
 
@@ -28,8 +28,23 @@ Vec3 Land::Normal(Vec2 point) const {
 
 void Land::Put(const Species& species, Vec2 point, float scale, Color tint) {
   const float light = rng.Range(0.86F, 1);
-  const Color cast{light * rng.Range(0.92F, 1), light, light * rng.Range(0.92F, 1), 1};
+  const Color cast{light * rng.Range(0.9F, 1), light, light * rng.Range(0.92F, 1), 1};
   props.push_back({&species, OnGround(point), rng.Range(0, 360), scale, tint * cast});
+}
+
+void Land::RaiseArch(Vec2 point, float yaw) {
+  props.push_back({&species::Arch, OnGround(point), yaw});
+  for (float side : {-90.0F, 90.0F})
+    pillars.push_back({OnGround(point + Bearing(yaw + side, species::ArchHalfSpan)), 4.2F});
+}
+
+void Land::LaySkeleton(Vec2 point, float yaw) {
+  props.push_back({&species::Skeleton, OnGround(point), yaw});
+  // Shots pass between the ribs. Each of these is how far to the right, and a radius.
+  for (Vec2 part : {Vec2(-16.5F, 2), Vec2(-13, 2), Vec2(-6.5F, 3), Vec2(-2, 4), Vec2(3.5F, 3.6F),
+                    Vec2(10.5F, 2)}) {
+    pits.push_back({OnGround(point + Bearing(yaw + 90, part.x)), part.y});
+  }
 }
 
 void Land::Sow(const Species& species, const Sowing& sowing) {
@@ -37,7 +52,8 @@ void Land::Sow(const Species& species, const Sowing& sowing) {
   for (int row = -steps; row < steps; ++row) {
     for (int column = -steps; column < steps; ++column) {
       const Vec2 point = (Vec2(column, row) + Vec2{rng.Value(), rng.Value()}) * sowing.spacing;
-      if (glm::length(point) > sowing.reach || !rng.Chance(sowing.chance(OnGround(point)))) continue;
+      if (glm::length(point) > sowing.reach || !rng.Chance(sowing.chance(OnGround(point))))
+        continue;
       const float scale = rng.Range(sowing.scale.x, sowing.scale.y);
       if (species.footRadius == 0 || HasRoom(point, species.footRadius * scale)) {
         Put(species, point, scale, sowing.tint);
@@ -52,7 +68,8 @@ bool Land::HasRoom(Vec2 point, float radius) const {
     return glm::distance(point, OnMap(other)) < radius + otherRadius + Gap;
   };
   const auto obstacleCrowds = [&](const NavObstacle& it) { return crowds(it.position, it.radius); };
-  return std::ranges::none_of(pits, obstacleCrowds) && std::ranges::none_of(pillars, obstacleCrowds) &&
+  return std::ranges::none_of(pits, obstacleCrowds) &&
+         std::ranges::none_of(pillars, obstacleCrowds) &&
          std::ranges::none_of(props, [&](const Prop& prop) {
            return crowds(prop.position, prop.species->footRadius * prop.scale);
          });

@@ -52,6 +52,9 @@ struct Land {
   Vec3 Normal(Vec2 point) const;
 
   void Put(const Species& species, Vec2 point, float scale, Color tint = colors::White);
+  // Both lie across the view of someone who looks along `yaw`.
+  void RaiseArch(Vec2 point, float yaw);
+  void LaySkeleton(Vec2 point, float yaw);
   // What has a body keeps clear of the bodies already there.
   void Sow(const Species& species, const Sowing& sowing);
 

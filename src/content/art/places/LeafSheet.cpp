@@ -118,22 +118,25 @@ void PaintFern(Brush& brush) {
 }
 
 // Sprigs of small leaves, the deeper ones darker.
-void PaintCluster(Brush& brush) {
+void PaintSprigs(Brush& brush, Color deep, Color outer) {
   constexpr int Sprigs = 74;
   for (int i = 0; i < Sprigs; ++i) {
     const float depth = static_cast<float>(i) / Sprigs;
     const float heading = static_cast<float>(i) * 137.5F;
     const Vec2 at = Vec2(0, 0.5F) + Bearing(heading, 0.385F * std::sqrt(brush.rng.Value()));
-    const Color green = Lerp(Rgb(0x2C5E2A), Rgb(0x8DBB45), depth * 0.75F + (at.y - 0.3F) * 0.4F);
+    const Color color = Lerp(deep, outer, depth * 0.75F + (at.y - 0.3F) * 0.4F);
     for (int leaf = -3; leaf <= 3; ++leaf) {
       const Vec2 to =
           at + Bearing(heading + static_cast<float>(leaf) * 44 + brush.rng.Range(-12, 12),
                        brush.rng.Range(0.075F, 0.105F));
       brush.Draw(
-          {at, to, 0.018F, Shade(green, 0.8F), Shade(green, brush.rng.Range(1, 1.18F)), {}, 1});
+          {at, to, 0.018F, Shade(color, 0.8F), Shade(color, brush.rng.Range(1, 1.18F)), {}, 1});
     }
   }
 }
+
+void PaintCluster(Brush& brush) { PaintSprigs(brush, Rgb(0x356A2E), Rgb(0xA8CC4C)); }
+void PaintBlossom(Brush& brush) { PaintSprigs(brush, Rgb(0x9C3C24), Rgb(0xFF9440)); }
 
 void PaintTuft(Brush& brush, int blades, float spread, float tallest, Color base, Color tip) {
   for (int i = 0; i < blades; ++i) {
@@ -150,9 +153,9 @@ void PaintTuft(Brush& brush, int blades, float spread, float tallest, Color base
   }
 }
 
-void PaintGrass(Brush& brush) { PaintTuft(brush, 60, 0.42F, 0.97F, Rgb(0x5A8832), Rgb(0xA4C454)); }
+void PaintGrass(Brush& brush) { PaintTuft(brush, 52, 0.46F, 0.97F, Rgb(0x588432), Rgb(0xB8D064)); }
 void PaintDryGrass(Brush& brush) {
-  PaintTuft(brush, 34, 0.36F, 0.97F, Rgb(0x54423A), Rgb(0xB89868));
+  PaintTuft(brush, 24, 0.24F, 0.97F, Rgb(0x6C5848), Rgb(0xD8B880));
 }
 
 void PaintFlowers(Brush& brush) {
@@ -245,10 +248,10 @@ struct Cell {
 
 // In the order of Leaf.
 const Cell Cells[] = {
-    {{0, 0, 2, 4}, PaintPalm},    {{2, 0, 2, 4}, PaintFern},     {{4, 0, 4, 4}, PaintCluster},
+    {{0, 0, 2, 4}, PaintPalm},    {{2, 0, 2, 4}, PaintFern},     {{4, 0, 3, 3}, PaintCluster},
     {{0, 4, 3, 2}, PaintGrass},   {{3, 4, 3, 2}, PaintFlowers},  {{6, 4, 2, 2}, PaintTaro},
-    {{0, 6, 2, 2}, PaintNeedles}, {{2, 6, 3, 2}, PaintDryGrass}, {{5, 6, 2, 2}, PaintReeds},
-    {{7, 6, 1, 2}, PaintVine},
+    {{0, 6, 2, 2}, PaintNeedles}, {{2, 6, 2, 2}, PaintDryGrass}, {{4, 6, 2, 2}, PaintReeds},
+    {{7, 0, 1, 2}, PaintVine},    {{6, 6, 2, 2}, PaintBlossom},
 };
 
 Picture PaintSheet() {

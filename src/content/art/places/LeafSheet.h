@@ -6,7 +6,19 @@
 // One painted picture from which every plant cuts its leaves.
 namespace fern::places {
 
-enum class Leaf { Palm, Fern, Cluster, Grass, Flowers, Taro, Needles, DryGrass, Reeds, Vine };
+enum class Leaf {
+  Palm,
+  Fern,
+  Cluster,
+  Grass,
+  Flowers,
+  Taro,
+  Needles,
+  DryGrass,
+  Reeds,
+  Vine,
+  Blossom
+};
 
 // Its part of the sheet, in texture coordinates. Every leaf grows upwards from its bottom edge.
 Rect LeafArea(Leaf leaf);

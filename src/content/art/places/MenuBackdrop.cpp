@@ -12,11 +12,15 @@ class LakeShore final : public Woodland {
     extent = 90;
     valleyRadius = 52;
     lookouts = {{{0, -12}, 0}};
-    lake = {{3, 30}, {9, 48}, 13, 17};
+    lake = {{2, 27}, {9, 50}, 12, 17};
     fallsHeading = 12;
-    clearings = {{{0, -12}, {0, 2}, 4, 9}, {{0, 2}, lake.to, 9, 16}};
+    clearings = {{{0, -12}, {0, 2}, 4, 9}, {{0, 2}, lake.from, 9}};
     trails = {{{-1, -14}, {0, 0}, 0.8F, 2.6F}};
-    atmosphere = {.towardsSun = {-0.7F, 0.52F, -0.45F}, .hazeDistance = 170, .shadowCenter = {0, 0, 25}, .shadowRadius = 60};
+    // The second lets the sun reach the stage.
+    vistas = {{{0, 2}, lake.to, 9, 16}, {{}, {-14, -16}, 9}};
+    atmosphere.towardsSun = {-0.52F, 0.62F, -0.58F};
+    atmosphere.shadowCenter = {0, 0, 25};
+    atmosphere.shadowRadius = 60;
   }
 
  private:

@@ -8,14 +8,17 @@
 namespace fern::places {
 namespace {
 
-const Color Lava = Rgb(0x4A4044);
-const Color Ash = Rgb(0x74686A);
+const Color Lava = Rgb(0x58505A);
+const Color Ash = Rgb(0x8A8084);
 
 Model Rock(Rng rng, Range range) {
   Model rock;
-  shapes::Append(rock.solid, Chiselled(rng, {1.25F, 1.05F, 1.15F}, ByRange(range, 70, 36, 16)), Vec3(0, 0.3F, 0));
+  shapes::Append(rock.solid, Chiselled(rng, {1.25F, 1.05F, 1.15F}, ByRange(range, 70, 36, 16)),
+                 Vec3(0, 0.3F, 0));
   if (range != Range::Far) {
-    shapes::Append(rock.solid, Chiselled(Rng(rng.Next()), {0.55F, 0.4F, 0.5F}, ByRange(range, 24, 14, 0)), Vec3(1.1F, 0.08F, 0.5F));
+    shapes::Append(rock.solid,
+                   Chiselled(Rng(rng.Next()), {0.55F, 0.4F, 0.5F}, ByRange(range, 24, 14, 0)),
+                   Vec3(1.1F, 0.08F, 0.5F));
   }
   return rock;
 }
@@ -32,17 +35,24 @@ Model MakeSlag(Rng rng, Range range) {
   return slag;
 }
 
-// Blocks piled into a tower, with bushes on its ledges.
+// Weathered pillars shoulder to shoulder, with bushes on their tops and vines down their sides.
 Model MakeCrag(Rng rng, Range range) {
   Model crag;
-  for (float level : {0.0F, 1.0F, 2.0F}) {
-    const Vec3 centre = Outwards(rng.Range(0, 360)) * 0.3F * level + axis::Up * (1.2F + 2.7F * level);
-    const Vec3 radii{3.7F - 0.55F * level, 3.6F - 0.5F * level, 3.5F - 0.55F * level};
-    shapes::Append(crag.solid, Chiselled(Rng(rng.Next()), radii, ByRange(range, 90, 56, 36)), centre);
-    for (int i = 0; i < 2; ++i) {
-      const Vec3 ledge = centre + Outwards(rng.Range(0, 360)) * radii.x * (0.72F - 0.14F * level) + axis::Up * radii.y * (0.4F + 0.18F * level);
-      AddClump(crag.leaves, Rng(rng.Next()), ledge, {1.1F, 0.7F, 1.1F}, ByRange(range, 6, 4, 3));
+  float heading = rng.Range(0, 360);
+  for (float height : {8.8F, 7.0F, 5.2F, 3.4F, 2.0F}) {
+    const Vec3 out = Outwards(heading += 137.5F);
+    const Vec3 foot = out * (height > 8 ? 0 : 2.5F - height / 7);
+    const float radius = 1.1F + height / 9;
+    const Mesh pillar = Chiselled(Rng(rng.Next()), {radius, height * 0.7F, radius},
+                                  ByRange(range, 64, 44, 28), 0.85F);
+    shapes::Append(crag.solid, pillar,
+                   Compose(foot + axis::Up * height * 0.32F, Euler(rng.Range(-4, 4), heading, 0)));
+    const Vec3 top = foot + axis::Up * height * 0.95F;
+    for (float side : {-70.0F, 60.0F}) {
+      AddClump(crag.leaves, Rng(rng.Next()), top + Outwards(heading + side) * radius * 0.45F,
+               Vec3(0.55F, 0.3F, 0.55F) * radius * rng.Range(0.7F, 1.1F), ByRange(range, 6, 4, 3));
     }
+    AddUpright(crag.leaves, Leaf::Vine, top + out * radius, heading, {1.1F, -height * 0.45F});
   }
   Overgrow(crag.solid);
   return crag;
@@ -69,19 +79,24 @@ Model MakeStones(Rng rng, Range range) {
   Model stones;
   for (int i = 0; i < ByRange(range, 3, 1, 0); ++i) {
     const float size = 0.24F / static_cast<float>(1 + i);
-    shapes::Append(stones.solid, Chiselled(Rng(rng.Next()), Vec3(1.2F, 0.75F, 1) * size, 14), Outwards(rng.Range(0, 360)) * 0.4F, Rgb(0x9A9284));
+    shapes::Append(stones.solid, Chiselled(Rng(rng.Next()), Vec3(1.2F, 0.75F, 1) * size, 14),
+                   Outwards(rng.Range(0, 360)) * 0.4F, Rgb(0x9A9284));
   }
   return stones;
 }
 
 }  // namespace
 
-Mesh Chiselled(Rng rng, Vec3 radii, int triangles) {
+Mesh Chiselled(Rng rng, Vec3 radii, int triangles, float squareness) {
   constexpr int Cuts = 16;
   Mesh rock = shapes::Icosphere(2);
+  shapes::Displace(rock, [&](const Vertex& vertex) {
+    const Vec3 size = glm::abs(vertex.position);
+    return vertex.position / Lerp(1, std::max({size.x, size.y, size.z}), squareness);
+  });
   for (int cut = 0; cut < Cuts; ++cut) {
     const Vec3 facing = Normalized(rng.InsideUnitSphere());
-    const float depth = rng.Range(0.68F, 0.9F);
+    const float depth = rng.Range(0.68F, 0.9F) + 0.3F * squareness;
     shapes::Displace(rock, [&](const Vertex& vertex) {
       return vertex.position - facing * std::max(glm::dot(vertex.position, facing) - depth, 0.0F);
     });
@@ -96,16 +111,17 @@ void Weather(Mesh& rock, Color stone, Color cover) {
   shapes::Paint(rock, [&](const Vertex& vertex) {
     const Vec3 at = vertex.position;
     const float beds = 1 + 0.16F * shapes::Noise(at * Vec3(0.3F, 1.3F, 0.3F));
-    const float covered = SmoothStep(0.45F, 0.85F, vertex.normal.y + 0.35F * shapes::Noise(at * 1.3F));
+    const float covered =
+        SmoothStep(0.45F, 0.85F, vertex.normal.y + 0.35F * shapes::Noise(at * 1.3F));
     return shapes::Shade(Lerp(stone, cover, covered), beds * Lerp(0.62F, 1, at.y + 0.2F));
   });
 }
 
-void Overgrow(Mesh& rock) { Weather(rock, Rgb(0x9C9584), Rgb(0x66883A)); }
+void Overgrow(Mesh& rock) { Weather(rock, Rgb(0xA89E88), Rgb(0x66883A)); }
 
 const Species species::Boulder{MakeBoulder, 1.2F, 0.6F, 1.1F, 2};
 const Species species::Slag{MakeSlag, 1.2F, 0.6F, 1.1F, 2};
-const Species species::Crag{MakeCrag, 3.3F, 1.9F, 8, 5};
+const Species species::Crag{MakeCrag, 3.3F, 1.7F, 8, 5};
 const Species species::Basalt{MakeBasalt, 2.3F, 1, 3.8F, 3.6F};
 const Species species::Stones{.make = MakeStones, .undergrowth = true};
 

@@ -10,33 +10,52 @@ Model Tuft(Rng rng, Leaf leaf, Vec2 size, int cards) {
   Model tuft;
   for (int i = 0; i < cards; ++i) {
     const float heading = static_cast<float>(i) * 115 + rng.Range(-15, 15);
-    AddUpright(tuft.leaves, leaf, Outwards(heading) * size.x * 0.25F, heading, size * rng.Range(0.8F, 1.15F), 14);
+    AddUpright(tuft.leaves, leaf, Outwards(heading) * size.x * 0.25F, heading,
+               size * rng.Range(0.8F, 1.15F), 14);
   }
   return tuft;
 }
 
-Model MakeGrass(Rng rng, Range range) { return Tuft(rng, Leaf::Grass, {1, 0.46F}, ByRange(range, 3, 1, 0)); }
-Model MakeFlowers(Rng rng, Range range) { return Tuft(rng, Leaf::Flowers, {0.9F, 0.6F}, ByRange(range, 3, 2, 1)); }
-Model MakeReeds(Rng rng, Range range) { return Tuft(rng, Leaf::Reeds, {1.4F, 1.5F}, ByRange(range, 3, 3, 2)); }
-Model MakeDryGrass(Rng rng, Range range) { return Tuft(rng, Leaf::DryGrass, {0.9F, 0.5F}, ByRange(range, 3, 2, 1)); }
+Model MakeGrass(Rng rng, Range range) {
+  return Tuft(rng, Leaf::Grass, {1.05F, 0.42F}, ByRange(range, 3, 2, 0));
+}
+Model MakeFlowers(Rng rng, Range range) {
+  return Tuft(rng, Leaf::Flowers, {0.9F, 0.6F}, ByRange(range, 3, 2, 1));
+}
+Model MakeReeds(Rng rng, Range range) {
+  return Tuft(rng, Leaf::Reeds, {1.4F, 1.5F}, ByRange(range, 3, 3, 2));
+}
+Model MakeDryGrass(Rng rng, Range range) {
+  return Tuft(rng, Leaf::DryGrass, {0.65F, 0.5F}, ByRange(range, 3, 2, 1));
+}
 
 Model MakeFern(Rng rng, Range range) {
   Model fern;
-  AddRosette(fern.leaves, rng, {.leaf = Leaf::Fern, .rise = 48, .droop = -35, .length = 1.45F, .width = 0.72F, .sway = 0.5F}, ByRange(range, 9, 6, 4), 34, range);
+  AddRosette(
+      fern.leaves, rng,
+      {.leaf = Leaf::Fern, .rise = 48, .droop = -35, .length = 1.45F, .width = 0.72F, .sway = 0.5F},
+      ByRange(range, 9, 6, 4), 34, range);
   return fern;
 }
 
 Model MakeTaro(Rng rng, Range range) {
   Model taro;
-  AddRosette(taro.leaves, rng, {.leaf = Leaf::Taro, .rise = 55, .droop = -25, .length = 1.25F, .width = 1.05F, .sway = 0.4F}, ByRange(range, 7, 5, 3), 36, range);
+  AddRosette(
+      taro.leaves, rng,
+      {.leaf = Leaf::Taro, .rise = 55, .droop = -25, .length = 1.25F, .width = 1.05F, .sway = 0.4F},
+      ByRange(range, 7, 5, 3), 36, range);
   return taro;
 }
 
 Model MakeCycad(Rng rng, Range range) {
   const Vec3 top{0, rng.Range(0.4F, 0.8F), 0};
   Model cycad;
-  shapes::Append(cycad.solid, shapes::Tube({{{0, -0.2F, 0}, 0.3F}, {top, 0.2F}}, ByRange(range, 6, 4, 3), shapes::Ends::Open), Rgb(0x5E4630));
-  AddRosette(cycad.leaves, rng, {Leaf::Palm, top, 0, 25, -25, 1.9F, 0.85F, 0, Rgb(0xC8E0D0), 0.3F}, ByRange(range, 13, 9, 6), 52, range);
+  shapes::Append(cycad.solid,
+                 shapes::Tube({{{0, -0.2F, 0}, 0.3F}, {top, 0.2F}}, ByRange(range, 6, 4, 3),
+                              shapes::Ends::Open),
+                 Rgb(0x5E4630));
+  AddRosette(cycad.leaves, rng, {Leaf::Palm, top, 0, 25, -25, 1.9F, 0.85F, 0, Rgb(0xC8E0D0), 0.3F},
+             ByRange(range, 13, 9, 6), 52, range);
   return cycad;
 }
 

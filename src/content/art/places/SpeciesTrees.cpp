@@ -23,12 +23,17 @@ void AddTrunk(Mesh& mesh, std::vector<Knot> path, Range range, int nearSteps = 1
 Model MakePalm(Rng rng, Range range) {
   const float height = rng.Range(8, 11.5F);
   const float lean = rng.Range(0.8F, 2.6F);
-  const Color bark = Rgb(0x9A8262);
+  const Color bark = Rgb(0xA89474);
   const Vec3 top{lean, height, 0};
   Model palm;
-  AddTrunk(palm.solid, {{{0, -0.5F, 0}, 0.4F, Shade(bark, 0.6F)}, {{0, 1.2F, 0}, 0.25F, Shade(bark, 0.9F)},
-                        {{lean * 0.3F, height * 0.55F, 0}, 0.19F, bark}, {top, 0.16F, Shade(bark, 0.7F)}}, range, 2);
-  AddRosette(palm.leaves, rng, {Leaf::Palm, top, 0, 5, -80, 4.4F, 2.1F}, ByRange(range, 15, 13, 10), 72, range);
+  AddTrunk(palm.solid,
+           {{{0, -0.5F, 0}, 0.4F, Shade(bark, 0.6F)},
+            {{0, 1.2F, 0}, 0.25F, Shade(bark, 0.9F)},
+            {{lean * 0.3F, height * 0.55F, 0}, 0.19F, bark},
+            {top, 0.16F, Shade(bark, 0.7F)}},
+           range, 2);
+  AddRosette(palm.leaves, rng, {Leaf::Palm, top, 0, 5, -80, 4.4F, 2.1F}, ByRange(range, 15, 13, 10),
+             72, range);
   return palm;
 }
 
@@ -36,38 +41,60 @@ Model MakeTreeFern(Rng rng, Range range) {
   const Vec3 top{rng.Range(0.1F, 0.6F), rng.Range(3.4F, 5), 0};
   const Color bark = Rgb(0x5E4630);
   Model fern;
-  AddTrunk(fern.solid, {{{0, -0.4F, 0}, 0.32F, Moss}, {{0, top.y * 0.4F, 0}, 0.17F, bark}, {top, 0.2F, Shade(bark, 0.8F)}}, range);
-  AddRosette(fern.leaves, rng, {Leaf::Fern, top, 0, 22, -55, 3.1F, 1.6F}, ByRange(range, 13, 11, 8), 42, range);
+  AddTrunk(fern.solid,
+           {{{0, -0.4F, 0}, 0.32F, Moss},
+            {{0, top.y * 0.4F, 0}, 0.17F, bark},
+            {top, 0.2F, Shade(bark, 0.8F)}},
+           range);
+  AddRosette(fern.leaves, rng, {Leaf::Fern, top, 0, 22, -55, 3.1F, 1.6F}, ByRange(range, 13, 11, 8),
+             42, range);
   return fern;
 }
 
 void AddButtresses(Mesh& mesh, Rng rng, Color bark) {
   for (float heading = 0; heading < 360; heading += 72) {
     const Vec3 out = Outwards(heading + rng.Range(-18, 18));
-    AddLimb(mesh, {{out * rng.Range(1.7F, 2.3F) - axis::Up * 0.3F, 0.12F, Moss}, {out * 0.75F + axis::Up * 0.5F, 0.34F, Lerp(bark, Moss, 0.5F)},
-                   {out * 0.2F + axis::Up * 3.0F, 0.34F, bark}}, 4);
+    AddLimb(mesh,
+            {{out * rng.Range(1.7F, 2.3F) - axis::Up * 0.3F, 0.12F, Moss},
+             {out * 0.75F + axis::Up * 0.5F, 0.34F, Lerp(bark, Moss, 0.5F)},
+             {out * 0.2F + axis::Up * 3.0F, 0.34F, bark}},
+            4);
   }
 }
 
+template <Leaf Crown>
 Model MakeBroadleaf(Rng rng, Range range) {
   constexpr int Boughs = 7;
-  const Color bark = Rgb(0x7C664C);
-  const Vec3 fork{rng.Range(-0.6F, 0.6F), rng.Range(6, 8), rng.Range(-0.6F, 0.6F)};
+  const Color bark = Rgb(0x88745A);
+  const Vec3 fork{rng.Range(-0.6F, 0.6F), rng.Range(4.6F, 7.4F), rng.Range(-0.6F, 0.6F)};
   const Vec3 top = fork + Vec3(0, 6, 0);
   Model tree;
-  AddTrunk(tree.solid, {{{0, -0.6F, 0}, 0.85F, Lerp(bark, Moss, 0.6F)}, {{0, 2.4F, 0}, 0.58F, bark}, {fork, 0.48F, bark}, {top, 0.12F, Shade(bark, 0.6F)}}, range);
+  AddTrunk(tree.solid,
+           {{{0, -0.6F, 0}, 0.85F, Lerp(bark, Moss, 0.6F)},
+            {{0, 2.4F, 0}, 0.58F, bark},
+            {fork, 0.48F, bark},
+            {top, 0.12F, Shade(bark, 0.6F)}},
+           range);
   if (range == Range::Near) AddButtresses(tree.solid, rng, bark);
   const int cards = ByRange(range, 8, 5, 3);
-  AddClump(tree.leaves, rng, top, {3.6F, 2.3F, 3.6F}, cards);
+  AddClump(tree.leaves, rng, top, {3.6F, 2.3F, 3.6F}, cards, Crown);
   for (int i = 0; i < Boughs; ++i) {
-    const Vec3 out = Outwards(static_cast<float>(i) * 137.5F) * (5.6F - 0.4F * static_cast<float>(i));
-    const Vec3 end = fork + out + axis::Up * (1.6F + 0.5F * static_cast<float>(i) + rng.Range(-0.5F, 0.5F));
+    const Vec3 out =
+        Outwards(static_cast<float>(i) * 137.5F) * (5.6F - 0.4F * static_cast<float>(i));
+    const Vec3 end =
+        fork + out + axis::Up * (1.6F + 0.5F * static_cast<float>(i) + rng.Range(-0.5F, 0.5F));
     if (i < ByRange(range, Boughs, 4, 0)) {
-      AddLimb(tree.solid, {{fork - axis::Up * 1.2F, 0.3F, bark}, {Lerp(fork, end, 0.55F) - axis::Up * 0.7F, 0.2F, bark}, {end, 0.07F, Shade(bark, 0.6F)}}, ByRange(range, 4, 3, 3));
+      AddLimb(tree.solid,
+              {{fork - axis::Up * 1.2F, 0.3F, bark},
+               {Lerp(fork, end, 0.55F) - axis::Up * 0.7F, 0.2F, bark},
+               {end, 0.07F, Shade(bark, 0.6F)}},
+              ByRange(range, 4, 3, 3));
     }
-    AddClump(tree.leaves, Rng(rng.Next()), end, Vec3(3, 1.9F, 3) * rng.Range(0.85F, 1.1F), cards);
+    AddClump(tree.leaves, Rng(rng.Next()), end, Vec3(3, 1.9F, 3) * rng.Range(0.85F, 1.1F), cards,
+             Crown);
     const Vec2 vine{1.4F, -rng.Range(3.5F, 6)};
-    if (i < ByRange(range, 4, 2, 0)) AddUpright(tree.leaves, Leaf::Vine, end - out * 0.15F, Heading(out), vine);
+    if (i < ByRange(range, 4, 2, 0))
+      AddUpright(tree.leaves, Leaf::Vine, end - out * 0.15F, Heading(out), vine);
   }
   return tree;
 }
@@ -78,13 +105,26 @@ Model MakeConifer(Rng rng, Range range) {
   const float height = rng.Range(19, 24);
   const Color bark = Rgb(0x7A543C);
   Model tree;
-  AddTrunk(tree.solid, {{{0, -0.6F, 0}, 0.72F, Lerp(bark, Moss, 0.5F)}, {{0, 1.4F, 0}, 0.46F, bark}, {{0, height / 2, 0}, 0.33F, bark}, {{0, height, 0}, 0.06F, Shade(bark, 0.7F)}}, range);
+  AddTrunk(tree.solid,
+           {{{0, -0.6F, 0}, 0.72F, Lerp(bark, Moss, 0.5F)},
+            {{0, 1.4F, 0}, 0.46F, bark},
+            {{0, height / 2, 0}, 0.33F, bark},
+            {{0, height, 0}, 0.06F, Shade(bark, 0.7F)}},
+           range);
   const int branches = ByRange(range, 6, 5, 4);
   for (int i = 0; i < Tiers * branches; ++i) {
     const float up = static_cast<float>(i) / static_cast<float>(Tiers * branches - 1);
     const float length = Lerp(5.4F, 2.2F, up * up) * rng.Range(0.85F, 1.1F);
-    AddFrond(tree.leaves, {.leaf = Leaf::Needles, .root = {0, height * Lerp(0.56F, 0.98F, up), 0}, .heading = static_cast<float>(i) * 137.5F,
-                           .rise = Lerp(-38, 20, up), .droop = Lerp(20, 60, up), .length = length, .width = length * 0.8F, .roll = rng.Range(-50, 50), .sway = 0.5F},
+    AddFrond(tree.leaves,
+             {.leaf = Leaf::Needles,
+              .root = {0, height * Lerp(0.56F, 0.98F, up), 0},
+              .heading = static_cast<float>(i) * 137.5F,
+              .rise = Lerp(-38, 20, up),
+              .droop = Lerp(20, 60, up),
+              .length = length,
+              .width = length * 0.8F,
+              .roll = rng.Range(-50, 50),
+              .sway = 0.5F},
              range == Range::Near ? Range::Middle : Range::Far);
   }
   return tree;
@@ -92,13 +132,17 @@ Model MakeConifer(Rng rng, Range range) {
 
 // A crooked limb that forks `forks` more times.
 void AddDeadLimb(Mesh& mesh, Rng rng, const Knot& from, Vec3 reach, int forks, Range range) {
-  const Knot elbow{from.position + reach * 0.5F + rng.InsideUnitSphere() * Length(reach) * 0.2F, from.radius * 0.75F, from.color};
-  const Knot end{from.position + reach, forks > 0 ? from.radius * 0.5F : 0, Shade(from.color, 1.15F)};
+  const Knot elbow{from.position + reach * 0.5F + rng.InsideUnitSphere() * Length(reach) * 0.2F,
+                   from.radius * 0.75F, from.color};
+  const Knot end{from.position + reach, forks > 0 ? from.radius * 0.5F : 0,
+                 Shade(from.color, 1.15F)};
   AddLimb(mesh, {from, elbow, end}, from.radius > 0.15F ? ByRange(range, 6, 4, 3) : 3);
   if (forks <= ByRange(range, 0, 0, 1)) return;
   for (const Knot& start : {elbow, end, end}) {
-    const Vec3 way = Normalized(Normalized(reach) * 0.9F + Outwards(rng.Range(0, 360)) + axis::Up * 0.25F);
-    AddDeadLimb(mesh, Rng(rng.Next()), {start.position, start.radius * 0.85F, start.color}, way * Length(reach) * rng.Range(0.6F, 0.85F), forks - 1, range);
+    const Vec3 way =
+        Normalized(Normalized(reach) * 0.9F + Outwards(rng.Range(0, 360)) + axis::Up * 0.25F);
+    AddDeadLimb(mesh, Rng(rng.Next()), {start.position, start.radius * 0.85F, start.color},
+                way * Length(reach) * rng.Range(0.6F, 0.85F), forks - 1, range);
   }
 }
 
@@ -106,7 +150,11 @@ Model MakeDeadTree(Rng rng, Range range) {
   const Color charred = Rgb(0x40342F);
   const Knot waist{{0, 1.3F, 0}, 0.34F, charred};
   Model tree;
-  AddLimb(tree.solid, {{{0, -0.3F, 0}, 0.7F, Shade(charred, 0.7F)}, {{0, 0.45F, 0}, 0.42F, charred}, {{0, 1.5F, 0}, 0.33F, charred}}, ByRange(range, 6, 4, 3));
+  AddLimb(tree.solid,
+          {{{0, -0.3F, 0}, 0.7F, Shade(charred, 0.7F)},
+           {{0, 0.45F, 0}, 0.42F, charred},
+           {{0, 1.5F, 0}, 0.33F, charred}},
+          ByRange(range, 6, 4, 3));
   const Vec3 reach{rng.Range(-0.7F, 0.7F), rng.Range(3.2F, 4.2F), 0};
   AddDeadLimb(tree.solid, rng, waist, reach, 2, range);
   return tree;
@@ -116,7 +164,8 @@ Model MakeDeadTree(Rng rng, Range range) {
 
 const Species species::Palm{MakePalm, 0.32F, 0.25F, 4, 1.3F};
 const Species species::TreeFern{MakeTreeFern, 0.28F, 0.2F, 3.4F, 1.5F};
-const Species species::Broadleaf{MakeBroadleaf, 0.9F, 0.45F, 7, 3.4F};
+const Species species::Broadleaf{MakeBroadleaf<Leaf::Cluster>, 0.9F, 0.45F, 7, 3.4F};
+const Species species::FlameTree{MakeBroadleaf<Leaf::Blossom>, 0.9F, 0.45F, 7, 3.4F};
 const Species species::Conifer{MakeConifer, 0.58F, 0.33F, 11, 2.2F};
 const Species species::DeadTree{MakeDeadTree, 0.48F, 0.25F, 3, 1.6F};
 

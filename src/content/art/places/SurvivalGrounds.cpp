@@ -15,24 +15,25 @@ constexpr float FieldRing = 60;
 constexpr std::array<float, 2 * Fields> Yaws{-12, -40, -25, 20, 35, 150, -110, 15, -15, 85};
 constexpr float PlainRadius = 92;
 
-const Vec2 Volcano{15, 300};
-constexpr float VolcanoRadius = 185;
-constexpr float VolcanoHeight = 128;
+const Vec2 Volcano{15, 375};
+constexpr float VolcanoRadius = 210;
+constexpr float VolcanoHeight = 112;
 constexpr float CraterRadius = 19;
 
 const Atmosphere Dusk{
     .towardsSun = {-0.93F, 0.3F, 0.1F},
-    .sunLight = {2.1F, 1.05F, 0.5F},
-    .skyLight = {0.44F, 0.38F, 0.56F},
-    .groundLight = {0.42F, 0.2F, 0.13F},
-    .zenith = Rgb(0x2C2458),
-    .horizon = Rgb(0xF08A50),
+    .sunLight = {2.3F, 1.25F, 0.55F},
+    .skyLight = {0.44F, 0.46F, 0.66F},
+    .groundLight = {0.5F, 0.28F, 0.18F},
+    .zenith = Rgb(0x2A2C60),
+    .horizon = Rgb(0xFFA458),
     .sunGlow = Rgb(0xFFC070),
     .cloudLit = Rgb(0xF08C64),
     .cloudShade = Rgb(0x52385C),
-    .cloudCover = 0.5F,
-    .haze = Rgb(0xA85E58),
-    .hazeDistance = 260,
+    .cloudCover = 0.58F,
+    .haze = Rgb(0xB86C58),
+    .hazeStart = 25,
+    .hazeDistance = 330,
     .hazeLimit = 0.8F,
     .shadowRadius = 120,
 };
@@ -101,6 +102,8 @@ class AshFields final : public Place {
     for (const std::vector<Clearing>& river : rivers) {
       for (const Clearing& strip : river) FenceOff(land, strip);
     }
+    land.LaySkeleton({-50, 88}, -35);
+    land.LaySkeleton({2, -88}, 170);
     const auto outside = [this](float margin, float chance) {
       return [=, this](Vec3 at) {
         const float openness = Openness(OnMap(at));
@@ -126,19 +129,20 @@ class AshFields final : public Place {
     land.Sow(species::DryGrass,
              {1.3F, UndergrowthReach(), {0.6F, 1.3F}, colors::White, cool(6, 0.6F)});
     land.Sow(species::Stones,
-             {2.2F, UndergrowthReach(), {0.4F, 1.5F}, Rgb(0x8C8088), cool(9, 0.7F)});
+             {2.2F, UndergrowthReach(), {0.4F, 1.5F}, Rgb(0xA09CA8), cool(9, 0.7F)});
   }
 
   Color GroundColor(Vec3 point, Vec3 normal) const override {
     const Vec2 at = OnMap(point);
     const float mottle = Fractal(at / 4.0F);
-    const Color rock = Lerp(Rgb(0x302830), Rgb(0x54464A), normal.y - 0.3F + mottle);
+    const Color rock = Lerp(Rgb(0x242228), Rgb(0x443E44), normal.y - 0.3F + mottle);
     if (glm::length(at) > extent - 8)
       return Lerp(rock, Rgb(0xD8481C),
                   SmoothStep(CraterRadius + 22, CraterRadius, glm::distance(at, Volcano)));
-    const Color ash = Lerp(Rgb(0x6C5E5C), Rgb(0x8E7868), 0.5F + mottle);
+    const Color ash = Lerp(Rgb(0x5C5858), Rgb(0x80766A), 0.5F + mottle);
     const float drifts = SmoothStep(
-        -0.3F, 0.1F, Noise(at / 11.0F) * 0.6F + mottle * 0.7F + std::min(Openness(at), 3.0F) / 14);
+        -0.08F, 0.08F,
+        Noise(at / 8.0F) * 0.5F + mottle * 0.8F + std::clamp(Openness(at), -4.0F, 2.0F) / 16);
     const float molten = Molten(at) + mottle * 2;
     return Lerp(Lerp(rock, ash, drifts * SmoothStep(-2, -7, molten)), Rgb(0xE04810),
                 std::exp(std::min(molten, 0.0F) * 0.7F) * 0.8F);
@@ -193,7 +197,7 @@ class AshFields final : public Place {
     for (const Clearing& field : clearings) {
       for (float patch = 0; patch < 16; ++patch) {
         const Vec2 centre = field.from + Bearing(patch * 137.5F, std::sqrt(patch) * 6);
-        AddCracks(cracks, OnGround(centre), rng.Range(0, 360), rng.Range(3, 6.5F));
+        AddCracks(cracks, OnGround(centre), rng.Range(0, 360), rng.Range(4, 7.5F));
       }
     }
     return cracks;

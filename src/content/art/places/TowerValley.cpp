@@ -12,8 +12,8 @@ class ThreePaths final : public Woodland {
     boundary = PathLength + 15;
     extent = 105;
     valleyRadius = 68;
-    treelessRadius = TowerClearing;
-    clearings = {{{}, {}, 17}};
+
+    clearings = {{{}, {}, 19}};
     trails = {{{}, {}, 5}};
     for (float heading : PathHeadings) {
       lookouts.push_back({{}, heading});
@@ -22,8 +22,10 @@ class ThreePaths final : public Woodland {
     }
     lake = {Bearing(62, 58), Bearing(62, 68), 9, 13};
     fallsHeading = 62;
-    clearings.push_back({Bearing(62, 30), lake.to, 5, 12});
-    atmosphere = {.towardsSun = {-0.45F, 0.66F, -0.6F}, .hazeStart = 25, .hazeDistance = 190, .shadowRadius = 100};
+    vistas = {{{}, {}, TowerClearing}, {Bearing(62, 30), lake.to, 5, 12}};
+    atmosphere.towardsSun = {-0.45F, 0.7F, -0.55F};
+    atmosphere.hazeStart = 25;
+    atmosphere.shadowRadius = 100;
   }
 
  private:

@@ -38,9 +38,10 @@ Color Cracks(Vec2 uv) {
   const float warmth =
       SmoothStep(0.48F, 0.05F, glm::distance(uv, Vec2(0.5F)) + 0.13F * std::abs(Noise(uv * 6.0F)));
   const float seam = FromSeam(uv, 8);
-  const float open = SmoothStep(0.075F * warmth, 0, seam) * std::min(warmth * 3, 1.0F);
-  const float glow = 0.5F * warmth * SmoothStep(0.3F, 0, seam);
-  return {Vec3(Incandescent(0.3F + 0.6F * open * warmth)), std::max(open, glow)};
+  const float open = SmoothStep(0.12F * warmth, 0.02F * warmth, seam) * std::min(warmth * 3, 1.0F);
+  const float glow = SmoothStep(0.4F, 0, seam) * warmth;
+  return {Vec3(Incandescent(0.24F * glow + open * (0.35F + 0.4F * warmth))),
+          std::max(open, std::min(warmth * 1.6F, 0.8F))};
 }
 
 void AddCrossing(Mesh& mesh, Vec2 centre, Vec2 across, const std::function<Vec3(Vec2)>& groundAt) {
@@ -51,26 +52,34 @@ void AddCrossing(Mesh& mesh, Vec2 centre, Vec2 across, const std::function<Vec3(
   }
 }
 
+// A billow lit from the left, where the sun sets.
+Color Puff(Vec2 uv) {
+  const auto thickness = [](Vec2 at) {
+    return 0.4F - glm::distance(at, Vec2(0.5F)) + 0.2F * (0.3F - shapes::Ridged(at * 3.5F));
+  };
+  const float lit = 0.5F + 5 * (thickness(uv) - thickness(uv + Vec2(-0.05F, 0.01F)));
+  return {Vec3(Lerp(Rgb(0x80748C), colors::White, lit)), SmoothStep(0, 0.1F, thickness(uv))};
+}
+
+// Cards that face the origin, from which the volcano is always far enough.
 Mesh Billows(Vec3 crater) {
-  constexpr int Puffs = 34;
+  constexpr int Puffs = 26;
   Rng rng(5);
   Mesh smoke;
-  for (int i = 0; i < Puffs; ++i) {
+  for (int i = Puffs - 1; i >= 0; --i) {
     const float t = static_cast<float>(i) / Puffs;
-    const float radius = Lerp(11, 40, t) * rng.Range(0.75F, 1.1F);
-    const Vec3 centre = crater + Vec3(150 * t * t * t, 135 * std::sin(t * Pi / 2), 0) +
-                        rng.InsideUnitSphere() * radius * 0.9F;
-    shapes::Append(smoke, shapes::Icosphere(1),
-                   Compose(centre, Euler(rng.InsideUnitSphere() * 180.0F), Vec3(radius)));
+    const float radius = Lerp(19, 62, t) * rng.Range(0.8F, 1.1F);
+    const Vec3 centre = crater + Vec3(230 * t * t * t, 125 * std::sin(t * Pi / 2), 0) +
+                        rng.InsideUnitSphere() * radius * 0.45F;
+    const Quat facing = Euler(0, Heading(crater), rng.Range(-40, 40));
+    const auto corner = [&](float x, float y) { return centre + facing * Vec3(x, y, 0) * radius; };
+    shapes::AddQuad(smoke, corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1));
   }
-  for (Vertex& vertex : smoke.vertices) {
-    const float rise = vertex.position.y - crater.y;
-    const Color ash =
-        Lerp(Rgb(0x3A2A36), Rgb(0x8C6064), 0.4F + 0.35F * (vertex.normal.y - vertex.normal.x));
-    vertex.color =
-        Lerp(ash, Rgb(0xFF7428), SmoothStep(95, -5, rise) * (0.6F - 0.4F * vertex.normal.y));
-    vertex.uv.x = InverseLerp(0, 60, rise);
-  }
+  shapes::Paint(smoke, [&](const Vertex& vertex) {
+    const Vec3 drift = vertex.position - crater;
+    return Lerp(Rgb(0x74505A, SmoothStep(300, 80, drift.x)), Rgb(0xFF8C38),
+                SmoothStep(70, -10, drift.y));
+  });
   return smoke;
 }
 
@@ -114,7 +123,11 @@ Material CracksMaterial() {
 }
 
 Piece Plume(Vec3 crater) {
-  Material smoke{.unlit = true, .wind = 2};
+  Material smoke{.texture = Asset<Picture>("lava/puff", [] { return PaintPicture(128, Puff); }),
+                 .blend = Blend::Transparent,
+                 .unlit = true,
+                 .twoSided = true,
+                 .wind = 1.5F};
   smoke.haze = 0.3F;
   return {
       {fmt::format("lava/plume/{},{}", crater.x, crater.z), [crater] { return Billows(crater); }},

@@ -12,7 +12,7 @@ namespace fern::places {
 namespace {
 
 // The banks hide the sheet's edge.
-constexpr float Overlap = 4;
+constexpr float Overlap = 5;
 
 Asset<Mesh> Sheet() {
   return {"water/sheet", [] {
@@ -66,9 +66,11 @@ void AddLake(Object& root, const Clearing& outline, float level) {
   lake.Add<Collider>(Collider::Box{{size.x, 0.2F, size.y}}, Vec3(0, -0.1F, 0)).trigger = true;
   Object& surface = lake.AddChild("Surface");
   surface.SetLocalScale({size.x, 1, size.y});
-  surface.Add<MeshRenderer>(
-      Sheet(),
-      Material{.color = Rgb(0x2C8480), .gloss = 0.9F, .detail = Detail::Water, .detailSize = 0.9F});
+  surface.Add<MeshRenderer>(Sheet(), Material{.color = Rgb(0x24706C),
+                                              .gloss = 0.8F,
+                                              .detail = Detail::Water,
+                                              .detailSize = 0.6F,
+                                              .detailStrength = 0.35F});
 }
 
 void AddWaterfall(Object& root, Vec3 foot, float heading, float height) {

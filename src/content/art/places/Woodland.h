@@ -15,6 +15,8 @@ class Woodland : public Place {
   void PrepareFeatures() const override;
 
  protected:
+  Woodland();
+
   // The valley's floor, before the lake is dug and the hills are raised.
   virtual float Floor(Vec2 point) const = 0;
 
@@ -25,11 +27,12 @@ class Woodland : public Place {
   // Shallow enough to wade. A waterfall pours into it from a cliff along `fallsHeading`.
   Clearing lake;
   float fallsHeading = 0;
-  // No tree stands this near the origin.
-  float treelessRadius = 0;
+  // Kept free of trees and crags, so that what lies beyond is seen.
+  std::vector<Clearing> vistas;
 
  private:
   float Shore(Vec2 point) const;
+  bool BlocksView(Vec2 point, float radius) const;
   float Bareness(Vec2 point) const;
   Lookout Falls() const;
   void RaiseCliff(Land& land) const;

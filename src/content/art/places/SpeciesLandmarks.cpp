@@ -1,0 +1,108 @@
+#include "content/art/places/Foliage.h"
+#include "content/art/places/Rocks.h"
+#include "content/art/shapes/MeshEdit.h"
+#include "content/art/shapes/Shapes.h"
+
+namespace fern::places {
+namespace {
+
+using shapes::Append;
+using shapes::Knot;
+
+// It spans the x axis.
+Model MakeArch(Rng rng, Range range) {
+  constexpr int Blocks = 11;
+  Model arch;
+  for (int i = 0; i < Blocks; ++i) {
+    const float angle = 180.0F * static_cast<float>(i) / (Blocks - 1);
+    const Vec2 round{std::cos(glm::radians(angle)), std::sin(glm::radians(angle))};
+    const Vec3 centre{round.x * species::ArchHalfSpan, 2 + round.y * 17, rng.Range(-0.5F, 0.5F)};
+    const float girth = Lerp(4.4F, 2.1F, round.y) * rng.Range(0.9F, 1.1F);
+    Append(
+        arch.solid,
+        Chiselled(Rng(rng.Next()), {girth, 4.2F, girth + 0.6F}, ByRange(range, 90, 70, 50), 0.6F),
+        Compose(centre, Euler(0, 0, angle)));
+    if (round.y < 0.5F) continue;
+    AddClump(arch.leaves, Rng(rng.Next()),
+             centre + Vec3(round.x, round.y, rng.Range(-0.6F, 0.6F)) * girth,
+             Vec3(2.4F, 1.3F, 2.4F) * rng.Range(0.7F, 1.2F), 6);
+    for (float z : {-1.0F, 1.0F}) {
+      AddUpright(arch.leaves, Leaf::Vine, centre + Vec3(rng.Range(-1, 1), 0.5F, z * (girth + 0.5F)),
+                 0, {2.6F, -rng.Range(5, 11)});
+    }
+  }
+  Overgrow(arch.solid);
+  return arch;
+}
+
+void AddBone(Mesh& mesh, const std::vector<Knot>& path, Range range) {
+  Append(mesh, shapes::Tube(shapes::Smoothed(path, 2), ByRange(range, 6, 5, 4)));
+}
+
+void AddRibs(Mesh& mesh, Rng& rng, Vec3 top, Range range) {
+  for (float side : {-1.0F, 1.0F}) {
+    const float width = side * top.y * 0.52F;
+    std::vector<Knot> rib{{top, 0.2F},
+                          {top + Vec3(0.2F, -top.y * 0.14F, width * 0.65F), 0.26F},
+                          {{top.x + 0.6F, top.y * 0.5F, width}, 0.22F},
+                          {{top.x + 0.8F, -0.8F, width * 0.8F}, 0.12F}};
+    if (rng.Chance(0.18F)) rib.pop_back();
+    AddBone(mesh, rib, range);
+  }
+}
+
+// Its snout points along -x.
+Mesh Skull(Range range) {
+  Mesh half;
+  AddBone(half,
+          {{{0.3F, 1.3F, 0.3F}, 0.75F},
+           {{-1.2F, 2, 0.35F}, 0.5F},
+           {{-3, 1.6F, 0.2F}, 0.4F},
+           {{-4.4F, 0.95F, 0.15F}, 0.36F}},
+          range);
+  AddBone(half,
+          {{{0.2F, 0.5F, 0.8F}, 0.42F}, {{-2, 0.65F, 0.75F}, 0.24F}, {{-4.4F, 0.75F, 0.3F}, 0.28F}},
+          range);
+  for (float x : {-1.5F, -2.9F})
+    AddBone(half, {{{x, 0.6F, 0.7F}, 0.22F}, {{x + 0.2F, 1.8F, 0.35F}, 0.24F}}, range);
+  for (float x = -4.3F; x < -1.2F; x += 0.5F) {
+    const Vec3 root{x, 0.6F, Lerp(0.35F, 0.8F, (x + 4.4F) / 2.4F)};
+    Append(half, shapes::Cone(root, root - axis::Up * 0.75F, 0.14F, 4));
+  }
+  Append(half, Mesh(half), Compose({}, {}, {1, 1, -1}));
+  return half;
+}
+
+// The bleached remains of a giant, lying along the x axis.
+Model MakeSkeleton(Rng rng, Range range) {
+  const std::vector<Knot> spine = shapes::Smoothed({{{-13, 1.4F, 0}, 0.4F},
+                                                    {{-8, 4, 0}, 0.5F},
+                                                    {{-2.5F, 7.2F, 0}, 0.55F},
+                                                    {{3.5F, 6.2F, 0}, 0.55F},
+                                                    {{9.5F, 2.2F, 0}, 0.42F},
+                                                    {{15, 0.2F, 1.5F}, 0.2F}},
+                                                   4);
+  Model skeleton;
+  for (size_t i = 0; i + 1 < spine.size(); ++i) {
+    const Knot& bone = spine[i];
+    const Vec3 middle = (bone.position + spine[i + 1].position) / 2.0F;
+    Append(skeleton.solid, shapes::Tube({bone, {middle, bone.radius * 0.6F}, spine[i + 1]},
+                                        ByRange(range, 6, 5, 4), shapes::Ends::Open));
+    Append(skeleton.solid,
+           shapes::Cone(bone.position, bone.position + Vec3(0.8F, 3, 0) * bone.radius,
+                        bone.radius * 0.6F, 4));
+    if (bone.position.y > 3.9F) AddRibs(skeleton.solid, rng, bone.position, range);
+  }
+  Append(skeleton.solid, Skull(range), Compose({-13, 0, 0}, Euler(0, -20, 0), Vec3(1.2F)));
+  shapes::Paint(skeleton.solid, [](const Vertex& vertex) {
+    return Lerp(Rgb(0xB8A884), Rgb(0xF4EAD0, 0.5F), vertex.position.y / 2);
+  });
+  return skeleton;
+}
+
+}  // namespace
+
+const Species species::Arch{.make = MakeArch};
+const Species species::Skeleton{.make = MakeSkeleton, .shade = 6};
+
+}  // namespace fern::places
