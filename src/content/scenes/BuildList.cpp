@@ -1,6 +1,7 @@
 #include "content/scenes/BuildList.h"
 
 #include "content/scenes/AdTest.h"
+#include "content/scenes/Jungle.h"
 #include "content/scenes/Services.h"
 
 namespace fern::content {
@@ -11,7 +12,7 @@ std::vector<SceneDefinition> BuildList() {
 
       {"Menu", [] {}},
 
-      {"Jungle", [] {}},
+      {"Jungle", BuildJungle, PrepareJungle},
 
       {"Survival Mode", [] {}},
 

@@ -72,6 +72,7 @@ class GameManager : public Component {
   void Restart();
   void Menu();
   void Rate() { panels.Rate(); }
+  void ShowMediumRectOnClose() { panels.ShowMediumRectOnClose(); }
   void CloseButton();
 
   // For the kill camera: hides the controls and the display and pauses the music; and brings them

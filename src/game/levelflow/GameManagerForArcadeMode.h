@@ -66,6 +66,7 @@ class GameManagerForArcadeMode : public Component {
   void TutorialOk() { time::SetScale(1); }
   void CloseSkinPopup() { time::SetScale(1); }
   void ShowRemoveAdsPanel();
+  void ShowMediumRectOnClose() { panels.ShowMediumRectOnClose(); }
   void CloseButton();
   void gameEnd();
   void GiveShotGunSkin();

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "content/art/creatures/Creature.h"
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "game/combat/creatures/AimOutline.h"
+#include "game/combat/creatures/HitFeedback.h"
+
+// What the templates of the shooting modes' creatures are made of.
+namespace fern::content {
+
+// The root carries the rigid body and the body box, so that the aim ray reports the creature.
+// The model is its first child.
+art::Creature AddCreatureBody(Object& root, art::Species species,
+                              const art::CreatureOptions& options, std::string_view bodyTag);
+// Gives the first head's box.
+Collider& AddHeadBoxes(const art::Creature& creature, std::string_view tag);
+// The neck, tail and legs, and the trunk that leaves the root in a lunge.
+void AddLimbBoxes(const art::Creature& creature, std::string_view tag);
+
+NavAgent& AddAgent(Object& root, const art::Creature& creature);
+AudioSource& AddVoice(Object& root);
+Image& AddHealthBar(Object& root, const art::Creature& creature);
+// Looks at the creature from the front, over whatever else is drawn.
+Camera& AddShowCamera(Object& root, const art::Creature& creature);
+
+// It is spawned at the feet, and sprays from the chest.
+Template BloodOf(const art::Creature& creature);
+HitFeedback FeedbackOf(const art::Creature& creature);
+AimOutline OutlineOf(const art::Creature& creature);
+
+// A dinosaur with all its hit boxes and a marker on the minimap.
+art::Creature AddDinosaurBody(Object& root, art::Species species,
+                              const art::CreatureOptions& options);
+
+// For the two dinosaur components that roar and bite by the same events.
+template <class AI>
+void AddDinosaurLife(AI& ai, const art::Creature& creature, AnimationPlayer& animation) {
+  namespace events = art::creature_events;
+  ai.agent = AddAgent(ai.object, creature);
+  ai.Audio = AddVoice(ai.object);
+  ai.RunSound = sounds::Run(creature.size);
+  ai.Attacksound = sounds::Roar(creature.size);
+  ai.DeathSound = sounds::Death(creature.size);
+  ai.feedback = FeedbackOf(creature);
+  ai.outline = OutlineOf(creature);
+  animation.On(events::Lunge, Bind(Ref(ai), &AI::DamageBool));
+  animation.On(events::RoarStart, Bind(Ref(ai), &AI::RoarSound));
+  animation.On(events::Bite,
+               Bind(ai.Audio, &AudioSource::PlayOneShot, sounds::Bite(creature.size), 1.0F));
+}
+
+}  // namespace fern::content
