@@ -34,7 +34,7 @@ void Painter::Use(const Texture& texture, bool glyphs) {
 
 uint32_t Painter::Add(Vec2 position, Color color, Vec2 uv) {
   const float alpha = Clamp01(color.a * opacity);
-  const Vec4 premultiplied(glm::clamp(Vec3(color), 0.0F, 1.0F) * alpha, alpha);
+  const Vec4 premultiplied(glm::clamp(Vec3(color), 0.0F, 1.0F) * brightness * alpha, alpha);
   points.push_back({transform * Vec3(position, 1), uv, premultiplied * 255.0F + 0.5F});
   return static_cast<uint32_t>(points.size() - 1);
 }

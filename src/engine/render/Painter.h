@@ -42,6 +42,8 @@ class Painter {
   std::optional<Rect> clip;
   // Multiplies every alpha.
   float opacity = 1;
+  // Multiplies every colour.
+  float brightness = 1;
 
   void Box(const Rect& rect, const BoxStyle& style);
   // A smooth part of a ring, or with an inner radius of 0 of a disc. Angles are clockwise from up.

@@ -36,7 +36,7 @@ class Button : public Control {
   void Release(const Pointer& pointer, bool inside) override;
   bool KeepsDrags() const override { return false; }
   float FeedbackScale() const override;
-  float FeedbackOpacity() const override { return feedback && !interactable ? 0.5F : 1; }
+  float FeedbackBrightness() const override;
 
  private:
   bool pressed = false;

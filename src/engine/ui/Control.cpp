@@ -17,6 +17,11 @@ bool Control::IsUsable() const {
   return true;
 }
 
+bool Control::Covers(Vec2 pixel) const {
+  const Rectangle& rectangle = ui::RectOf(object);
+  return rectangle.LocalArea().Grown(touchMargin).Contains(rectangle.FromTouch(pixel));
+}
+
 void PointerArea::Press(const Pointer& pointer) {
   ++fingers;
   onDown(pointer);
@@ -40,9 +45,10 @@ void Button::Release(const Pointer& /*pointer*/, bool inside) {
 
 float Button::FeedbackScale() const { return feedback && pressed ? PressedScale : 1; }
 
-bool Control::Covers(Vec2 pixel) const {
-  const Rectangle& rectangle = ui::RectOf(object);
-  return rectangle.LocalArea().Grown(touchMargin).Contains(rectangle.FromTouch(pixel));
+float Button::FeedbackBrightness() const {
+  if (!feedback) return 1;
+  if (!interactable) return 0.6F;
+  return pressed ? 0.88F : 1;
 }
 
 void Toggle::SetOn(bool value) {

@@ -38,7 +38,7 @@ class Control : public Component {
   virtual bool KeepsDrags() const { return true; }
   // Scales and dims it and everything below it, when drawn.
   virtual float FeedbackScale() const { return 1; }
-  virtual float FeedbackOpacity() const { return 1; }
+  virtual float FeedbackBrightness() const { return 1; }
 };
 
 // Raw touches, for sticks, pads and buttons that are held. Several fingers can be on one at once.

@@ -28,7 +28,9 @@ BoxStyle StyleOf(const Sprite& sprite, Color color) {
     style.color = color * sprite.top;
     if (sprite.bottom != sprite.top) style.gradient = color * sprite.bottom;
     style.border = sprite.border;
-    style.borderColor = sprite.borderColor * Color(1, 1, 1, color.a);
+    // A translucent border lies over the face.
+    style.borderColor =
+        glm::mix(style.color, Color(Vec3(sprite.borderColor), 1), sprite.borderColor.a);
   }
   return style;
 }

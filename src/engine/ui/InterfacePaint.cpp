@@ -22,12 +22,13 @@ void PaintTree(Painter& painter, const Object& object, glm::mat3 transform, ui::
   if (const Ref<Rectangle> rectangle = object.Get<Rectangle>()) {
     if (const Control* control = ui::Live<Control>(object)) {
       transform *= ScaledAbout(rectangle->LocalArea().Center(), control->FeedbackScale());
-      state.alpha *= control->FeedbackOpacity();
+      state.brightness *= control->FeedbackBrightness();
     }
     if (const Graphic* graphic = ui::Live<Graphic>(object); graphic && graphic->color.a > 0) {
       painter.transform = transform;
       painter.clip = state.clip;
       painter.opacity = state.alpha;
+      painter.brightness = state.brightness;
       graphic->Paint(painter, rectangle->LocalArea());
     }
   }

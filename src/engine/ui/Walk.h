@@ -7,11 +7,12 @@
 // The one way through the interface's trees, for drawing, touching and looking alike.
 namespace fern::ui {
 
-// What masks and fading groups hand down the tree.
+// What masks, fading groups and controls hand down the tree.
 struct Inherited {
   // In pixels.
   Rect clip;
   float alpha = 1;
+  float brightness = 1;
   bool takesTouches = true;
 };
 

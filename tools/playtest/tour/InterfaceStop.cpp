@@ -36,8 +36,9 @@ void ShowWidgets() {
   ScrollView& list = ui::ScrollList(right, "List", ui::Sized(680, 260), Layout::Row);
   for (int i = 0; i < 5; ++i) {
     Object& card = ui::Card(list.content->object, "Card", ui::Sized(170, 210)).object;
-    ui::Photo(card, "Picture", ui::Stretch(24), art::Avatar(i));
-    i == 0 ? ui::SelectionMark(card) : ui::LockVeil(card);
+    ui::Photo(card, "Picture", ui::Stretch(24), art::Avatar(i)).defocus = i == 1 ? 3 : 0;
+    if (i == 0) ui::SelectionMark(card);
+    if (i > 1) ui::LockVeil(card);
   }
   list.horizontalScrollbar = ui::Scrollbar(right, "Scrollbar", ui::Sized(400, 16));
   ui::Bar(right, "Bar", ui::Sized(400, 24)).SetFillAmount(0.03F);
@@ -49,46 +50,60 @@ void ShowWidgets() {
             ui::Sized(480, 90), ui::Body);
 }
 
+void LookIntoTheJungle() {
+  const auto& jungle = places::Jungle();
+  jungle.Build();
+  const Vec3 eye = jungle.OnGround(jungle.lookouts[0].position) + axis::Up * 2.0F;
+  Object& camera = NewObject("Camera", eye, Euler(0, jungle.lookouts[0].yaw, 0));
+  camera.tag = "MainCamera";
+  camera.Add<Camera>();
+  Object& floating = ui::NewWorldCanvas(camera, "Health", {-3, 1, 10}, {200, 22});
+  ui::Bar(floating, "Bar", ui::Stretch(), theme::Red).SetFillAmount(0.6F);
+}
+
+// Shows what a level shows only now and then. Gives the panels, all hidden.
+std::vector<Ref<Object>> Dress(const content::ShootingScreen& screen) {
+  const content::LevelDialogs& d = screen.dialogs;
+  content::AddLevelBadge(*screen.gamePanel).label->text = "L 12";
+  screen.hits.scores->Child(0).Get<Text>()->text = "+40";
+  for (const Ref<Object>& handle : {screen.hits.shots, screen.hits.scores}) {
+    handle->Child(0).SetActive(true);
+    handle->Child(0).Get<Graphic>()->SetEnabled(true);
+  }
+  Object& badge = content::AddNewBadge(screen).object;
+  badge.SetParent(d.complete.root);
+  badge.SetActive(true);
+  const content::MissionPanel mission = content::AddMissionPanel(screen);
+  mission.line->text = "Kill 10 two headed dinosaur Orthros";
+  mission.start->object.SetActive(true);
+  mission.root->SetActive(false);
+  return {mission.root,
+          screen.scope,
+          screen.shotgunSkin.root,
+          content::AddControlsTutorial(screen).root,
+          d.pause.root,
+          d.complete.root,
+          d.gameOver.root,
+          d.adFree.root,
+          d.adFreeStarted.root,
+          d.noInternet.root,
+          d.noAd.root,
+          d.loading.root};
+}
+
 // Each panel over the jungle, with a stand-in for the ad that shows beside it.
 void VisitPlayPanels(Tour& tour, glm::ivec2 size) {
-  content::ShootingScreen screen;
-  std::vector<Ref<Object>> panels;
-  Ref<Rectangle> ad;
-  Session& session = tour.Studio(
-      [&] {
-        places::Jungle().Build();
-        const auto& lookout = places::Jungle().lookouts[0];
-        NewObject("Camera", places::Jungle().OnGround(lookout.position) + axis::Up * 2.0F,
-                  Euler(0, lookout.yaw, 0))
-            .Add<Camera>();
-        screen = content::AddShootingScreen();
-        content::AddLevelBadge(*screen.gamePanel).label->text = "L 12";
-        content::AddNewBadge(screen).object.SetParent(screen.dialogs.complete.root);
-        const content::MissionPanel mission = content::AddMissionPanel(screen);
-        mission.line->text = "Kill 10 two headed dinosaur Orthros";
-        mission.start->object.SetActive(true);
-        mission.root->SetActive(false);
-        const content::LevelDialogs& d = screen.dialogs;
-        panels = {mission.root,
-                  screen.scope,
-                  screen.shotgunSkin.root,
-                  content::AddControlsTutorial(screen).root,
-                  d.pause.root,
-                  d.complete.root,
-                  d.gameOver.root,
-                  d.adFree.root,
-                  d.noInternet.root,
-                  d.loading.root};
-        const Placement banner = ui::At(ui::TopLeft, {8, -8}, {320, 50});
-        ad = ui::RectOf(ui::Shape(screen.canvas->object, "Ad", banner, {}, {1, 1, 1, 0.7F}).object);
-      },
-      size);
+  Session& session = tour.Studio(LookIntoTheJungle, size);
+  const content::ShootingScreen screen = content::AddShootingScreen();
+  const std::vector<Ref<Object>> panels = Dress(screen);
+  const Placement banner = ui::At(ui::TopLeft, {8, -8}, {320, 50});
+  Object& ad = ui::Shape(screen.canvas->object, "Ad", banner, {}, {1, 1, 1, 0.7F}).object;
   const std::string name = fmt::format("interface-{}x{}", size.x, size.y);
   tour.Save(name + "-display");
 
   screen.gamePanel->SetActive(false);
   screen.controls.panel->SetActive(false);
-  ad->SetSizeDelta({300, 250});
+  ui::RectOf(ad).SetSizeDelta({300, 250});
   ContactSheet sheet(3, (size.x + 256) / 640);
   for (const Ref<Object>& panel : panels) {
     panel->SetActive(true);

@@ -25,13 +25,13 @@ struct Hunter {
 
 constexpr Hunter Hunters[AvatarCount] = {
     {0x58B070, 0xF0B88C, 0x5A3418, 0x9A6232, 0xC8A868, Hat::Brimmed, Hair::Beard, Mark::None},
-    {0x48A8D8, 0xF8CCA8, 0xC84A1C, 0xEAD8A8, 0x5C7A40, Hat::Helmet, Hair::Braids, Mark::None},
-    {0xF0A838, 0x8A5434, 0x1C1412, 0xD83A2C, 0x3C5A48, Hat::Bandana, Hair::Short, Mark::Paint},
+    {0x48A8D8, 0xF8CCA8, 0xC84A1C, 0xEAD8A8, 0x5C7A40, Hat::Helmet, Hair::Braids, Mark::Paint},
+    {0xF0A838, 0x8A5434, 0x1C1412, 0xD83A2C, 0x3C5A48, Hat::Bandana, Hair::Short, Mark::None},
     {0xB068D0, 0xC8885C, 0x221820, 0x2CA898, 0xB85C30, Hat::Bandana, Hair::Long, Mark::None},
     {0xE06848, 0xF0C0A0, 0xE8E8E0, 0xEAD8A8, 0x8A7A50, Hat::Helmet, Hair::Beard, Mark::Patch},
     {0x38B0A8, 0xF8D0B0, 0xF0C848, 0x5A4630, 0x385878, Hat::Brimmed, Hair::Long, Mark::Shades},
     {0x6078D8, 0xE8B880, 0x18181C, 0, 0x4A5A34, Hat::None, Hair::Short, Mark::Shades},
-    {0x98C040, 0x744428, 0x201410, 0, 0xD8A030, Hat::None, Hair::Braids, Mark::Paint},
+    {0x98C040, 0x744428, 0x201410, 0xC8A060, 0xD8A030, Hat::Brimmed, Hair::Braids, Mark::None},
 };
 
 const Color Dark = Rgb(0x20140E);
@@ -73,7 +73,7 @@ void PaintHead(Stencil& stencil, const Hunter& who) {
 void PaintFace(Stencil& stencil, const Hunter& who) {
   stencil.Fill(S::Mirrored(S::Stroke({0.14F, 0}, {0.19F, 0.005F}, 0.058F)), colors::White);
   stencil.Fill(S::Mirrored(S::Disc({0.16F, 0}, 0.046F)), Dark);
-  Shaded(stencil, S::Mirrored(S::Stroke({0.09F, 0.1F}, {0.27F, 0.14F}, 0.03F, 0.018F)),
+  Shaded(stencil, S::Mirrored(S::Stroke({0.1F, 0.125F}, {0.27F, 0.13F}, 0.03F, 0.018F)),
          who.hairColor, 0.8F);
   Shaded(stencil, S::Stroke({0, -0.05F}, {0, -0.14F}, 0.025F, 0.055F), who.skin, 0.84F);
   stencil.Fill(
@@ -88,7 +88,7 @@ void PaintFace(Stencil& stencil, const Hunter& who) {
   } else if (who.mark == Mark::Paint) {
     stencil.Fill(S::Mirrored(S::Union({S::Stroke({0.16F, -0.12F}, {0.33F, -0.1F}, 0.02F),
                                        S::Stroke({0.18F, -0.19F}, {0.32F, -0.17F}, 0.02F)})),
-                 colors::White);
+                 Rgb(0x3C6A30));
   } else if (who.mark == Mark::Patch) {
     stencil.Fill(
         S::Union({S::Disc({0.17F, 0}, 0.11F), S::Stroke({-0.2F, 0.26F}, {0.39F, -0.06F}, 0.02F)}),

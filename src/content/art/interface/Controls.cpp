@@ -8,7 +8,7 @@ namespace {
 constexpr float TouchTarget = 64;
 
 Color FaceOf(ButtonKind kind) {
-  const Color faces[] = {Rgb(0x437472), theme::Amber, Rgb(0x58B83A), theme::Red, theme::Glass};
+  const Color faces[] = {Rgb(0x3E8084), theme::Amber, Rgb(0x58B83A), theme::Red, theme::Glass};
   return faces[kind];
 }
 

@@ -21,9 +21,9 @@ DialogParts Dialog(Ref<Object> parent, std::string_view name, std::string title,
   column.padding = Vec2(Padding);
   body.Add<PopIn>();
 
-  Object& header = Node(body, "Header", Sized(InnerWidth(body), 68));
-  Shape(header, "Rule", At(Bottom, {0, 4}, {88, 5}), Sprite::Circle(), theme::Amber);
-  return {root, body, Label(header, std::move(title), Stretch(20, 18, 20, 0), Title)};
+  Object& header = Node(body, "Header", Sized(InnerWidth(body), 74));
+  Shape(header, "Rule", At(Bottom, {0, 10}, {88, 5}), Sprite::Circle(), theme::Amber);
+  return {root, body, Label(header, std::move(title), Stretch(20, 24, 20, 0), Title)};
 }
 
 fern::Button& DialogParts::AddCloseButton() const {

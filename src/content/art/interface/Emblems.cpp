@@ -36,12 +36,18 @@ void Inked(Stencil& stencil, const S::Field& shape, Color top, Color bottom) {
   stencil.Fill(shape, top, bottom);
 }
 
+// Three padded toes, each with its claw, round a heel.
 S::Field Track(Vec2 center, float size) {
-  auto at = [=](float x, float y) { return center + Vec2(x, y) * size; };
-  return S::Mirrored(
-      S::Union({S::Stroke(at(0, -0.1F), at(0, 0.95F), 0.24F * size, 0.02F * size),
-                S::Stroke(at(0.12F, -0.4F), at(0.8F, 0.5F), 0.25F * size, 0.02F * size),
-                S::Stroke(at(0, -0.35F), at(0, -0.72F), 0.32F * size, 0.2F * size)}));
+  const S::Field print = S::Mirrored(S::Union({
+      S::Stroke({0, -0.5F}, {0, -0.66F}, 0.36F, 0.28F),
+      S::Stroke({0, -0.4F}, {0, 0.02F}, 0.1F, 0.2F),
+      S::Stroke({0, 0.02F}, {0, 0.42F}, 0.2F, 0.14F),
+      S::Stroke({0.14F, -0.56F}, {0.44F, -0.26F}, 0.2F, 0.19F),
+      S::Stroke({0.44F, -0.26F}, {0.62F, 0.06F}, 0.19F, 0.13F),
+      S::Polygon({{-0.1F, 0.62F}, {0.1F, 0.62F}, {0, 0.98F}}),
+      S::Polygon({{0.61F, 0.27F}, {0.78F, 0.19F}, {0.84F, 0.56F}}),
+  }));
+  return [=](Vec2 p) { return print((p - center) / size) * size; };
 }
 
 S::Field Wings(int feathers) {

@@ -33,14 +33,14 @@ inline Sprite Plate(float radius = Radius, float shadow = 0) {
   return {.radius = radius,
           .bottom = {0.62F, 0.66F, 0.68F, 1},
           .border = 1.5F,
-          .borderColor = {1, 1, 1, 0.2F},
+          .borderColor = {1, 1, 1, 0.16F},
           .shadow = shadow};
 }
 
 // Something to press.
 inline Sprite Raised(float radius = Radius) {
   return {.radius = radius,
-          .bottom = {0.93F, 0.78F, 0.72F, 1},
+          .bottom = {0.88F, 0.79F, 0.78F, 1},
           .border = 1.5F,
           .borderColor = {1, 1, 1, 0.3F},
           .lip = 6,

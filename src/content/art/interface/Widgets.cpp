@@ -1,5 +1,7 @@
 #include "content/art/interface/Widgets.h"
 
+#include "content/art/interface/Emblems.h"
+
 namespace fern::ui {
 namespace {
 
@@ -58,7 +60,7 @@ Image& Coin(Ref<Object> parent, const Placement& placement, Color metal) {
   face.border = size * 0.09F;
   face.borderColor = glm::mix(metal, colors::White, 0.5F);
   Image& coin = Shape(parent, "Coin", placement, face, metal);
-  Icon(coin.object, icons::Paw, Stretch(size * 0.24F), relief);
+  Shape(coin.object, "Stamp", Stretch(size * 0.19F), art::Footprint(), relief);
   return coin;
 }
 

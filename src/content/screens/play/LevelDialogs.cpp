@@ -2,6 +2,7 @@
 
 #include "content/art/interface/Emblems.h"
 #include "content/art/interface/Widgets.h"
+#include "game/services/ads/AdsManager.h"
 #include "game/services/ads/Rewards.h"
 
 namespace fern::content {
@@ -24,6 +25,25 @@ PauseDialog AddPause(Object& canvas) {
   return {dialog.root, ui::Button(dialog.body, "RESUME", Primary, size, icons::Play).OnEscape(),
           ui::Button(dialog.body, "RESTART", Secondary, size, icons::Restart),
           ui::Button(dialog.body, "MENU", Secondary, size, icons::Home)};
+}
+
+// A medal on the dialog's top edge, between sprays of stars, and the title in its colour.
+void AddCrest(const DialogParts& dialog, char32_t icon, Color color, int starsEachSide) {
+  dialog.title->color = color;
+  RectOf(dialog.body).SetAnchoredPosition({0, -32});
+  Object& crest = Node(dialog.title->object.Parent(), "Crest", Around(Top, {0, 62}, {108, 108}));
+  Shape(crest, "Glow", Stretch(-10), theme::Glow(90), {Vec3(color), 0.45F});
+  for (int i = -starsEachSide; i <= starsEachSide; ++i) {
+    const float out = std::abs(i);
+    if (i == 0) continue;
+    Icon(crest, icons::Star,
+         At(Center, {i * 54.0F + (i < 0 ? -40 : 40), -2 - 8 * out}, Vec2(68 - 13 * out)), color)
+        .object.SetLocalRotation(Euler(0, 0, -12.0F * i));
+  }
+  Sprite medal = theme::Raised(Sprite::Round);
+  medal.border = 5;
+  Shape(crest, "Medal", Stretch(), medal, color);
+  Icon(crest, icon, At(Center, {0, 2}, {58, 58}), theme::Ink);
 }
 
 // A figure under a picture that is still to be added.
@@ -58,7 +78,7 @@ Object& AddCashAnim(Ref<Object> tally) {
 
 CompleteDialog AddComplete(Object& canvas) {
   const DialogParts dialog = Dialog(canvas, "CompletePanel", "LEVEL COMPLETE", EndWidth);
-  dialog.title->color = theme::Amber;
+  AddCrest(dialog, icons::Trophy, theme::Amber, 2);
   CompleteDialog end;
   AddTallies(dialog, end);
   end.cashAnim = AddCashAnim(end.score->object.Parent());
@@ -67,6 +87,7 @@ CompleteDialog AddComplete(Object& canvas) {
   end.doubleCoins =
       RewardButton(offers, "DOUBLE COINS", RewardAdType::DoubleCoins, Sized(294, ButtonHeight));
   end.noAds = ui::Button(offers, "NO ADS", Secondary, Sized(170, ButtonHeight), icons::Ban);
+  end.noAds->object.SetActive(!AdsManager::isAdsRemovedByReward);
   end.rate = IconButton(offers, "Rate", icons::Star, Sized(ButtonHeight, ButtonHeight));
   end.rate->object.SetActive(false);
 
@@ -79,7 +100,7 @@ CompleteDialog AddComplete(Object& canvas) {
 
 GameOverDialog AddGameOver(Object& canvas) {
   const DialogParts dialog = Dialog(canvas, "GameOverPanel", "LEVEL FAILED", EndWidth);
-  dialog.title->color = theme::Red;
+  AddCrest(dialog, icons::Warning, theme::Red, 0);
   GameOverDialog end;
   AddTallies(dialog, end);
   end.skip = RewardButton(ButtonRow(dialog), "SKIP LEVEL", RewardAdType::SkipLevel,
@@ -114,9 +135,9 @@ Notice AddNotice(Object& canvas, std::string_view name, std::string title, char3
 
 void AddTrail(Object& screen) {
   for (int step = 0; step < 9; ++step) {
-    const Vec2 place{(step - 4) * 190.0F + 120, (step - 4) * 52.0F + (step % 2 ? 50 : -50)};
+    const Vec2 place{350 + step * 36.0F + (step % 2 ? -52 : 52), (step - 4) * 135.0F};
     Shape(screen, "Print", At(Center, place, {130, 130}), art::Footprint(), {0, 0, 0, 0.16F})
-        .object.SetLocalRotation(Euler(0, 0, step % 2 ? -66 : -84));
+        .object.SetLocalRotation(Euler(0, 0, step % 2 ? -4 : -26));
   }
 }
 

@@ -20,6 +20,7 @@ constexpr Instruction Instructions[] = {
     {icons::Up, "Move", "W A S D"},         {icons::Bullseye, "Fire", "Left click"},
     {icons::Target, "Zoom", "Right click"}, {icons::Reload, "Reload", "R"},
     {icons::Sprint, "Sprint", "Shift"},     {icons::Pause, "Pause", "Esc"},
+    {icons::Bolt, "Auto fire", "F"},        {icons::Switch, "Switch", "Wheel"},
 };
 
 void AddGamePanel(ShootingScreen& screen) {
@@ -47,9 +48,10 @@ Offer AddSkinOffer(Object& canvas, std::string_view name, int gun, RewardAdType 
           RewardButton(dialog.body, "GET SKIN", type, Sized(400, 72))};
 }
 
+// Without the last, since a hunter carries one gun.
 std::string KeysLine() {
   std::string line;
-  for (const Instruction& each : Instructions) {
+  for (const Instruction& each : std::span(Instructions, std::size(Instructions) - 1)) {
     line += fmt::format("    <color=#FFBE30>{}</color>  {}    ", each.keys, each.action);
   }
   return line;
@@ -70,7 +72,7 @@ ShootingScreen AddShootingScreen() {
   screen.shotgunSkin =
       AddSkinOffer(canvas, "ShotGunSkinPanel", ShotgunNumber, RewardAdType::ShotGunSkin);
   screen.mp5Skin = AddSkinOffer(canvas, "Mp5SkinPanel", Mp5Number, RewardAdType::Mp5Skin);
-  screen.dialogs = AddLevelDialogs(canvas, "A head shot pays twice as much as a body shot.");
+  screen.dialogs = AddLevelDialogs(canvas, "A kill with a head shot pays twice the coins.");
   screen.dialogs.complete.rate->object.SetActive(true);
   return screen;
 }
@@ -143,13 +145,13 @@ Notice AddControlsTutorial(const ShootingScreen& screen) {
   const DialogParts dialog = Dialog(screen.extras, "TutorialPanel", "SURVIVE", 624);
   dialog.AddText(
       "Kill the dinosaurs before time runs out.\nDrag, or move the mouse, to look around.");
-  Object& grid = Node(dialog.body, "Controls", Sized(560, 232));
+  Object& grid = Node(dialog.body, "Controls", Sized(560, 272));
   for (int i = 0; const Instruction& each : Instructions) {
-    Object& well = Well(grid, each.action, At(TopLeft, {i % 2 * 286, i / 2 * -78}, {274, 68}));
+    Object& well = Well(grid, each.action, At(TopLeft, {i % 2 * 286, i / 2 * -68}, {274, 58}));
     Icon(well, each.icon, Around(Left, {34, 0}, {30, 30}), theme::Amber);
-    Label(well, std::string(each.action), At(Left, {64, 0}, {90, 40}),
+    Label(well, std::string(each.action), At(Left, {64, 0}, {104, 40}),
           ui::Heading.Size(25).Align(Left));
-    Label(well, std::string(each.keys), At(Right, {-16, 0}, {100, 40}), Caption.Align(Right));
+    Label(well, std::string(each.keys), At(Right, {-16, 0}, {92, 40}), Caption.Align(Right));
     ++i;
   }
   fern::Button& ok = ui::Button(dialog.body, "OK", Primary, Sized(260, 72));

@@ -65,9 +65,9 @@ TouchControls AddTouchControls(Object& canvas) {
   AddStick(controls);
   controls.sprint = Pad(panel, "Sprint", icons::Sprint, BottomLeft, {80, 340});
   controls.fire = FirePad(panel);
-  controls.reload = Pad(panel, "Reload", icons::Reload, BottomRight, {-300, 130});
-  controls.zoom = Pad(panel, "Zoom", icons::Target, BottomRight, {-252, 274});
-  controls.switchGun = Pad(panel, "Switch", icons::Switch, BottomRight, {-110, 310});
+  controls.reload = Pad(panel, "Reload", icons::Reload, BottomRight, {-300, 152});
+  controls.zoom = Pad(panel, "Zoom", icons::Target, BottomRight, {-238, 280});
+  controls.switchGun = Pad(panel, "Switch", icons::Switch, BottomRight, {-104, 304});
   controls.autoFire = AutoFireSwitch(panel);
   return controls;
 }
