@@ -105,9 +105,8 @@ AmmoDisplay AddAmmoDisplay(Object& parent) {
   const Placement place = At(Bottom, {HealthWidth / 2 + 100, 15}, {168, 50});
   Object& chip = Shape(parent, "Ammo", place, theme::Plate(Sprite::Round), theme::Glass).object;
   Shape(chip, "Icon", Around(Left, {26, 0}, {32, 32}), art::Cartridge(), theme::Amber);
-  Shape(chip, "Rule", Around(Left, {98, 0}, {2, 26}), {}, {1, 1, 1, 0.25F});
-  return {Label(chip, "0", At(Left, {40, 0}, {52, 40}), ui::Heading.Size(32)),
-          Label(chip, "0", At(Left, {104, 0}, {52, 40}), Caption.Size(22))};
+  return {Label(chip, "0", At(Left, {38, 0}, {50, 40}), ui::Heading.Size(32).Align(Right)),
+          Label(chip, "0", At(Left, {94, 0}, {64, 40}), Caption.Size(22).Align(Left))};
 }
 
 HitSlots AddHitSlots(Object& parent) {
