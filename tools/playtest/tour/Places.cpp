@@ -29,11 +29,15 @@ void View(Tour& tour, const std::string& name, Vec3 position, float yaw, float p
   Print({{"view", name}, {"triangles", Graphics::Get().Triangles()}});
 }
 
+void ViewOnFoot(Tour& tour, const std::string& name, const places::Place& place,
+                const places::Lookout& from) {
+  View(tour, "place-" + name, place.OnGround(from.position) + axis::Up * EyeHeight, from.yaw);
+}
+
 void ViewLookouts(Tour& tour, const places::Place& place, std::string_view name) {
   Enter(tour, place);
   for (int number = 1; const places::Lookout& lookout : place.lookouts) {
-    View(tour, fmt::format("place-{}-{}", name, number++),
-         place.OnGround(lookout.position) + axis::Up * EyeHeight, lookout.yaw);
+    ViewOnFoot(tour, fmt::format("{}-{}", name, number++), place, lookout);
   }
 }
 
@@ -43,13 +47,17 @@ void VisitJungle(Tour& tour) {
   const places::Place& jungle = places::Jungle();
   ViewLookouts(tour, jungle, "jungle");
   for (int number = 1; const places::Lookout& lookout : jungle.lookouts) {
-    const Vec3 glade = jungle.OnGround(lookout.Ahead(places::GladeDistance + 5));
-    View(tour, fmt::format("place-jungle-glade-{}", number++), glade + axis::Up * EyeHeight,
-         lookout.yaw, -4);
+    ViewOnFoot(tour, fmt::format("jungle-landmark-{}", number++), jungle,
+               {lookout.Ahead(places::GladeDistance + 10), lookout.yaw});
   }
+  ViewOnFoot(tour, "jungle-lane", jungle, {{-74, -14}, 25});
+  ViewOnFoot(tour, "jungle-forest", jungle, {{-52, -14}, 10});
 }
 
-void VisitSurvivalGrounds(Tour& tour) { ViewLookouts(tour, places::SurvivalGrounds(), "survival"); }
+void VisitSurvivalGrounds(Tour& tour) {
+  ViewLookouts(tour, places::SurvivalGrounds(), "survival");
+  ViewOnFoot(tour, "survival-lava", places::SurvivalGrounds(), {{0, -20}, 5});
+}
 
 void VisitMenuBackdrop(Tour& tour) { ViewLookouts(tour, places::MenuBackdrop(), "menu"); }
 

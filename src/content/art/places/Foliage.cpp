@@ -84,6 +84,18 @@ void AddClump(Mesh& mesh, Rng rng, Vec3 centre, Vec3 radii, int cards, Leaf leaf
   }
 }
 
+void AddDistantCrown(Mesh& mesh, Rng& rng, Vec3 centre, Vec3 slope, float radius) {
+  const Color tint = Lerp(Rgb(0x6C94A4), Rgb(0xC0D0C0), rng.Value());
+  AddCard(mesh, Leaf::Cluster, [&](Vec2 corner) {
+    const Vec3 out =
+        Euler(0, Heading(centre), 0) * Vec3((corner * 2.0F - 1.0F) * Vec2(1, 0.75F), 0);
+    return Vertex{centre + out * radius,
+                  Normalized(slope + out * 0.5F),
+                  Swaying(tint, Lerp(0.55F, 1, corner.y), 0),
+                  {}};
+  });
+}
+
 void AddUpright(Mesh& mesh, Leaf leaf, Vec3 foot, float heading, Vec2 size, float lean) {
   AddCard(mesh, leaf, [&](Vec2 corner) {
     const Vec3 offset = Euler(lean, heading, 0) * Vec3((corner - Vec2(0.5F, 0.03F)) * size, 0);

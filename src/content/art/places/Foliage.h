@@ -38,6 +38,9 @@ void AddRosette(Mesh& mesh, Rng& rng, const Frond& oldest, int count, float lift
 // A ball of foliage, lit as one round mass.
 void AddClump(Mesh& mesh, Rng rng, Vec3 centre, Vec3 radii, int cards, Leaf leaf = Leaf::Cluster);
 
+// A whole treetop on one card, to be seen only from about the origin, lit like its `slope`.
+void AddDistantCrown(Mesh& mesh, Rng& rng, Vec3 centre, Vec3 slope, float radius);
+
 // A card that stands on (or, with a negative height, hangs from) `foot`, lit like the ground.
 void AddUpright(Mesh& mesh, Leaf leaf, Vec3 foot, float heading, Vec2 size, float lean = 0);
 

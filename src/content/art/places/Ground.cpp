@@ -1,5 +1,6 @@
 #include "content/art/places/Ground.h"
 
+#include "content/art/places/Foliage.h"
 #include "content/art/shapes/MeshEdit.h"
 
 namespace fern::places {
@@ -82,6 +83,39 @@ Mesh Sector(const Place& place, int sector) {
   return mesh;
 }
 
+// Treetops on the slopes that are neither too steep, too far nor turned away.
+Mesh Woods(const Mesh& hills, float farthest) {
+  constexpr float AreaOfATree = 32;
+  Rng rng(hills.vertices.size());
+  Mesh woods;
+  for (size_t i = 0; i < hills.indices.size(); i += 3) {
+    const auto corner = [&](size_t which) {
+      return hills.vertices[hills.indices[i + which]].position;
+    };
+    const Vec3 face = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
+    const Vec3 slope = Normalized(face);
+    if (slope.y < 0.33F || Length(Flat(corner(0))) > farthest ||
+        glm::dot(slope, Normalized(corner(0))) > 0.3F)
+      continue;
+    for (float trees = Length(face) / 2 / AreaOfATree; rng.Chance(trees); --trees) {
+      const Vec3 edge = Lerp(corner(1), corner(2), rng.Value());
+      const Vec3 foot = Lerp(corner(0), edge, std::sqrt(rng.Value()));
+      AddDistantCrown(woods, rng, foot + axis::Up * 1.5F, slope, rng.Range(3.6F, 6));
+    }
+  }
+  return woods;
+}
+
+void AddSector(std::vector<Piece>& pieces, const Place& place, int sector) {
+  const Asset<Mesh> hills(fmt::format("{}/hills/{}", place.name, sector),
+                          [&place, sector] { return Sector(place, sector); });
+  pieces.push_back({hills, {.detail = Detail::Rock, .detailSize = 3.5F}});
+  if (!place.woodedHills) return;
+  const Asset<Mesh> woods(fmt::format("{}/woods/{}", place.name, sector),
+                          [&place, hills] { return Woods(*hills, place.extent + 135); });
+  pieces.push_back({woods, LeafMaterial()});
+}
+
 }  // namespace
 
 Picture PaintPicture(int side, const std::function<Color(Vec2)>& colorAt) {
@@ -112,11 +146,7 @@ std::vector<Piece> GroundPieces(const Place& place) {
                         soil});
     }
   }
-  for (int sector = 0; sector < Sectors; ++sector) {
-    pieces.push_back({{fmt::format("{}/distance/{}", place.name, sector),
-                       [&place, sector] { return Sector(place, sector); }},
-                      {.detail = Detail::Rock, .detailSize = 3.5F}});
-  }
+  for (int sector = 0; sector < Sectors; ++sector) AddSector(pieces, place, sector);
   return pieces;
 }
 

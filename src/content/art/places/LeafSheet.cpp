@@ -119,24 +119,26 @@ void PaintFern(Brush& brush) {
 
 // Sprigs of small leaves, the deeper ones darker.
 void PaintSprigs(Brush& brush, Color deep, Color outer) {
-  constexpr int Sprigs = 74;
+  constexpr int Sprigs = 58;
   for (int i = 0; i < Sprigs; ++i) {
     const float depth = static_cast<float>(i) / Sprigs;
     const float heading = static_cast<float>(i) * 137.5F;
-    const Vec2 at = Vec2(0, 0.5F) + Bearing(heading, 0.385F * std::sqrt(brush.rng.Value()));
+    const float lobe = 0.8F + 0.2F * std::sin(glm::radians(heading * 5));
+    const Vec2 at =
+        Vec2(0, 0.5F) + Bearing(heading, 0.41F * lobe * std::pow(brush.rng.Value(), 0.4F));
     const Color color = Lerp(deep, outer, depth * 0.75F + (at.y - 0.3F) * 0.4F);
     for (int leaf = -3; leaf <= 3; ++leaf) {
       const Vec2 to =
           at + Bearing(heading + static_cast<float>(leaf) * 44 + brush.rng.Range(-12, 12),
                        brush.rng.Range(0.075F, 0.105F));
       brush.Draw(
-          {at, to, 0.018F, Shade(color, 0.8F), Shade(color, brush.rng.Range(1, 1.18F)), {}, 1});
+          {at, to, 0.016F, Shade(color, 0.72F), Shade(color, brush.rng.Range(1, 1.18F)), {}, 1});
     }
   }
 }
 
 void PaintCluster(Brush& brush) { PaintSprigs(brush, Rgb(0x356A2E), Rgb(0xA8CC4C)); }
-void PaintBlossom(Brush& brush) { PaintSprigs(brush, Rgb(0x9C3C24), Rgb(0xFF9440)); }
+void PaintBlossom(Brush& brush) { PaintSprigs(brush, Rgb(0xA83428), Rgb(0xFFB048)); }
 
 void PaintTuft(Brush& brush, int blades, float spread, float tallest, Color base, Color tip) {
   for (int i = 0; i < blades; ++i) {
@@ -155,7 +157,7 @@ void PaintTuft(Brush& brush, int blades, float spread, float tallest, Color base
 
 void PaintGrass(Brush& brush) { PaintTuft(brush, 52, 0.46F, 0.97F, Rgb(0x588432), Rgb(0xB8D064)); }
 void PaintDryGrass(Brush& brush) {
-  PaintTuft(brush, 24, 0.24F, 0.97F, Rgb(0x6C5848), Rgb(0xD8B880));
+  PaintTuft(brush, 17, 0.2F, 0.97F, Rgb(0x4C3C34), Rgb(0xB49060));
 }
 
 void PaintFlowers(Brush& brush) {
@@ -197,14 +199,14 @@ void PaintTaro(Brush& brush) {
 }
 
 void PaintNeedles(Brush& brush) {
-  InPairs(8, [&](float t, float side) {
+  InPairs(7, [&](float t, float side) {
     const Vec2 from{0, 0.14F + 0.6F * t};
     const Blade twig{
         from,          from + Bearing(side * Lerp(62, 8, t), Lerp(0.46F, 0.22F, t * t)),
-        0.02F,         Rgb(0x24502E),
-        Rgb(0x5E9448), {0, -0.03F}};
+        0.017F,        Rgb(0x28542E),
+        Rgb(0x74A44C), {0, -0.03F}};
     InPairs(9, [&](float u, float hand) {
-      brush.Draw({twig.At(u), twig.At(u) + Bearing(side * 35 + hand * 50, 0.07F), 0.01F,
+      brush.Draw({twig.At(u), twig.At(u) + Bearing(side * 35 + hand * 50, 0.068F), 0.009F,
                   Lerp(twig.base, twig.tip, u)});
     });
     brush.Draw(twig);

@@ -53,6 +53,8 @@ class Place {
   float boundary = 0;
   // How far the detailed ground reaches; the distant landscape lies beyond.
   float extent = 140;
+  // Whether treetops cover the nearer of the distant hills.
+  bool woodedHills = false;
   std::vector<Lookout> lookouts;
   std::vector<Clearing> clearings;
   Atmosphere atmosphere;

@@ -55,19 +55,24 @@ void AddRibs(Mesh& mesh, Rng& rng, Vec3 top, Range range) {
 Mesh Skull(Range range) {
   Mesh half;
   AddBone(half,
-          {{{0.3F, 1.3F, 0.3F}, 0.75F},
-           {{-1.2F, 2, 0.35F}, 0.5F},
-           {{-3, 1.6F, 0.2F}, 0.4F},
-           {{-4.4F, 0.95F, 0.15F}, 0.36F}},
+          {{{0.2F, 1.2F, 0.6F}, 0.5F},
+           {{0, 2.6F, 0.45F}, 0.5F},
+           {{-1.3F, 3.1F, 0.35F}, 0.34F},
+           {{-3.2F, 2.7F, 0.2F}, 0.3F},
+           {{-4.6F, 2.2F, 0.15F}, 0.34F},
+           {{-4.8F, 1.5F, 0.2F}, 0.3F}},
           range);
   AddBone(half,
-          {{{0.2F, 0.5F, 0.8F}, 0.42F}, {{-2, 0.65F, 0.75F}, 0.24F}, {{-4.4F, 0.75F, 0.3F}, 0.28F}},
+          {{{0.2F, 1.2F, 0.8F}, 0.32F}, {{-2, 1.35F, 0.75F}, 0.24F}, {{-4.7F, 1.45F, 0.3F}, 0.3F}},
           range);
-  for (float x : {-1.5F, -2.9F})
-    AddBone(half, {{{x, 0.6F, 0.7F}, 0.22F}, {{x + 0.2F, 1.8F, 0.35F}, 0.24F}}, range);
-  for (float x = -4.3F; x < -1.2F; x += 0.5F) {
-    const Vec3 root{x, 0.6F, Lerp(0.35F, 0.8F, (x + 4.4F) / 2.4F)};
-    Append(half, shapes::Cone(root, root - axis::Up * 0.75F, 0.14F, 4));
+  AddBone(half,
+          {{{0.3F, 0.9F, 0.8F}, 0.4F}, {{-1.2F, 0.3F, 0.8F}, 0.36F}, {{-4.4F, 0.1F, 0.2F}, 0.24F}},
+          range);
+  for (float x : {-1.6F, -3.3F})
+    AddBone(half, {{{x, 1.4F, 0.65F}, 0.22F}, {{x + 0.1F, 3.2F + x * 0.17F, 0.3F}, 0.2F}}, range);
+  for (float x = -4.6F; x < -1.5F; x += 0.5F) {
+    const Vec3 root{x, 1.3F, Lerp(0.35F, 0.8F, (x + 4.6F) / 2.6F)};
+    Append(half, shapes::Cone(root, root - axis::Up * 0.75F, 0.15F, 4));
   }
   Append(half, Mesh(half), Compose({}, {}, {1, 1, -1}));
   return half;
@@ -75,13 +80,13 @@ Mesh Skull(Range range) {
 
 // The bleached remains of a giant, lying along the x axis.
 Model MakeSkeleton(Rng rng, Range range) {
-  const std::vector<Knot> spine = shapes::Smoothed({{{-13, 1.4F, 0}, 0.4F},
-                                                    {{-8, 4, 0}, 0.5F},
+  const std::vector<Knot> spine = shapes::Smoothed({{{-12.8F, 2.6F, 0}, 0.4F},
+                                                    {{-8, 3.8F, 0}, 0.5F},
                                                     {{-2.5F, 7.2F, 0}, 0.55F},
                                                     {{3.5F, 6.2F, 0}, 0.55F},
                                                     {{9.5F, 2.2F, 0}, 0.42F},
                                                     {{15, 0.2F, 1.5F}, 0.2F}},
-                                                   4);
+                                                   3);
   Model skeleton;
   for (size_t i = 0; i + 1 < spine.size(); ++i) {
     const Knot& bone = spine[i];
@@ -93,9 +98,9 @@ Model MakeSkeleton(Rng rng, Range range) {
                         bone.radius * 0.6F, 4));
     if (bone.position.y > 3.9F) AddRibs(skeleton.solid, rng, bone.position, range);
   }
-  Append(skeleton.solid, Skull(range), Compose({-13, 0, 0}, Euler(0, -20, 0), Vec3(1.2F)));
+  Append(skeleton.solid, Skull(range), Compose({-13, 0.4F, 0}, Euler(0, -20, 0), Vec3(1.15F)));
   shapes::Paint(skeleton.solid, [](const Vertex& vertex) {
-    return Lerp(Rgb(0xB8A884), Rgb(0xF4EAD0, 0.5F), vertex.position.y / 2);
+    return Lerp(Rgb(0xA89874), Rgb(0xDED0AE, 0.7F), vertex.position.y / 2);
   });
   return skeleton;
 }

@@ -51,9 +51,9 @@ Model MakeCycad(Rng rng, Range range) {
   const Vec3 top{0, rng.Range(0.4F, 0.8F), 0};
   Model cycad;
   shapes::Append(cycad.solid,
-                 shapes::Tube({{{0, -0.2F, 0}, 0.3F}, {top, 0.2F}}, ByRange(range, 6, 4, 3),
-                              shapes::Ends::Open),
-                 Rgb(0x5E4630));
+                 shapes::Tube({{{0, -0.2F, 0}, 0.24F}, {top * 0.7F, 0.28F}, {top * 1.25F, 0}},
+                              ByRange(range, 6, 4, 3), shapes::Ends::Open),
+                 Rgb(0x75603C));
   AddRosette(cycad.leaves, rng, {Leaf::Palm, top, 0, 25, -25, 1.9F, 0.85F, 0, Rgb(0xC8E0D0), 0.3F},
              ByRange(range, 13, 9, 6), 52, range);
   return cycad;

@@ -21,16 +21,16 @@ constexpr float VolcanoHeight = 112;
 constexpr float CraterRadius = 19;
 
 const Atmosphere Dusk{
-    .towardsSun = {-0.93F, 0.3F, 0.1F},
+    .towardsSun = {-0.9F, 0.27F, 0.28F},
     .sunLight = {2.3F, 1.25F, 0.55F},
-    .skyLight = {0.44F, 0.46F, 0.66F},
+    .skyLight = {0.52F, 0.46F, 0.62F},
     .groundLight = {0.5F, 0.28F, 0.18F},
     .zenith = Rgb(0x2A2C60),
     .horizon = Rgb(0xFFA458),
     .sunGlow = Rgb(0xFFC070),
-    .cloudLit = Rgb(0xF08C64),
+    .cloudLit = Rgb(0xFFA870),
     .cloudShade = Rgb(0x52385C),
-    .cloudCover = 0.58F,
+    .cloudCover = 0.5F,
     .haze = Rgb(0xB86C58),
     .hazeStart = 25,
     .hazeDistance = 330,
@@ -73,7 +73,7 @@ class AshFields final : public Place {
     for (int i = 0; i < 2 * Fields; ++i) {
       const Vec2 centre = Bearing(static_cast<float>(i % Fields) * 360 / Fields, FieldRing);
       lookouts.push_back({centre - Bearing(Yaws[i], FieldDistance), Yaws[i]});
-      if (i < Fields) clearings.push_back({centre, centre, FieldRadius});
+      if (i < Fields) AddField(centre);
     }
     rivers.push_back(Meander({-21, 6}, {21, -6}, 13, 3));
     for (float heading : {36.0F, 108.0F, 180.0F, 252.0F, 324.0F}) {
@@ -121,25 +121,25 @@ class AshFields final : public Place {
   void Plant(Land& land) const override {
     const auto cool = [this](float size, float chance) {
       return [=, this](Vec3 at) {
-        return Molten(OnMap(at)) > -2
+        return IsScorched(OnMap(at))
                    ? 0
                    : chance * (0.12F + SmoothStep(0, 0.6F, Noise(OnMap(at) / size)));
       };
     };
     land.Sow(species::DryGrass,
-             {1.3F, UndergrowthReach(), {0.6F, 1.3F}, colors::White, cool(6, 0.6F)});
+             {1.3F, UndergrowthReach(), {0.6F, 1.3F}, colors::White, cool(6, 0.45F)});
     land.Sow(species::Stones,
-             {2.2F, UndergrowthReach(), {0.4F, 1.5F}, Rgb(0xA09CA8), cool(9, 0.7F)});
+             {2.2F, UndergrowthReach(), {0.4F, 1.5F}, Rgb(0x887C88), cool(9, 0.7F)});
   }
 
   Color GroundColor(Vec3 point, Vec3 normal) const override {
     const Vec2 at = OnMap(point);
     const float mottle = Fractal(at / 4.0F);
-    const Color rock = Lerp(Rgb(0x242228), Rgb(0x443E44), normal.y - 0.3F + mottle);
+    const Color rock = Lerp(Rgb(0x2C262A), Rgb(0x50464A), normal.y - 0.3F + mottle);
     if (glm::length(at) > extent - 8)
       return Lerp(rock, Rgb(0xD8481C),
                   SmoothStep(CraterRadius + 22, CraterRadius, glm::distance(at, Volcano)));
-    const Color ash = Lerp(Rgb(0x5C5858), Rgb(0x80766A), 0.5F + mottle);
+    const Color ash = Lerp(Rgb(0x60544E), Rgb(0x847260), 0.5F + mottle);
     const float drifts = SmoothStep(
         -0.08F, 0.08F,
         Noise(at / 8.0F) * 0.5F + mottle * 0.8F + std::clamp(Openness(at), -4.0F, 2.0F) / 16);
@@ -157,6 +157,20 @@ class AshFields final : public Place {
   }
 
  private:
+  void AddField(Vec2 centre) {
+    clearings.push_back({centre, centre, FieldRadius});
+    for (float patch = 0; patch < 14; ++patch) {
+      const Vec2 at = centre + Bearing(patch * 137.5F, std::sqrt(patch) * 6.3F);
+      hotSpots.push_back({at, at, 3.3F + Noise(at)});
+    }
+  }
+
+  bool IsScorched(Vec2 point) const {
+    return Molten(point) > -2 || std::ranges::any_of(hotSpots, [&](const Clearing& spot) {
+             return spot.Depth(point) > 0;
+           });
+  }
+
   // How far out on the lava a point is; negative on land.
   float Molten(Vec2 point) const {
     constexpr float OutOfReach = 22;
@@ -194,12 +208,8 @@ class AshFields final : public Place {
   Mesh Cracks() const {
     Rng rng(3);
     Mesh cracks;
-    for (const Clearing& field : clearings) {
-      for (float patch = 0; patch < 16; ++patch) {
-        const Vec2 centre = field.from + Bearing(patch * 137.5F, std::sqrt(patch) * 6);
-        AddCracks(cracks, OnGround(centre), rng.Range(0, 360), rng.Range(4, 7.5F));
-      }
-    }
+    for (const Clearing& spot : hotSpots)
+      AddCracks(cracks, OnGround(spot.from), rng.Range(0, 360), spot.fromRadius * 1.7F);
     return cracks;
   }
 
@@ -210,6 +220,8 @@ class AshFields final : public Place {
   }
 
   std::vector<std::vector<Clearing>> rivers;
+  // Where the fields glow through cracks.
+  std::vector<Clearing> hotSpots;
 };
 
 }  // namespace

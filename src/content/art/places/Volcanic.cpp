@@ -15,7 +15,7 @@ using shapes::Noise;
 float FromSeam(Vec2 uv, int plates) {
   const Vec2 wobble{Noise(Vec3(Bearing(uv.x * 360, 2), uv.y * 9)),
                     Noise(Vec3(Bearing(uv.y * 360, 2), uv.x * 9))};
-  const Vec2 at = uv * static_cast<float>(plates) + wobble * 0.14F;
+  const Vec2 at = uv * static_cast<float>(plates) + wobble * 0.2F;
   Vec2 nearest(9);
   for (int i = 0; i < 9; ++i) {
     const glm::ivec2 plate = glm::ivec2(glm::floor(at)) + glm::ivec2(i % 3 - 1, i / 3 - 1);
@@ -37,11 +37,11 @@ Color Crust(Vec2 uv) { return Incandescent(std::exp(-FromSeam(uv, 5) * 2.4F)); }
 Color Cracks(Vec2 uv) {
   const float warmth =
       SmoothStep(0.48F, 0.05F, glm::distance(uv, Vec2(0.5F)) + 0.13F * std::abs(Noise(uv * 6.0F)));
-  const float seam = FromSeam(uv, 8);
+  const float seam = FromSeam(uv, 13);
   const float open = SmoothStep(0.12F * warmth, 0.02F * warmth, seam) * std::min(warmth * 3, 1.0F);
   const float glow = SmoothStep(0.4F, 0, seam) * warmth;
-  return {Vec3(Incandescent(0.24F * glow + open * (0.35F + 0.4F * warmth))),
-          std::max(open, std::min(warmth * 1.6F, 0.8F))};
+  return {Vec3(Incandescent(0.2F * glow + open * (0.35F + 0.4F * warmth))),
+          std::max(open, std::min(warmth * 1.2F, 0.55F))};
 }
 
 void AddCrossing(Mesh& mesh, Vec2 centre, Vec2 across, const std::function<Vec3(Vec2)>& groundAt) {

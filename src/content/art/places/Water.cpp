@@ -14,6 +14,8 @@ namespace {
 // The banks hide the sheet's edge.
 constexpr float Overlap = 5;
 
+const Material Spray{.blend = Blend::Transparent, .unlit = true};
+
 Asset<Mesh> Sheet() {
   return {"water/sheet", [] {
             Mesh sheet;
@@ -66,11 +68,11 @@ void AddLake(Object& root, const Clearing& outline, float level) {
   lake.Add<Collider>(Collider::Box{{size.x, 0.2F, size.y}}, Vec3(0, -0.1F, 0)).trigger = true;
   Object& surface = lake.AddChild("Surface");
   surface.SetLocalScale({size.x, 1, size.y});
-  surface.Add<MeshRenderer>(Sheet(), Material{.color = Rgb(0x24706C),
-                                              .gloss = 0.8F,
+  surface.Add<MeshRenderer>(Sheet(), Material{.color = Rgb(0x1C7478),
+                                              .gloss = 0.6F,
                                               .detail = Detail::Water,
-                                              .detailSize = 0.6F,
-                                              .detailStrength = 0.35F});
+                                              .detailSize = 1.1F,
+                                              .detailStrength = 0.6F});
 }
 
 void AddWaterfall(Object& root, Vec3 foot, float heading, float height) {
@@ -81,6 +83,19 @@ void AddWaterfall(Object& root, Vec3 foot, float heading, float height) {
       .texture = Streaks(), .blend = Blend::Transparent, .unlit = true, .twoSided = true};
   water.textureScroll = {0, -0.55F};
   curtain.Add<MeshRenderer>(Curtain(), water);
+  falls.AddChild("Foam", {0, 0.06F, -1})
+      .Add<ParticleSystem>(
+          Emitter{.looping = true,
+                  .rate = 2.5F,
+                  .radius = 2.5F,
+                  .flat = true,
+                  .speed = {0},
+                  .lifetime = {3},
+                  .size = {4},
+                  .growth = 4,
+                  .level = true,
+                  .colors = {{1, 1, 1, 0}, {1, 1, 1, 0.7F}, {1, 1, 1, 0.3F}, {1, 1, 1, 0}}},
+          Spray);
   falls.Add<ParticleSystem>(
       Emitter{.looping = true,
               .rate = 5,
@@ -93,7 +108,7 @@ void AddWaterfall(Object& root, Vec3 foot, float heading, float height) {
               .size = {3, 4.5F},
               .growth = 1.8F,
               .colors = {{1, 1, 1, 0}, {1, 1, 1, 0.55F}, {1, 1, 1, 0.25F}, {1, 1, 1, 0}}},
-      Material{.blend = Blend::Transparent, .unlit = true});
+      Spray);
 }
 
 void PrepareWater() {

@@ -31,6 +31,7 @@ float Mountains(Vec2 point, float beyond) {
 }  // namespace
 
 Woodland::Woodland() {
+  woodedHills = true;
   atmosphere = {.sunLight = {1.4F, 1.1F, 0.68F},
                 .skyLight = {0.44F, 0.54F, 0.68F},
                 .groundLight = {0.32F, 0.32F, 0.2F},
@@ -122,6 +123,21 @@ void Woodland::SowTrees(Land& land) const {
            {6.5F, valleyRadius + 6, {0.75F, 1.25F}, colors::White, wood(0.6F, 4, 0.45F, 0.3F)});
 }
 
+// Low enough to see over in the valley; a thicket marks the boundary and climbs the hills.
+void Woodland::SowBushes(Land& land) const {
+  const auto fits = [this](Vec3 at) {
+    return !BlocksView(OnMap(at), -1) && Openness(OnMap(at)) < -2.5F && at.y > WaterLevel + 0.2F;
+  };
+  const float thicket = boundary > 0 ? boundary : valleyRadius;
+  land.Sow(species::Bush, {4.5F, thicket, {0.55F, 0.95F}, colors::White, [&](Vec3 at) {
+                             return fits(at) ? 0.45F * Patches(at, 12, 5) : 0;
+                           }});
+  land.Sow(species::Bush, {4.2F, extent - 1, {1, 1.9F}, colors::White, [&](Vec3 at) {
+                             const float beyond = glm::length(OnMap(at)) - thicket;
+                             return beyond > 1 && fits(at) ? Lerp(1.2F, 0.45F, beyond / 12) : 0;
+                           }});
+}
+
 void Woodland::Plant(Land& land) const {
   // The chances in the open and in the wood; nothing grows on a trail or in the lake.
   const auto growth = [this](float open, float wooded, float patchSize, float pattern) {
@@ -133,14 +149,7 @@ void Woodland::Plant(Land& land) const {
     };
   };
   const float reach = UndergrowthReach();
-  land.Sow(species::Bush, {4.5F, extent - 1, {0.8F, 1.7F}, colors::White, [this](Vec3 at) {
-                             const float distance = glm::length(OnMap(at));
-                             if (BlocksView(OnMap(at), -3) || Openness(OnMap(at)) > -2.5F ||
-                                 at.y < WaterLevel + 0.2F)
-                               return 0.0F;
-                             if (std::abs(distance - boundary - 2) < 3) return 1.0F;
-                             return distance > valleyRadius ? 0.6F : 0.4F * Patches(at, 12, 5);
-                           }});
+  SowBushes(land);
   land.Sow(species::Cycad, {6, reach, {0.8F, 1.3F}, colors::White, growth(0, 0.5F, 15, 6)});
   land.Sow(species::Taro, {3.6F, reach, {0.7F, 1.3F}, colors::White, growth(0, 0.55F, 8, 7)});
   land.Sow(species::Fern, {2.3F, reach, {0.8F, 1.5F}, colors::White, growth(0, 0.8F, 10, 8)});
@@ -160,7 +169,7 @@ void Woodland::Plant(Land& land) const {
 Color Woodland::GroundColor(Vec3 point, Vec3 normal) const {
   const Vec2 at = OnMap(point);
   const float mottle = Fractal(at / 5.0F);
-  const Color forest = Lerp(Rgb(0x34562C), Rgb(0x547638), 0.5F + mottle);
+  const Color forest = Lerp(Rgb(0x3A5E30), Rgb(0x5A7C3A), 0.5F + mottle);
   if (glm::length(at) > extent - 8) {
     return Lerp(forest, Rgb(0x84827C), SmoothStep(0.42F, 0.2F, normal.y + mottle * 0.5F));
   }

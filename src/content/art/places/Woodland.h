@@ -37,6 +37,7 @@ class Woodland : public Place {
   Lookout Falls() const;
   void RaiseCliff(Land& land) const;
   void SowTrees(Land& land) const;
+  void SowBushes(Land& land) const;
 };
 
 }  // namespace fern::places
