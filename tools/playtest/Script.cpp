@@ -11,6 +11,8 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Ui.h"
 #include "playtest/Output.h"
+#include "playtest/bot/Play.h"
+#include "playtest/bot/Quarry.h"
 
 namespace fern::playtest {
 namespace {
@@ -121,11 +123,21 @@ void State(Session&, const Words&, Json& answer) {
   answer["time_scale"] = time::Scale();
   answer["failures"] = failures::Count();
   answer["objects"] = ObjectCount();
+  answer["creatures"] = Json::array();
+  for (const Quarry& each : LivingQuarry()) {
+    const Vec3 at = each.object->Position();
+    answer["creatures"].push_back(
+        {{"name", each.object->name}, {"position", {at.x, at.y, at.z}}, {"health", each.health}});
+  }
 }
 
 void Events(Session&, const Words&, Json& answer) {
   const Ref<Analytics> analytics = FindFirst<Analytics>();
   answer["events"] = analytics ? analytics->Events() : std::vector<std::string>();
+}
+
+void PlayLevel(Session& session, const Words&, Json& answer) {
+  answer["result"] = NameOf(Play(session));
 }
 
 void Shot(Session& session, const Words& args, Json&) {
@@ -142,7 +154,7 @@ constexpr Command Commands[] = {
     {"wait", 1, Wait},     {"tap", 1, Tap},     {"touch", 4, RawTouch}, {"key", 2, RawKey},
     {"type", 1, Type},     {"focus", 1, Focus}, {"load", 1, Load},      {"set", 2, Set},
     {"get", 1, Get},       {"net", 1, Net},     {"state", 0, State},    {"shot", 1, Shot},
-    {"events", 0, Events}, {"ui", 0, Ui},
+    {"events", 0, Events}, {"ui", 0, Ui},       {"play", 0, PlayLevel},
 };
 
 Json Answer(Session& session, const std::string& line) try {

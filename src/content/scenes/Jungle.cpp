@@ -16,7 +16,7 @@ using places::Lookout;
 
 // Metres ahead of a lookout and to its right: where the targets appear in its glade, and where an
 // alerted creature runs first.
-const Vec2 TargetSpots[] = {{50, -15}, {44, 1}, {52, 15}, {64, -6}, {65, 8}, {56, -1}};
+const Vec2 TargetSpots[] = {{52, -15}, {41, 7}, {54, 16}, {65, -7}, {66, 7}, {40, -8}};
 const Vec2 ApproachSpots[] = {{9, -4}, {7, 0}, {9, 4}};
 
 // Where the other species come from: out of sight on the outer lanes.

@@ -65,7 +65,9 @@ AudioSource& AddVoice(Object& root) {
 Image& AddHealthBar(Object& root, const art::Creature& creature) {
   const Vec2 size(220, 26);
   const float metres = std::clamp(creature.length * 0.3F, 1.3F, 2.4F);
-  const Vec3 above = axis::Up * (creature.height + 0.7F);
+  // Over the head, which would otherwise cover it as the creature comes near.
+  const float ahead = root.InverseTransformPoint(creature.mouth->Position()).z;
+  const Vec3 above(0, creature.height + 0.55F, ahead * 0.8F);
   Object& canvas = ui::NewWorldCanvas(root, "Health", above, size, size.x / metres);
   return ui::Bar(canvas, "HealthBar", ui::Stretch(), theme::Red);
 }
@@ -73,8 +75,8 @@ Image& AddHealthBar(Object& root, const art::Creature& creature) {
 Camera& AddShowCamera(Object& root, const art::Creature& creature) {
   const Vec3 head = root.InverseTransformPoint(creature.head->Position());
   const float distance = std::max(creature.length * 0.62F, creature.height * 1.5F);
-  const Vec3 subject(0, creature.height * 0.42F, head.z * 0.35F);
-  Vec3 place = subject + Normalized({0.8F, 0, 0.7F}) * distance * 1.15F;
+  const Vec3 subject(0, creature.height * 0.4F, head.z * 0.2F);
+  Vec3 place = subject + Normalized({0.8F, 0, 0.7F}) * distance * 1.35F;
   place.y = std::max(creature.height * 0.45F, 1.3F);
   auto& camera = root.AddChild("Camera", place, LookRotation(subject - place)).Add<Camera>();
   camera.depth = 5;

@@ -1,0 +1,18 @@
+#include "playtest/bot/Play.h"
+
+#include "game/shared/Scenes.h"
+#include "playtest/bot/ShootingBot.h"
+
+namespace fern::playtest {
+
+std::string_view NameOf(Outcome outcome) {
+  constexpr std::string_view Names[] = {"won", "lost", "stuck"};
+  return Names[static_cast<int>(outcome)];
+}
+
+Outcome Play(Session& session) {
+  if (scenes::InHunting() || scenes::InSurvival()) return PlayShootingLevel(session);
+  throw std::runtime_error("no level is loaded");
+}
+
+}  // namespace fern::playtest
