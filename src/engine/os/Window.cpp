@@ -1,12 +1,12 @@
 #include "engine/os/Window.h"
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <stdexcept>
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/render/gl/Gl.h"
 
 namespace fern {
 namespace {
@@ -26,18 +26,13 @@ void StartVideo(bool offscreen) {
   throw std::runtime_error("there is no display to open a window on");
 }
 
-bool DrawsInSoftware() {
-  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
-}
-
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
   StartVideo(options.offscreen);
   Open(options, 0);
   // Multisampling is nearly free on a graphics card, and costs the software renderer a third.
-  if (context && !options.offscreen && !DrawsInSoftware()) {
+  if (context && !options.offscreen && !gl::DrawsInSoftware()) {
     Open(options, 4);
     if (!context) Open(options, 0);
   }
@@ -46,7 +41,7 @@ Window::Window(const WindowOptions& options) {
     Close();
     throw std::runtime_error("OpenGL ES 3 is not available: " + reason);
   }
-  SDL_GL_SetSwapInterval(options.offscreen || DrawsInSoftware() ? 0 : 1);
+  SDL_GL_SetSwapInterval(options.offscreen || gl::DrawsInSoftware() ? 0 : 1);
   SDL_SetWindowMinimumSize(window, 480, 270);
   SDL_StopTextInput();
 }

@@ -24,6 +24,11 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
 
 }  // namespace
 
+bool DrawsInSoftware() {
+  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
 void Bind(Unit unit, GLuint texture, GLenum kind) {
   glActiveTexture(GL_TEXTURE0 + static_cast<int>(unit));
   glBindTexture(kind, texture);

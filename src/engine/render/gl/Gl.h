@@ -35,6 +35,9 @@ using Renderbuffer = Name<glGenRenderbuffers, glDeleteRenderbuffers>;
 // What each texture unit is for; a shader's samplers are bound by these names.
 enum class Unit { Picture, Shadow, Pattern };
 
+// Whether the processor does the drawing.
+bool DrawsInSoftware();
+
 void Bind(Unit unit, GLuint texture, GLenum kind = GL_TEXTURE_2D);
 // For the texture that was bound last.
 void SetFilter(GLenum shrinking, GLenum wrap, GLenum kind = GL_TEXTURE_2D);

@@ -6,6 +6,8 @@
 namespace fern::gl {
 namespace {
 
+constexpr int TrianglesPerFlush = 15000;
+
 // A bit for each of the shaders' switches. The patterns follow the order of Detail.
 enum Feature : unsigned {
   Skinned = 1,
@@ -48,6 +50,7 @@ unsigned SurfaceFeatures(const Material& look) {
 void MeshPass::Begin(const View& newView) {
   view = &newView;
   ++viewCount;
+  trianglesWaiting = 0;
 }
 
 Program& MeshPass::Use(unsigned features) {
@@ -109,6 +112,16 @@ void MeshPass::Submit(Program& program, const Model& model, const GpuMesh& mesh,
   Switch(GL_CULL_FACE, inside || !look.twoSided);
   glBindVertexArray(mesh.array);
   glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+  if (inSoftware) Pace(mesh.indexCount / 3);
+}
+
+// A software renderer's threads fill no pixel before a flush. Given the frame in parts, they work
+// while this thread is still placing the triangles of the next.
+void MeshPass::Pace(int triangles) {
+  trianglesWaiting += triangles;
+  if (trianglesWaiting < TrianglesPerFlush) return;
+  trianglesWaiting = 0;
+  glFlush();
 }
 
 void MeshPass::Draw(const Model& model, const GpuMesh& mesh) {

@@ -30,11 +30,14 @@ class MeshPass {
   void SetLight(Program& program) const;
   void SetSurface(Program& program, const Material& look);
   void Submit(Program& program, const Model& model, const GpuMesh& mesh, bool inside = false);
+  void Pace(int triangles);
 
   Resources& resources;
   std::map<unsigned, Variant> variants;
   const View* view = nullptr;
   int viewCount = 0;
+  const bool inSoftware = DrawsInSoftware();
+  int trianglesWaiting = 0;
 };
 
 }  // namespace fern::gl
