@@ -14,53 +14,68 @@ namespace {
 
 using places::Lookout;
 
-// Metres ahead of a lookout and to its right: where the targets appear in its glade, and where an
-// alerted creature runs first.
-const Vec2 TargetSpots[] = {{52, -15}, {41, 7}, {54, 16}, {65, -7}, {66, 7}, {40, -8}};
+// Metres ahead of a lookout and to its right: where targets appear in its glade, and where an
+// alerted creature runs first. Only the second target, which is level 1's, is near enough to
+// notice the player at once.
+const Vec2 GladeSpots[] = {{60, -14}, {46, 8}, {61, 13}, {67, -4}};
 const Vec2 ApproachSpots[] = {{9, -4}, {7, 0}, {9, 4}};
 
-// Where the other species come from: out of sight on the outer lanes.
-const Vec2 OutskirtSpots[] = {{-76, -10}, {0, -82}, {3, 62}, {78, -12}, {69, 8}, {-65, 8}};
+// The bends of the lanes that join the glades.
+const Vec2 North{3, 62};
+const Vec2 East{78, -12};
+const Vec2 South{0, -82};
+const Vec2 West{-76, -10};
+// Some targets appear out of sight, this far down the two lanes that leave each glade.
+const Vec2 LanesFrom[][2] = {{West, North}, {North, East}, {South, West}, {East, South}};
+constexpr float LaneDepth = 36;
+// Where the other species come from.
+const Vec2 OutskirtSpots[] = {West, South, North, East, {72, 1}, {-70, 0}};
 
 constexpr int WayPointCount = 30;
 constexpr int GrazingPointCount = 7;
 constexpr int HerdSize = 4;
 
-Object& AddPoint(Object& parent, std::string_view name, Vec2 at, float yaw = 0) {
+Object& AddPoint(Object& parent, std::string_view name, Vec2 at, Vec2 facing) {
+  const Vec2 toward = facing - at;
   Object& point = parent.AddChild(name);
-  point.SetPose(places::Jungle().OnGround(at), Euler(0, yaw, 0));
+  point.SetPose(places::Jungle().OnGround(at), LookRotation({toward.x, 0, toward.y}));
   return point;
 }
 
-float HeadingFrom(Vec2 from, Vec2 to) { return Heading({to.x - from.x, 0, to.y - from.y}); }
-
-Object& AddStartArea(HuntingGround& ground, const Lookout& lookout) {
+Object& AddStartArea(HuntingGround& ground, int index) {
+  const Lookout& lookout = places::Jungle().lookouts.at(index);
   Object& area = NewObject("StartArea");
   area.SetActive(false);
-  for (const Vec2& spot : TargetSpots) {
-    const Vec2 at = lookout.Ahead(spot.x, spot.y);
-    ground.SpawnPoints.emplace_back(
-        AddPoint(area, "SpawnPoint", at, HeadingFrom(at, lookout.position)));
+  for (const Vec2& spot : GladeSpots) {
+    AddPoint(area, "Glade", lookout.Ahead(spot.x, spot.y), lookout.position);
   }
+  const Vec2 glade = lookout.Ahead(places::GladeDistance);
+  for (const Vec2& bend : LanesFrom[index]) {
+    const Vec2 at = glade + glm::normalize(bend - glade) * LaneDepth;
+    // Among the first four, which some levels use in order.
+    AddPoint(area, "Lane", at, glade).SetSiblingIndex(2);
+  }
+  for (Object* point : area.Children()) ground.SpawnPoints.emplace_back(point);
   return area;
 }
 
 void AddPlayerStart(HuntingGround& ground, Object& starts, const Lookout& lookout) {
-  Object& start = AddPoint(starts, "PlayerStart", lookout.position, lookout.yaw);
-  for (const Vec2& spot : ApproachSpots) AddPoint(start, "Approach", lookout.Ahead(spot.x, spot.y));
+  Object& start = AddPoint(starts, "PlayerStart", lookout.position, lookout.Ahead(1));
+  for (const Vec2& spot : ApproachSpots)
+    AddPoint(start, "Approach", lookout.Ahead(spot.x, spot.y), lookout.position);
   ground.PlayerSpawnpoint.emplace_back(start);
   ground.startRotationPoint.emplace_back(start);
 }
 
 void LayOut(HuntingGround& ground) {
   const std::vector<Lookout>& lookouts = places::Jungle().lookouts;
-  ground.SpawnPointOne = AddStartArea(ground, lookouts[0]);
-  ground.SpawnPointTwo = AddStartArea(ground, lookouts[1]);
-  ground.SpawnPointThree = AddStartArea(ground, lookouts[2]);
-  ground.SpawnPointFour = AddStartArea(ground, lookouts[3]);
+  ground.SpawnPointOne = AddStartArea(ground, 0);
+  ground.SpawnPointTwo = AddStartArea(ground, 1);
+  ground.SpawnPointThree = AddStartArea(ground, 2);
+  ground.SpawnPointFour = AddStartArea(ground, 3);
   Object& outskirts = NewObject("Outskirts");
   for (const Vec2& at : OutskirtSpots) {
-    ground.SpawnPoints.emplace_back(AddPoint(outskirts, "SpawnPoint", at, HeadingFrom(at, {})));
+    ground.SpawnPoints.emplace_back(AddPoint(outskirts, "SpawnPoint", at, {}));
   }
   Object& starts = NewObject("PlayerSpawnPoints");
   for (const Lookout& lookout : lookouts) AddPlayerStart(ground, starts, lookout);

@@ -75,12 +75,15 @@ Image& AddHealthBar(Object& root, const art::Creature& creature) {
 Camera& AddShowCamera(Object& root, const art::Creature& creature) {
   const Vec3 head = root.InverseTransformPoint(creature.head->Position());
   const float distance = std::max(creature.length * 0.62F, creature.height * 1.5F);
-  const Vec3 subject(0, creature.height * 0.4F, head.z * 0.2F);
+  const Vec3 subject(0, creature.height * 0.47F, head.z * 0.2F);
   Vec3 place = subject + Normalized({0.8F, 0, 0.7F}) * distance * 1.35F;
+  // No farther to the side than a lane is wide.
+  place.z += std::max(place.x - 5.5F, 0.0F) * 0.6F;
+  place.x = std::min(place.x, 5.5F);
   place.y = std::max(creature.height * 0.45F, 1.3F);
   auto& camera = root.AddChild("Camera", place, LookRotation(subject - place)).Add<Camera>();
   camera.depth = 5;
-  camera.fieldOfView = 50;
+  camera.fieldOfView = 55;
   camera.cullingMask = layers::WorldView;
   return camera;
 }

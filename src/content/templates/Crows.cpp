@@ -8,7 +8,7 @@
 namespace fern::content {
 namespace {
 
-constexpr int FlockSize = 16;
+constexpr int FlockSize = 28;
 
 Mesh BodyMesh() {
   Mesh mesh = shapes::Ellipsoid({0.12F, 0.11F, 0.36F}, 6);
@@ -46,10 +46,10 @@ class CrowFlight : public Component {
 void AddCrow(Object& flock, Rng& rng) {
   const Material feathers{.color = Rgb(0x15151C), .twoSided = true};
   const float heading = rng.Range(0, 360);
-  const float radius = rng.Range(35, 70);
-  const Vec3 place = Euler(0, heading, 0) * Vec3(0, rng.Range(15, 24), radius);
+  const float radius = rng.Range(62, 92);
+  const Vec3 place = Euler(0, heading, 0) * Vec3(0, rng.Range(15, 26), radius);
   Object& crow = flock.AddChild("Bird", place, Euler(0, heading + 90, -12));
-  crow.SetLocalScale(1.2F);
+  crow.SetLocalScale(1.7F);
   crow.Add<MeshRenderer>(Asset<Mesh>("crow", BodyMesh), feathers);
   for (const float side : {1.0F, -1.0F}) {
     Object& wing = crow.AddChild("Wing");

@@ -19,6 +19,8 @@ constexpr std::array<float, CreatureCount> SurvivalScales{1, 0.7F, 0.6F, 0.55F, 
 
 art::CreatureOptions OptionsOf(Species species, Arena arena) {
   art::CreatureOptions options{.scale = HuntingScales.at(static_cast<int>(species))};
+  // Just over the eyes, so that the player looks at teeth rather than at a forehead.
+  options.biteHeight = 2.1F;
   if (species == Species::Raptor) options.walkSpeed = 4;
   if (species == Species::Trex) {
     // Its clips are played slowed down.
@@ -29,6 +31,7 @@ art::CreatureOptions OptionsOf(Species species, Arena arena) {
     options.scale = SurvivalScales.at(static_cast<int>(species));
     // It stops 3 m from the eyes, which is less along the ground.
     options.biteDistance = 2.6F;
+    options.biteHeight = 1.6F;
     options.biteGap = 0.6F;
   }
   return options;

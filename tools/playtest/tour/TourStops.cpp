@@ -10,6 +10,9 @@ void VisitTowerValley(Tour& tour);
 void VisitMenuBackdrop(Tour& tour);
 void VisitEffects(Tour& tour);
 void VisitGunsInHand(Tour& tour);
+void VisitHuntingPanels(Tour& tour);
+void VisitHuntingAction(Tour& tour);
+void VisitHuntedCreatures(Tour& tour);
 void VisitAds(Tour& tour);
 void VisitCreatures(Tour& tour);
 void VisitCreatureClips(Tour& tour);
@@ -24,6 +27,9 @@ std::vector<TourStop> TourStops() {
       {"place-menu", VisitMenuBackdrop},
       {"effects", VisitEffects},
       {"guns-in-hand", VisitGunsInHand},
+      {"hunting-panels", VisitHuntingPanels},
+      {"hunting-action", VisitHuntingAction},
+      {"hunting-creatures", VisitHuntedCreatures},
       {"ads", VisitAds},
       // clang-format on
       {"creatures", VisitCreatures},
