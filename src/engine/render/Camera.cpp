@@ -36,12 +36,4 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
   return {(Vec2(clip) / w * 0.5F + 0.5F) * Vec2(PixelSize()), seen.z};
 }
 
-Ray Camera::ScreenToRay(Vec2 pixel) const {
-  const Vec2 onScreen = pixel / Vec2(PixelSize()) * 2.0F - 1.0F;
-  const Vec4 unprojected = glm::inverse(ProjectionMatrix()) * Vec4(onScreen, -1, 1);
-  const Vec3 start = Vec3(unprojected) / unprojected.w;
-  return {object.Position() + object.Rotation() * start,
-          object.Rotation() * (orthographic ? axis::Forward : glm::normalize(start))};
-}
-
 }  // namespace fern

@@ -39,7 +39,6 @@ class Camera : public Component {
 
   // Pixels from the bottom left; z is the distance ahead, negative behind the camera.
   Vec3 WorldToScreen(Vec3 point) const;
-  Ray ScreenToRay(Vec2 pixel) const;
 
   glm::ivec2 PixelSize() const;
   Mat4 ViewMatrix() const;

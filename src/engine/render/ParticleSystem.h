@@ -47,6 +47,8 @@ struct Emitter {
   float stretch = 0;
   // Lies level instead of facing the camera.
   bool level = false;
+  // Drawn as if this many metres nearer, so that the body it sits in does not hide it.
+  float lead = 0;
   // Evenly spaced over its life.
   std::vector<Color> colors{Color(1), Color(1, 1, 1, 0)};
 };

@@ -59,12 +59,15 @@ Sprites Make(const ParticleSystem& system, const View& view) {
     const float half = particle.size * Lerp(1, emitter.growth, share * (2 - share)) / 2;
     Color color = tint * Along(emitter.colors, share);
     // One that would fill the screen blinds the player and costs a frame's time.
-    color.a *= SmoothStep(half * 1.5F, half * 4, Distance(particle.position, view.eye));
+    const float distance = Distance(particle.position, view.eye);
+    color.a *= SmoothStep(half * 1.5F, half * 4, distance);
     if (color.a < 0.004F) continue;
+    const float nearer = std::max(1 - emitter.lead * system.object.Scale().x / distance, 0.5F);
     const auto [right, up] = Axes(emitter, particle, half, view);
     for (const Vec2& uv : Rect::Corners) {
-      sprites.corners.push_back({particle.position + right * (uv.x * 2 - 1) + up * (uv.y * 2 - 1),
-                                 uv, Premultiplied(color, system.material.blend)});
+      const Vec3 corner = particle.position + right * (uv.x * 2 - 1) + up * (uv.y * 2 - 1);
+      sprites.corners.push_back(
+          {Lerp(view.eye, corner, nearer), uv, Premultiplied(color, system.material.blend)});
     }
   }
   return sprites;

@@ -8,7 +8,7 @@ namespace {
 using namespace motes;
 
 std::vector<Color> FlameColors() {
-  return {Rgb(0xFFF8D0, 0.9F), Rgb(0xFFDC50), Rgb(0xFFA524), Rgb(0xF2601A, 0.85F),
+  return {Rgb(0xFFEC98, 0.9F), Rgb(0xFFDC50), Rgb(0xFFA524), Rgb(0xF2601A, 0.85F),
           Rgb(0x8C2410, 0)};
 }
 
@@ -32,8 +32,8 @@ EffectLayer Flash(float size, float seconds) {
 
 // A flat tongue of flame from the origin, yellow at its heart and fading to orange at its rim.
 void AddTongue(Mesh& mesh, Vec3 tip, Vec3 halfWidth) {
-  const Color rim = Rgb(0xFF5A08, 0.6F);
-  const uint32_t heart = shapes::AddVertex(mesh, {.position = tip * 0.25F, .color = Rgb(0xFFB848)});
+  const Color rim = Rgb(0xFF5A08, 0);
+  const uint32_t heart = shapes::AddVertex(mesh, {.position = tip * 0.25F, .color = Rgb(0xFFA838)});
   for (const Vec3& corner : {Vec3(0), tip * 0.3F + halfWidth, tip, tip * 0.3F - halfWidth}) {
     shapes::AddVertex(mesh, {.position = corner, .color = corner == Vec3(0) ? Rgb(0xFFD890) : rim});
   }
@@ -49,8 +49,8 @@ Mesh FlashMesh() {
   for (int i = 0; i < 7; ++i) {
     const Quat turn = Euler(0, 0, 360.0F / 7 * static_cast<float>(i) + rng.Range(-12, 12));
     const Vec3 tip = turn * Vec3(0, rng.Range(0.3F, 0.55F), 0.25F);
-    for (const float size : {1.0F, 0.7F}) {
-      AddTongue(mesh, tip * size, turn * axis::Right * 0.085F);
+    for (const float size : {1.0F, 0.85F, 0.6F}) {
+      AddTongue(mesh, tip * size, turn * axis::Right * 0.11F);
     }
     AddTongue(mesh, axis::Forward * rng.Range(0.7F, 1), turn * axis::Right * 0.13F);
   }
@@ -143,7 +143,7 @@ Template FireBreath(float reach) {
                                   .size = {0.35F},
                                   .growth = 2.6F,
                                   .stretch = 0.03F,
-                                  .colors = {Rgb(0xFFF4C0, 0.8F), Rgb(0xFFA030, 0)}}},
+                                  .colors = {Rgb(0xFFD070, 0.5F), Rgb(0xFFA030, 0)}}},
                                 {"Embers",
                                  Glowing(),
                                  {.duration = FireBreathSeconds,
@@ -198,6 +198,7 @@ Template Explosion(float radius) {
                     .size = {1.1F, 1.7F},
                     .growth = 1.8F,
                     .spin = 120,
+                    .lead = 1,
                     .colors = FlameColors()},
                    0.6F},
                   {"Sparks",
@@ -228,6 +229,7 @@ Template Burning() {
                                .size = {0.8F},
                                .growth = 2.2F,
                                .spin = 40,
+                               .lead = 1.2F,
                                .colors = SmokeColors()},
                               2},
                              {"Flames",
@@ -245,6 +247,7 @@ Template Burning() {
                                .growth = 0.3F,
                                .spin = 90,
                                .stretch = 0.14F,
+                               .lead = 1.2F,
                                .colors = FlameColors()},
                               1.3F},
                              {"Embers",
@@ -257,6 +260,7 @@ Template Burning() {
                                .gravity = -4,
                                .size = {0.06F, 0.11F},
                                .stretch = 0.03F,
+                               .lead = 1.2F,
                                .colors = EmberColors()},
                               1.4F}});
 }

@@ -24,6 +24,7 @@ EffectLayer Cloud(unsigned color, int count, float size, float speed, float spre
            .size = {size * 0.7F, size},
            .growth = 2.2F,
            .spin = 35,
+           .lead = size * 0.7F,
            .colors = {Rgb(color, 0.9F), Rgb(color, 0.65F), Rgb(color, 0.25F), Rgb(color, 0)}}};
 }
 
@@ -70,6 +71,7 @@ Template Blood() {
                     .size = {0.4F, 0.6F},
                     .growth = 2.4F,
                     .spin = 60,
+                    .lead = 0.6F,
                     .colors = {Rgb(0xB0120E, 0.8F), Rgb(0x7A0A0A, 0.4F), Rgb(0x5A0808, 0)}}},
                   {"Splat",
                    Bright(Splat()),
@@ -79,6 +81,7 @@ Template Blood() {
                     .size = {0.45F, 0.6F},
                     .growth = 2.6F,
                     .spin = 20,
+                    .lead = 0.6F,
                     .colors = Lasting(0xC4140F)}},
                   {"Drops",
                    Lit(Drop()),
@@ -90,6 +93,7 @@ Template Blood() {
                     .size = {0.04F, 0.11F},
                     .growth = 0.6F,
                     .stretch = 0.035F,
+                    .lead = 0.6F,
                     .colors = Lasting(0xA80E0C)}}});
 }
 

@@ -24,6 +24,13 @@ size_t HashOfScenery(std::span<const Model> models, const Atmosphere& air) {
   return hash;
 }
 
+// Also round the shadow that the box throws on level ground.
+Extent WithShadow(Extent box, Vec3 towardsSun) {
+  const float length = 2 * box.Half().y / std::max(towardsSun.y, 0.15F);
+  box.Add(box.Transformed(Compose(-towardsSun * length)));
+  return box;
+}
+
 void Confine(glm::ivec4 patch) {
   glScissor(patch.x, patch.y, patch.z - patch.x, patch.w - patch.y);
 }
@@ -84,7 +91,11 @@ void ShadowMap::Update(std::span<const Model> models, const View& viewer, MeshPa
   for (const glm::ivec4& patch : std::exchange(patches, {})) {
     Blit(scenery.framebuffer, current.framebuffer, patch, patch, GL_DEPTH_BUFFER_BIT);
   }
+  DrawMovers(models, viewer, pass, resources);
+}
 
+void ShadowMap::DrawMovers(std::span<const Model> models, const View& viewer, MeshPass& pass,
+                           Resources& resources) {
   glBindFramebuffer(GL_FRAMEBUFFER, current.framebuffer);
   glEnable(GL_SCISSOR_TEST);
   const Frustum frustum(viewer.viewProjection);
@@ -92,13 +103,10 @@ void ShadowMap::Update(std::span<const Model> models, const View& viewer, MeshPa
     if (model.shadow != Shadow::Moving || !viewer.Sees(model.layer)) continue;
     const float distance = model.extent.DistanceTo(viewer.eye) * viewer.distanceScale;
     if (distance > viewer.air.movingShadowRange) continue;
-    Extent reach = model.extent;
-    const float length = 2 * reach.Half().y / std::max(viewer.air.towardsSun.y, 0.15F);
-    reach.Add(reach.Transformed(Compose(-viewer.air.towardsSun * length)));
     // A shadow is too coarse to show more than the simplest mesh that is still to be seen.
     const GpuMesh* mesh = model.MeshAt(viewer.air.movingShadowRange, resources);
     if (!mesh) mesh = model.MeshAt(distance, resources);
-    if (!mesh || !frustum.Touches(reach)) continue;
+    if (!mesh || !frustum.Touches(WithShadow(model.extent, viewer.air.towardsSun))) continue;
     Confine(patches.emplace_back(PatchOf(model.extent)));
     pass.DrawShadow(model, *mesh);
   }

@@ -25,6 +25,8 @@ class ShadowMap {
 
   void Aim(const Atmosphere& air);
   void DrawScenery(std::span<const Model> models, MeshPass& pass);
+  void DrawMovers(std::span<const Model> models, const View& viewer, MeshPass& pass,
+                  Resources& resources);
   glm::ivec4 PatchOf(const Extent& extent) const;
 
   Layer scenery;
