@@ -1,6 +1,7 @@
 #include "content/scenes/BuildList.h"
 
 #include "content/scenes/AdTest.h"
+#include "content/scenes/Archery.h"
 #include "content/scenes/Jungle.h"
 #include "content/scenes/Services.h"
 
@@ -16,7 +17,7 @@ std::vector<SceneDefinition> BuildList() {
 
       {"Survival Mode", [] {}},
 
-      {"TDArchery", [] {}},
+      {"TDArchery", BuildArchery, PrepareArchery},
   };
   for (SceneDefinition& scene : AdTestScenes()) list.push_back(std::move(scene));
   return list;

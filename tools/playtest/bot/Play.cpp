@@ -1,6 +1,7 @@
 #include "playtest/bot/Play.h"
 
 #include "game/shared/Scenes.h"
+#include "playtest/bot/ArcheryBot.h"
 #include "playtest/bot/ShootingBot.h"
 
 namespace fern::playtest {
@@ -12,6 +13,7 @@ std::string_view NameOf(Outcome outcome) {
 
 Outcome Play(Session& session) {
   if (scenes::InHunting() || scenes::InSurvival()) return PlayShootingLevel(session);
+  if (scene::ActiveIndex() == scenes::ArcheryIndex) return PlayArcheryLevel(session);
   throw std::runtime_error("no level is loaded");
 }
 

@@ -1,6 +1,7 @@
 #include "playtest/bot/Quarry.h"
 
 #include "engine/store/Store.h"
+#include "game/archery/TDDinoAI.h"
 #include "game/combat/creatures/AttackingAI.h"
 #include "game/combat/creatures/AttackingBeastAI.h"
 #include "game/combat/creatures/FlameAI.h"
@@ -11,7 +12,7 @@
 
 namespace fern::playtest {
 
-// Every creature's component switches itself off at its death.
+// A hunted creature's component switches itself off at its death.
 std::vector<Quarry> LivingQuarry() {
   std::vector<Quarry> all;
   const std::string hunted = store::GetString(keys::Animal);
@@ -28,6 +29,9 @@ std::vector<Quarry> LivingQuarry() {
   ForEachLive<SurvivalAI>(addPlain);
   ForEachLive<OtherAnimalAI>([&](Component& ai) {
     all.push_back({ai.object, 1, /*wanted=*/false, /*harmless=*/true});
+  });
+  ForEachLive<TDDinoAI>([&](TDDinoAI& ai) {
+    if (!ai.Die) all.push_back({ai.object, Clamp01(ai.CurrentHealth / ai.StartHealth)});
   });
   return all;
 }

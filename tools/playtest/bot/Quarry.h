@@ -6,7 +6,7 @@
 
 namespace fern::playtest {
 
-// A living creature of a shooting level.
+// A living creature of a level.
 struct Quarry {
   Ref<Object> object;
   // The fill of its health bar; 1 for those that have none.

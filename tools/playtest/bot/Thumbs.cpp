@@ -26,9 +26,11 @@ void Hold(Finger& finger, const Control& control, bool held) {
 
 void Finger::PutOn(const Control& control) {
   if (IsDown()) return;
-  position = ui::TapPoint(control);
-  if (!position) return;
-  landing = *position;
+  if (const std::optional<Vec2> pixel = ui::TapPoint(control)) PutAt(*pixel);
+}
+
+void Finger::PutAt(Vec2 pixel) {
+  position = landing = pixel;
   input::Push(events::TouchDown{id, landing});
 }
 

@@ -22,6 +22,7 @@ class Finger {
   bool IsDown() const { return position.has_value(); }
   // Does nothing if it is down already, or if something covers the control.
   void PutOn(const Control& control);
+  void PutAt(Vec2 pixel);
   void MoveTo(Vec2 pixel);
   void Lift();
 

@@ -188,14 +188,13 @@ void AddFragment(Object& ruin, const Fragment& fragment, Rng& rng) {
 }  // namespace
 
 Template Tower() {
-  return {
-      "Tower", [](Object& tower) {
-        tower.tag = tags::Tower;
-        tower.Add<MeshRenderer>(WholeTower(), Masonry(), Shadow::Moving);
-        // One collider, since every contact that begins hurts the tower.
-        const float side = TowerRadius * 1.8F;
-        tower.Add<Collider>(Collider::Box{{side, TowerHeight, side}}, Vec3(0, TowerHeight / 2, 0));
-      }};
+  return {"Tower", [](Object& tower) {
+            tower.tag = tags::Tower;
+            tower.Add<MeshRenderer>(WholeTower(), Masonry(), Shadow::Moving);
+            // One collider, since every contact that begins hurts the tower.
+            // Its round top lets a steep shot from the deck pass.
+            tower.Add<Collider>(Collider::Capsule{TowerWallRadius, 2 * TowerHeight});
+          }};
 }
 
 Template BrokenTower() {

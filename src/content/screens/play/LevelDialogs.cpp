@@ -167,6 +167,24 @@ fern::Button& RewardButton(Ref<Object> parent, std::string_view label, RewardAdT
   return button.OnClick(setter, &SetRewardType::SetCurrentRewardAdType);
 }
 
+void LevelDialogs::Connect(LevelOffers& offers) const {
+  offers.skipLevelBtn = gameOver.skip->object;
+  offers.doubleCoinsBtn = complete.doubleCoins->object;
+  offers.cashAnim = complete.cashAnim;
+  offers.removeAdsPanel = adFree.root;
+  offers.noOfAdsLeft = adFree.count;
+  offers.successPanel = adFreeStarted.root;
+  offers.noInternetPanel = noInternet.root;
+  offers.noAdAvailablePanel = noAd.root;
+  // The offers are nothing but references to these dialogs, so a copy serves as well.
+  for (const auto& reward : {complete.doubleCoins, gameOver.skip, adFree.watch}) {
+    reward->OnClick([offers] { offers.ShowRewardedVideoAd(); });
+  }
+  for (const auto& leave : {complete.next, complete.menu, gameOver.menu}) {
+    leave->OnClick([offers] { offers.showHalvixElseInterAd(); });
+  }
+}
+
 LevelDialogs AddLevelDialogs(Object& canvas, std::string_view tip) {
   const LevelDialogs dialogs{
       AddPause(canvas),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Ui.h"
+#include "game/levelflow/LevelOffers.h"
 #include "game/shared/AdTypes.h"
 
 // The panels that every mode shows over its level. All start hidden and stop touches.
@@ -57,7 +58,7 @@ struct LoadingScreen {
   Ref<Image> bar;
 };
 
-// Every reward button already sets its reward type; the mode binds the request for the video.
+// Every reward button already sets its reward type.
 struct LevelDialogs {
   PauseDialog pause;
   CompleteDialog complete;
@@ -67,6 +68,24 @@ struct LevelDialogs {
   Notice noInternet;
   Notice noAd;
   LoadingScreen loading;
+
+  // Fills in the offers' panels, and binds the requests for videos and interstitials.
+  void Connect(LevelOffers& offers) const;
+
+  // Binds every RESTART and MENU, and the ad panels' crosses.
+  template <class Level>
+  void BindWaysOut(Level& level, void (Level::*restart)(), void (Level::*menu)()) const {
+    for (const auto& button : {pause.restart, complete.restart, gameOver.restart}) {
+      button->OnClick(level, restart);
+    }
+    for (const auto& button : {pause.menu, complete.menu, gameOver.menu}) {
+      button->OnClick(level, menu);
+    }
+    adFree.close->OnClick(level, &Level::CloseButton);
+    for (const Notice& notice : {adFreeStarted, noInternet, noAd}) {
+      notice.close->OnClick(level, &Level::ShowMediumRectOnClose);
+    }
+  }
 };
 
 // Add them last, so that they lie over everything else. The tip shows while loading.

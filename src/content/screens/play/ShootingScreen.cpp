@@ -97,30 +97,16 @@ void ShootingScreen::Fill(LevelDisplay& display, LevelPanels& panels, LevelOffer
   panels.BodyShotTextGOver = dialogs.gameOver.bodyShots;
   panels.ScoretextGOver = dialogs.gameOver.score;
 
-  offers.skipLevelBtn = dialogs.gameOver.skip->object;
-  offers.doubleCoinsBtn = dialogs.complete.doubleCoins->object;
-  offers.cashAnim = dialogs.complete.cashAnim;
-  offers.removeAdsPanel = dialogs.adFree.root;
-  offers.noOfAdsLeft = dialogs.adFree.count;
-  offers.successPanel = dialogs.adFreeStarted.root;
-  offers.noInternetPanel = dialogs.noInternet.root;
-  offers.noAdAvailablePanel = dialogs.noAd.root;
+  dialogs.Connect(offers);
   offers.ShotGunSkinPanel = shotgunSkin.root;
   offers.Mp5SkinPanel = mp5Skin.root;
 }
 
 // The offers are nothing but references to this screen, so a copy serves as well.
 void ShootingScreen::BindOffers(const LevelOffers& offers) const {
-  for (const auto& reward :
-       {dialogs.complete.doubleCoins, dialogs.gameOver.skip, dialogs.adFree.watch}) {
-    reward->OnClick([offers] { offers.ShowRewardedVideoAd(); });
-  }
   for (const auto& skin : {shotgunSkin.watch, mp5Skin.watch}) {
     skin->OnClick([offers] { offers.CheckInternet(); });
     skin->OnClick([offers] { offers.RequestGunSkinReward(); });
-  }
-  for (const auto& leave : {dialogs.complete.next, dialogs.complete.menu, dialogs.gameOver.menu}) {
-    leave->OnClick([offers] { offers.showHalvixElseInterAd(); });
   }
 }
 

@@ -61,19 +61,9 @@ void ShootingScreen::Connect(Level& level) const {
   BindOffers(level.offers);
   pause->OnClick(level, &Level::GamePanelSelect, panel::Pause);
   dialogs.pause.resume->OnClick(level, &Level::Resume);
-  for (const auto& restart :
-       {dialogs.pause.restart, dialogs.complete.restart, dialogs.gameOver.restart}) {
-    restart->OnClick(level, &Level::Restart);
-  }
-  for (const auto& menu : {dialogs.pause.menu, dialogs.complete.menu, dialogs.gameOver.menu}) {
-    menu->OnClick(level, &Level::Menu);
-  }
+  dialogs.BindWaysOut(level, &Level::Restart, &Level::Menu);
   dialogs.complete.next->OnClick(level, &Level::Next);
   dialogs.complete.rate->OnClick(level, &Level::Rate);
-  dialogs.adFree.close->OnClick(level, &Level::CloseButton);
-  for (const Notice& notice : {dialogs.adFreeStarted, dialogs.noInternet, dialogs.noAd}) {
-    notice.close->OnClick(level, &Level::ShowMediumRectOnClose);
-  }
   if constexpr (requires { level.ShowRemoveAdsPanel(); }) {
     dialogs.complete.noAds->OnClick(level, &Level::ShowRemoveAdsPanel);
   }

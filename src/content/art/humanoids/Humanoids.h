@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/animation/Clip.h"
+#include "engine/core/Asset.h"
+#include "engine/scene/Scene.h"
+
+// The archer, the goblins and their arrows: looks and clips only. None has a collider but the
+// ragdoll.
+namespace fern::art {
+
+enum class ArrowLook { Plain, Fire, Ice };
+
+// A child whose origin is the nock. Its head lies 0.95 m along its -y axis.
+Object& AddArrow(Object& parent, ArrowLook look);
+
+// About 2.3 m tall, to read from 15 m away. He stands on the root's origin and shoots along its x
+// axis; the camera sees him from behind and from his right, which is -z.
+//
+// The aim turns `spine` and `chest` about their own z axes after every frame's animation, and reads
+// the arrow's pitch back from the spine. So:
+//  - every clip keys the rotation of both;
+//  - in `aim` both stand, in the root's space, at exactly Euler(0, 0, 90) throughout: x up the
+//    back, z along the root's z. The other clips stay within a few degrees of that;
+//  - in `aim` the idle arrow points along the root's x, within 0.1 m of its z = 0;
+//  - head, arms, bow and idle arrow hang from the chest.
+struct Archer {
+  Ref<Object> spine;
+  Ref<Object> chest;
+  // Its origin is the grip. It has an Animator of its own, drawn while the bool "Aiming" is set.
+  Ref<Object> bow;
+  // Laid out as AddArrow's. Its child 0 is the fire look and child 1 the ice look, both hidden.
+  Ref<Object> idleArrow;
+  // For an Animator on the root. The first two loop. `reload` lasts 0.55 s, and the idle arrow is
+  // hidden for its first half.
+  Asset<Clip> idle;
+  Asset<Clip> aim;
+  Asset<Clip> reload;
+};
+
+Archer AddArcher(Object& root);
+
+// Spawned in the archer's place as the tower collapses under him. It falls and comes to rest.
+Template ArcherRagdoll();
+
+enum class GoblinKind { Scout, Slinger };
+
+// In a goblin's `toss`: the arrow leaves the hand.
+inline constexpr std::string_view GoblinRelease = "Release";
+
+struct Goblin {
+  // A loop of more than 2 s for a ClipPlayer on the root: it taunts, winds up and throws.
+  Asset<Clip> toss;
+  // Where the hand is at the release, in the root's space.
+  Vec3 releasePoint;
+};
+
+// About 1.7 m tall, standing on the root's origin and facing along its z.
+Goblin AddGoblin(Object& root, GoblinKind kind);
+// A child whose origin is the head, pointing along z.
+Object& AddGoblinArrow(Object& parent);
+
+// Starts making every mesh and clip, for the scene's `prepare`.
+void PrepareHumanoids();
+
+}  // namespace fern::art

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace fern::content {
+
+void PrepareArchery();
+void BuildArchery();
+
+}  // namespace fern::content

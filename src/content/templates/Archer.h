@@ -1,0 +1,19 @@
+#pragma once
+
+#include "content/art/humanoids/Humanoids.h"
+#include "game/archery/MainGameData.h"
+
+namespace fern::content {
+
+// The one set that every tower-defence scene shares.
+MainGameData& ArcheryData();
+
+Template ArrowTemplate(art::ArrowLook look);
+
+// Keeps arrows clear of each other and of whatever is unseen. For a scene's builder.
+void SetArrowLayers();
+
+// The effect, removed once it is over.
+Template Fleeting(Template effect, float scale = 1);
+
+}  // namespace fern::content

@@ -1,0 +1,138 @@
+#include "playtest/bot/ArcheryBot.h"
+
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Screen.h"
+#include "game/archery/MainGameData.h"
+#include "game/archery/PlayerArcher.h"
+#include "game/archery/TDDinoAI.h"
+#include "game/archery/TDManager.h"
+#include "game/archery/Tutorial.h"
+#include "game/shared/Tags.h"
+
+namespace fern::playtest {
+namespace {
+
+constexpr float Reaction = 0.25F;
+// Degrees by which a shot may be off.
+constexpr float Unsteadiness = 1.2F;
+// Degrees of aim a second: a careful drag.
+constexpr float DragRate = 60;
+// It waits for a creature to come this near.
+constexpr float Range = 38;
+constexpr float LongestLevel = 900;
+
+Vec3 HeadOf(const TDDinoAI& dino) {
+  for (const Ref<Collider> box : dino.object.GetAllInChildren<Collider>()) {
+    if (box->object.tag == tags::AttackHead) return box->Center();
+  }
+  return dino.object.Position();
+}
+
+}  // namespace
+
+ArcheryBot::ArcheryBot(Session& session) : session(session), level(TDManager::instance) {}
+
+// The nearest one on the path that the archer faces.
+Ref<TDDinoAI> ArcheryBot::ChooseTarget() const {
+  Ref<TDDinoAI> target;
+  float nearest = Range;
+  ForEachLive<TDDinoAI>([&](TDDinoAI& dino) {
+    const Vec3 seen = level->object.InverseTransformPoint(dino.object.Position());
+    if (dino.Die || std::abs(seen.z) > 0.8F || seen.x > nearest) return;
+    nearest = seen.x;
+    target = dino;
+  });
+  return target;
+}
+
+void ArcheryBot::ChooseArrow(const TDDinoAI& dino) {
+  const int most = std::max(level->FireArrowsLeft, level->FreezArrowsLeft);
+  const bool tough = dino.CurrentHealth - static_cast<float>(dino.HeadDamage) > 10;
+  auto index = TDManager::NormalIndex;
+  if (tough && most > 0)
+    index = most == level->FireArrowsLeft ? TDManager::FireIndex : TDManager::IceIndex;
+  if (level->data->defaultArrow == level->AllArrows[index]) return;
+  constexpr std::string_view Buttons[] = {"NormalArrow", "FireArrow", "IceArrow"};
+  session.Wait(Reaction);
+  session.Tap(Buttons[index]);
+}
+
+// The flight time and the place met depend on each other, so it goes round a few times.
+float ArcheryBot::AimFor(Vec3 point, Vec3 velocity) const {
+  const PlayerArcher& archer = *level->playerArcher;
+  const float speed = archer.shootingForce;
+  float time = 0;
+  Vec3 way;
+  for (int round = 0; round < 6; ++round) {
+    way = point + velocity * time - archer.ArcStart() - physics::Gravity * (time * time / 2);
+    time = Length(way) / speed;
+  }
+  return glm::degrees(std::atan2(way.y, Length(Flat(way))));
+}
+
+float ArcheryBot::AimAt(const TDDinoAI& dino) {
+  const Vec3 velocity = dino.Agent->Velocity();
+  return AimFor(HeadOf(dino) + velocity * Reaction, velocity);
+}
+
+void ArcheryBot::Draw() {
+  thumb.PutAt(Vec2(screen::Size()) * Vec2(0.7F, 0.4F));
+  session.Frames(2);
+  session.WaitUntil([this] { return !level->playerArcher || !level->playerArcher->IsReloading(); });
+}
+
+void ArcheryBot::DragTo(float aim) {
+  const float pixelsPerDegree =
+      10 / level->data->sensitivity * static_cast<float>(screen::Size().y) / 720;
+  const float goal = thumb.landing.y - aim * pixelsPerDegree;
+  const float step = DragRate * pixelsPerDegree * static_cast<float>(Session::FrameSeconds);
+  while (thumb.position->y != goal) {
+    thumb.MoveTo({thumb.landing.x, MoveTowards(thumb.position->y, goal, step)});
+    session.Frames();
+  }
+}
+
+void ArcheryBot::Loose() {
+  thumb.Lift();
+  session.Frames(2);
+}
+
+void ArcheryBot::Step() {
+  const Ref<TDDinoAI> target = ChooseTarget();
+  session.Wait(Reaction);
+  const auto present = [&] { return target && !target->Die && level && level->playerArcher; };
+  if (!present()) return;
+  ChooseArrow(*target);
+  Draw();
+  // A rough drag, and then a correction that takes as long as the eye needs.
+  if (present()) DragTo(AimAt(*target));
+  if (present()) {
+    const double seen = time::RealNow();
+    DragTo(AimAt(*target) + unsteadiness.Range(-Unsteadiness, Unsteadiness));
+    session.WaitUntil([&] { return time::RealNow() >= seen + Reaction; });
+  }
+  Loose();
+  // It looks where the arrow lands before it draws again.
+  if (present())
+    session.Wait(Length(target->object.Position()) / level->playerArcher->shootingForce);
+}
+
+Outcome PlayArcheryLevel(Session& session) {
+  const double deadline = time::RealNow() + LongestLevel;
+  if (InArcheryTutorial()) {
+    ArcheryBot pupil(session);
+    while (time::RealNow() < deadline && !session.Tap("CONTINUE")) pupil.Step();
+    const int loads = scene::LoadCount();
+    if (!session.WaitUntil([&] { return scene::LoadCount() > loads; })) return Outcome::Stuck;
+  }
+  ArcheryBot bot(session);
+  for (const Ref<TDManager> level = TDManager::instance; level && time::RealNow() < deadline;
+       bot.Step()) {
+    if (level->LevelCompletePanel->ActiveSelf()) return Outcome::Won;
+    if (level->LevelFailedPanel->ActiveSelf()) return Outcome::Lost;
+  }
+  return Outcome::Stuck;
+}
+
+}  // namespace fern::playtest

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Random.h"
+#include "playtest/bot/Play.h"
+#include "playtest/bot/Thumbs.h"
+
+namespace fern {
+class TDDinoAI;
+class TDManager;
+}  // namespace fern
+
+namespace fern::playtest {
+
+// Plays the archery mode with one thumb. It watches a creature for a moment, leads it by eye, and
+// is a little off, as a player is. It saves fire and ice for the tough ones.
+class ArcheryBot {
+ public:
+  // For the level that is loaded.
+  explicit ArcheryBot(Session& session);
+
+  // Lets at least a frame pass.
+  void Step();
+
+  // The parts of a shot. The aim is in degrees above level.
+  void Draw();
+  void DragTo(float aim);
+  void Loose();
+  // The aim that meets the creature's head, going by what it saw a moment ago.
+  float AimAt(const TDDinoAI& dino);
+
+ private:
+  Ref<TDDinoAI> ChooseTarget() const;
+  void ChooseArrow(const TDDinoAI& dino);
+  float AimFor(Vec3 point, Vec3 velocity) const;
+
+  Session& session;
+  Ref<TDManager> level;
+  Finger thumb{1};
+  Rng unsteadiness;
+};
+
+// Plays the tutorial, if that is what is loaded, and then the level until an end panel shows.
+Outcome PlayArcheryLevel(Session& session);
+
+}  // namespace fern::playtest
