@@ -6,6 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/os/TempFolder.h"
 #include "engine/scene/Failure.h"
+#include "playtest/Bench.h"
+#include "playtest/Monkey.h"
+#include "playtest/Output.h"
 #include "playtest/Script.h"
 #include "playtest/tour/Tour.h"
 
@@ -60,6 +63,25 @@ int Main(int argc, char** argv) {
   tour.add_option("--out", folder, "Where the pictures go")->type_name("DIR")->required();
   tour.add_option("--only", only, "Only the stops with this in their name");
   tour.callback([&] { ok = RunTour(common.Apply(), folder, only); });
+
+  double minutes = 0;
+  CLI::App& monkey = *cli.add_subcommand("monkey", "Press things at random");
+  monkey.add_option("--minutes", minutes, "Game minutes")->required()->check(CLI::PositiveNumber);
+  monkey.callback([&] {
+    const MonkeyReport report = RunMonkey(common.Apply(), minutes);
+    Print({{"failures", report.failures},
+           {"stuck", report.stuck},
+           {"scenes", report.scenes},
+           {"hash", fmt::format("{:016x}", report.hash)}});
+    ok = report.stuck == 0;
+  });
+
+  double seconds = 30;
+  CLI::App& bench = *cli.add_subcommand("bench", "Measure the busiest level of each mode");
+  bench.add_option("--seconds", seconds, "Of each level")
+      ->check(CLI::Range(1, 1000))
+      ->capture_default_str();
+  bench.callback([&] { ok = RunBench(common.Apply(), seconds); });
 
   CLI11_PARSE(cli, argc, argv);
   return ok && failures::Count() == 0 ? 0 : 1;

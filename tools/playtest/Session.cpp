@@ -32,8 +32,9 @@ Session::Session(const SessionOptions& options)
 Session::~Session() { engine.Quit(); }
 
 void Session::Frames(int count) {
+  const std::function<void()> runFrame = [this] { engine.Frame(FrameSeconds); };
   for (int i = 0; i < count; ++i) {
-    engine.Frame(FrameSeconds);
+    aroundFrame ? aroundFrame(runFrame) : runFrame();
     if (afterFrame) afterFrame();
   }
 }
@@ -81,6 +82,11 @@ void Session::Draw() {
   }
   assets::FinishAll();
   engine.Draw();
+}
+
+void Session::Show() {
+  Draw();
+  window->Finish();
 }
 
 Picture Session::Capture() {

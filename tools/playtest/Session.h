@@ -44,11 +44,15 @@ class Session {
   void Load(std::string_view sceneName);
 
   void Draw();
+  // Draws, and waits until the picture is finished.
+  void Show();
   // Draws first.
   Picture Capture();
 
   // Runs after every frame.
   std::function<void()> afterFrame;
+  // If set, it is left to this to run each frame.
+  std::function<void(const std::function<void()>& runFrame)> aroundFrame;
 
  private:
   glm::ivec2 size;

@@ -83,6 +83,8 @@ glm::ivec2 Window::Size() const {
 
 void Window::Present() { SDL_GL_SwapWindow(window); }
 
+void Window::Finish() { glFinish(); }
+
 void Window::OpenLink(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) log::Warning("Cannot open {}: {}", url, SDL_GetError());
 }

@@ -30,6 +30,8 @@ class Window {
   // Hands the running engine what has happened, and follows its wishes for mouse and keyboard.
   void PollEvents();
   void Present();
+  // Waits until all that was drawn is in the picture.
+  void Finish();
 
   static void OpenLink(const std::string& url);
   static void CopyText(const std::string& text);

@@ -25,6 +25,7 @@ class Store : public Current<Store> {
 
   // Null when absent.
   const StoredValue* Find(std::string_view key) const;
+  const StoredValues& Values() const { return values; }
   void Set(std::string_view key, StoredValue value);
 
   // Hands over what was written since the last commit, all together. Called once a frame.
