@@ -3,15 +3,16 @@
 #include "content/scenes/AdTest.h"
 #include "content/scenes/Archery.h"
 #include "content/scenes/Jungle.h"
-#include "content/scenes/Services.h"
+#include "content/scenes/Menu.h"
+#include "content/scenes/StartUp.h"
 
 namespace fern::content {
 
 std::vector<SceneDefinition> BuildList() {
   std::vector<SceneDefinition> list = {
-      {"StartUp", AddServices},
+      StartUpScene(),
 
-      {"Menu", [] {}},
+      MenuScene(),
 
       {"Jungle", BuildJungle, PrepareJungle},
 

@@ -133,7 +133,10 @@ void SliderMenu::StepBy(float distance) {
 // A finger on the screen takes over from a step.
 void SliderMenu::EaseStep(float transition) {
   if (input::PointerHeld()) ButtonClicked = false;
-  if (ButtonClicked) Bar().SetValue(Lerp(Bar().Value(), k, transition));
+  if (!ButtonClicked) return;
+  Bar().SetValue(Lerp(Bar().Value(), k, transition));
+  // A step that began between two slides ends between two; the magnet finishes it.
+  if (SliderMagnet && std::abs(Bar().Value() - k) < ScrollStep() / 4) ButtonClicked = false;
 }
 
 void SliderMenu::FollowArrows(Key previous, Key next, bool stepByStep) {

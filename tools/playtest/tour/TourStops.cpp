@@ -16,6 +16,7 @@ void VisitHuntedCreatures(Tour& tour);
 void VisitAds(Tour& tour);
 void VisitCreatures(Tour& tour);
 void VisitCreatureClips(Tour& tour);
+void VisitMenu(Tour& tour);
 
 std::vector<TourStop> TourStops() {
   return {
@@ -31,6 +32,7 @@ std::vector<TourStop> TourStops() {
       {"hunting-action", VisitHuntingAction},
       {"hunting-creatures", VisitHuntedCreatures},
       {"ads", VisitAds},
+      {"menu-screens", VisitMenu},
       // clang-format on
       {"creatures", VisitCreatures},
       {"creature-clips", VisitCreatureClips},

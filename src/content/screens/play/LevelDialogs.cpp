@@ -124,6 +124,16 @@ AdFreeOffer AddAdFreeOffer(Object& canvas) {
   return offer;
 }
 
+void AddTrail(Object& screen) {
+  for (int step = 0; step < 9; ++step) {
+    const Vec2 place{350 + step * 36.0F + (step % 2 ? -52 : 52), (step - 4) * 135.0F};
+    Shape(screen, "Print", At(Center, place, {130, 130}), art::Footprint(), {0, 0, 0, 0.16F})
+        .object.SetLocalRotation(Euler(0, 0, step % 2 ? -4 : -26));
+  }
+}
+
+}  // namespace
+
 Notice AddNotice(Object& canvas, std::string_view name, std::string title, char32_t icon,
                  Color color, std::string text) {
   const DialogParts dialog = Dialog(canvas, name, std::move(title));
@@ -133,12 +143,14 @@ Notice AddNotice(Object& canvas, std::string_view name, std::string title, char3
   return {dialog.root, ok.OnClick(dialog.root, &Object::SetActive, false).OnEscape()};
 }
 
-void AddTrail(Object& screen) {
-  for (int step = 0; step < 9; ++step) {
-    const Vec2 place{350 + step * 36.0F + (step % 2 ? -52 : 52), (step - 4) * 135.0F};
-    Shape(screen, "Print", At(Center, place, {130, 130}), art::Footprint(), {0, 0, 0, 0.16F})
-        .object.SetLocalRotation(Euler(0, 0, step % 2 ? -4 : -26));
-  }
+Notice AddNoInternetNotice(Object& canvas) {
+  return AddNotice(canvas, "NoInternetPanel", "NO CONNECTION", icons::Wifi, theme::Red,
+                   "Videos need the internet.\nConnect and try again.");
+}
+
+Notice AddNoAdNotice(Object& canvas) {
+  return AddNotice(canvas, "NoAdAvailablePanel", "NO VIDEO", icons::Video, theme::Amber,
+                   "No video is ready just now.\nTry again in a moment.");
 }
 
 LoadingScreen AddLoading(Object& canvas, std::string_view tip) {
@@ -156,8 +168,6 @@ LoadingScreen AddLoading(Object& canvas, std::string_view tip) {
   bar.SetFillAmount(0);
   return {screen, bar};
 }
-
-}  // namespace
 
 fern::Button& RewardButton(Ref<Object> parent, std::string_view label, RewardAdType type,
                            const Placement& placement) {
@@ -186,18 +196,15 @@ void LevelDialogs::Connect(LevelOffers& offers) const {
 }
 
 LevelDialogs AddLevelDialogs(Object& canvas, std::string_view tip) {
-  const LevelDialogs dialogs{
-      AddPause(canvas),
-      AddComplete(canvas),
-      AddGameOver(canvas),
-      AddAdFreeOffer(canvas),
-      AddNotice(canvas, "SuccessPanel", "ADS ARE OFF", icons::Check, theme::Green,
-                "Enjoy the next 24 hours\nwithout ads."),
-      AddNotice(canvas, "NoInternetPanel", "NO CONNECTION", icons::Wifi, theme::Red,
-                "Videos need the internet.\nConnect and try again."),
-      AddNotice(canvas, "NoAdAvailablePanel", "NO VIDEO", icons::Video, theme::Amber,
-                "No video is ready just now.\nTry again in a moment."),
-      AddLoading(canvas, tip)};
+  const LevelDialogs dialogs{AddPause(canvas),
+                             AddComplete(canvas),
+                             AddGameOver(canvas),
+                             AddAdFreeOffer(canvas),
+                             AddNotice(canvas, "SuccessPanel", "ADS ARE OFF", icons::Check,
+                                       theme::Green, "Enjoy the next 24 hours\nwithout ads."),
+                             AddNoInternetNotice(canvas),
+                             AddNoAdNotice(canvas),
+                             AddLoading(canvas, tip)};
   dialogs.complete.noAds->OnClick([offer = dialogs.adFree] {
     offer.count->text = rewards::AdFreeProgress();
     offer.root->SetActive(true);

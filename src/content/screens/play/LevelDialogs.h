@@ -91,6 +91,13 @@ struct LevelDialogs {
 // Add them last, so that they lie over everything else. The tip shows while loading.
 LevelDialogs AddLevelDialogs(Object& canvas, std::string_view tip);
 
+// Those that the menu shows too.
+Notice AddNotice(Object& canvas, std::string_view name, std::string title, char32_t icon,
+                 Color color, std::string text);
+Notice AddNoInternetNotice(Object& canvas);
+Notice AddNoAdNotice(Object& canvas);
+LoadingScreen AddLoading(Object& canvas, std::string_view tip);
+
 // A green button that says what the video pays before anything else that is bound to it.
 Button& RewardButton(Ref<Object> parent, std::string_view label, RewardAdType type,
                      const Placement& placement);

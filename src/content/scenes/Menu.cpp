@@ -1,0 +1,48 @@
+#include "content/scenes/Menu.h"
+
+#include "content/art/creatures/Creature.h"
+#include "content/art/places/Places.h"
+#include "content/screens/menu/MenuScreens.h"
+
+namespace fern::content {
+namespace {
+
+// Components are created in this order, and UIManager's creation uses the others.
+MenuRoot AddRoot() {
+  Object& root = NewObject("MenuRoot");
+  auto& music = root.Add<AudioSource>();
+  music.clip = sounds::Music(sounds::Place::Menu);
+  music.loop = true;
+  const MenuRoot menu{root.Add<VolumeControl>(),   root.Add<MenuManager>(),
+                      root.Add<LevelSelection>(),  root.Add<GunSelection>(),
+                      root.Add<AnimalSelection>(), root.Add<UserInfoManager>(),
+                      root.Add<UIManager>(),       ui::NewCanvas("Canvas")};
+  menu.volume.Source = music;
+  menu.volume.BtnSource = menu.manager.Audio = root.Add<AudioSource>();
+  menu.volume.buttonPress = menu.manager.ButtonPress = sounds::Click();
+  menu.manager.BackPress = sounds::BackClick();
+  menu.manager.SlideSound = sounds::Slide();
+  menu.shop.GunSway = sounds::GunSway();
+  menu.animals._LevelSelection = menu.levels;
+  return menu;
+}
+
+void BuildMenu() {
+  const MenuRoot menu = AddRoot();
+  for (const auto add : {AddGunStage, AddBackdrop, AddMainScreen, AddModeScreen, AddCreatureScreen,
+                         AddGunScreen, AddLevelScreen, AddWallet, AddMenuDialogs}) {
+    add(menu);
+  }
+}
+
+void PrepareMenu() {
+  places::MenuBackdrop().Prepare();
+  for (int i = 0; i < CreatureCount; ++i) art::PrepareCreature(static_cast<art::Species>(i));
+  sounds::Music(sounds::Place::Menu);
+}
+
+}  // namespace
+
+SceneDefinition MenuScene() { return {std::string(scenes::Menu), BuildMenu, PrepareMenu}; }
+
+}  // namespace fern::content

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/SceneLoader.h"
+
+namespace fern::content {
+
+SceneDefinition StartUpScene();
+
+}  // namespace fern::content
