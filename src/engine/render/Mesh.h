@@ -29,6 +29,17 @@ struct Mesh {
   std::vector<uint32_t> indices;
   // Empty, or one entry a vertex.
   std::vector<SkinWeights> skin;
+
+  // The triangles of another mesh, which must outlive this one, turned about y.
+  struct Copy {
+    const Mesh* original = nullptr;
+    Vec3 position;
+    float yaw = 0;
+    float scale = 1;
+    glm::u8vec4 tint{255};
+  };
+  // Merged in only on the way to the graphics card, so that a forest takes little memory.
+  std::vector<Copy> copies;
 };
 
 // Pixels in rows from the top, with straight alpha.

@@ -2,7 +2,6 @@
 
 #include "content/art/places/Ground.h"
 #include "content/art/places/LeafSheet.h"
-#include "content/art/shapes/MeshEdit.h"
 
 namespace fern::places {
 namespace {
@@ -36,6 +35,7 @@ struct Planting {
 Planting Plant(const Place& place, const Land& solidLand) {
   Planting planting{solidLand, {}};
   place.Plant(planting.land);
+  planting.land.props.shrink_to_fit();
   for (const Prop& prop : planting.land.props) planting.models.try_emplace(prop.species);
   assets::ParallelFor(static_cast<int>(planting.models.size()), [&](int index) {
     auto& [species, models] = *std::next(planting.models.begin(), index);
@@ -63,10 +63,13 @@ Mesh Merge(const Planting& planting, const Chunk& chunk, Range range) {
   for (size_t i = 0; i < props.size(); ++i) {
     const Prop& prop = props[i];
     if (!chunk.Holds(prop)) continue;
-    const Model& model = planting.models.at(prop.species)[static_cast<size_t>(range) * Variants + i % Variants];
-    shapes::Append(mesh, model.*chunk.part, Compose(prop.position, Euler(0, prop.yaw, 0), Vec3(prop.scale)), prop.tint);
+    const Model& model =
+        planting.models.at(prop.species)[static_cast<size_t>(range) * Variants + i % Variants];
+    const Mesh& part = model.*chunk.part;
+    if (part.indices.empty()) continue;
+    mesh.copies.push_back({&part, prop.position, prop.yaw, prop.scale, prop.tint * 255.0F});
   }
-  mesh.vertices.shrink_to_fit();
+  mesh.copies.shrink_to_fit();
   return mesh;
 }
 
@@ -74,14 +77,19 @@ Piece ChunkPiece(const Place& place, const Asset<Planting>& planting, const Chun
   const bool leaves = chunk.part == &Model::leaves;
   const Storey& storey = *chunk.storey;
   const auto mesh = [&](Range range) {
-    return Asset<Mesh>(fmt::format("{}/{}/{},{}/{}/{}", place.name, storey.name, chunk.cell.x, chunk.cell.y, leaves, static_cast<int>(range)),
+    return Asset<Mesh>(fmt::format("{}/{}/{},{}/{}/{}", place.name, storey.name, chunk.cell.x,
+                                   chunk.cell.y, leaves, static_cast<int>(range)),
                        [planting, chunk, range] { return Merge(*planting, chunk, range); });
   };
-  return {mesh(Range::Near), leaves ? LeafMaterial() : StoneMaterial(), storey.shadow,
-          {{storey.middle, mesh(Range::Middle)}, {storey.far, mesh(Range::Far)}}, storey.drawDistance};
+  return {mesh(Range::Near),
+          leaves ? LeafMaterial() : StoneMaterial(),
+          storey.shadow,
+          {{storey.middle, mesh(Range::Middle)}, {storey.far, mesh(Range::Far)}},
+          storey.drawDistance};
 }
 
-void AddChunks(std::vector<Piece>& pieces, const Place& place, const Asset<Planting>& planting, const Storey& storey, float reach) {
+void AddChunks(std::vector<Piece>& pieces, const Place& place, const Asset<Planting>& planting,
+               const Storey& storey, float reach) {
   const int count = static_cast<int>(std::ceil(reach / storey.chunkSize));
   for (int z = -count; z < count; ++z) {
     for (int x = -count; x < count; ++x) {
@@ -94,7 +102,8 @@ void AddChunks(std::vector<Piece>& pieces, const Place& place, const Asset<Plant
 }
 
 std::vector<Piece> Pieces(const Place& place) {
-  const Asset<Planting> planting(place.name + "/planting", [&place, land = place.SolidLand()] { return Plant(place, *land); });
+  const Asset<Planting> planting(
+      place.name + "/planting", [&place, land = place.SolidLand()] { return Plant(place, *land); });
   std::vector<Piece> pieces = GroundPieces(place);
   AddChunks(pieces, place, planting, Trees, place.extent);
   AddChunks(pieces, place, planting, Undergrowth, place.UndergrowthReach());

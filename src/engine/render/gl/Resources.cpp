@@ -21,13 +21,23 @@ void Upload(GLenum kind, GLuint buffer, const std::vector<T>& data) {
   glBufferData(kind, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STATIC_DRAW);
 }
 
-void UploadVertices(GLuint buffer, const std::vector<Vertex>& vertices) {
-  std::vector<PackedVertex> packed;
-  packed.reserve(vertices.size());
-  for (const Vertex& v : vertices) {
-    packed.push_back({v.position, Vec4(Normalized(v.normal) * 127.0F, 0),
-                      glm::clamp(v.color, 0.0F, 1.0F) * 255.0F + 0.5F, v.uv});
+struct PackedMesh {
+  void Add(const Mesh::Copy& copy) {
+    const auto first = static_cast<uint32_t>(vertices.size());
+    const glm::mat3 turn(Euler(0, copy.yaw, 0));
+    for (const Vertex& v : copy.original->vertices) {
+      vertices.push_back({copy.position + turn * v.position * copy.scale,
+                          Vec4(turn * Normalized(v.normal) * 127.0F, 0),
+                          glm::clamp(v.color, 0.0F, 1.0F) * Vec4(copy.tint) + 0.5F, v.uv});
+    }
+    for (const uint32_t index : copy.original->indices) indices.push_back(first + index);
   }
+
+  std::vector<PackedVertex> vertices;
+  std::vector<uint32_t> indices;
+};
+
+void UploadVertices(GLuint buffer, const std::vector<PackedVertex>& packed) {
   Upload(GL_ARRAY_BUFFER, buffer, packed);
   constexpr size_t Stride = sizeof(PackedVertex);
   Attribute(0, 3, GL_FLOAT, Stride, Offset(offsetof(PackedVertex, position)));
@@ -74,13 +84,16 @@ void UploadPicture(const Picture& picture) {
 
 }  // namespace
 
-GpuMesh::GpuMesh(const Mesh& mesh)
-    : indexCount(static_cast<int>(mesh.indices.size())), boneExtents(BoneExtents(mesh)) {
-  for (const Vertex& vertex : mesh.vertices) extent.Add(vertex.position);
+GpuMesh::GpuMesh(const Mesh& mesh) : boneExtents(BoneExtents(mesh)) {
+  PackedMesh packed;
+  packed.Add({&mesh});
+  for (const Mesh::Copy& copy : mesh.copies) packed.Add(copy);
+  indexCount = static_cast<int>(packed.indices.size());
+  for (const PackedVertex& vertex : packed.vertices) extent.Add(vertex.position);
   glBindVertexArray(array);
-  UploadVertices(vertices, mesh.vertices);
+  UploadVertices(vertices, packed.vertices);
   if (!mesh.skin.empty()) UploadSkin(skin, mesh.skin);
-  Upload(GL_ELEMENT_ARRAY_BUFFER, indices, mesh.indices);
+  Upload(GL_ELEMENT_ARRAY_BUFFER, indices, packed.indices);
   glBindVertexArray(0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
