@@ -20,6 +20,7 @@ Object& AddBulletCamera(Object& bullet) {
   Object& eye = AddViewpoint(bullet, "Bullet Camera", {0.16F, 0.07F, -0.3F}, {0, 0, 0.45F});
   auto& camera = eye.Add<Camera>();
   camera.depth = 10;
+  camera.fieldOfView = 68;
   camera.nearClip = 0.04F;
   camera.cullingMask = layers::WorldView;
   return eye;
@@ -49,7 +50,7 @@ void BuildBullet(Object& bullet, bool sniper) {
   flight.Bullet1->SetActive(sniper);
   flight.Camera = AddBulletCamera(bullet);
   // From the side, and then from behind with the target in view.
-  flight.RotatePoint = AddViewpoint(bullet, "Side", {0.42F, 0.03F, -0.02F}, {0, 0, 0.02F});
+  flight.RotatePoint = AddViewpoint(bullet, "Side", {0.34F, 0.03F, -0.02F}, {0, 0, 0.02F});
   flight.RotatePoint1 = AddViewpoint(bullet, "Behind", {0.2F, 0.14F, -0.75F}, {0, 0, 6});
   flight.audioSource = bullet.Add<AudioSource>();
   flight.audioSource->clip = sounds::BulletFlight();
@@ -57,7 +58,10 @@ void BuildBullet(Object& bullet, bool sniper) {
 
 // The launcher puts it 1.2 m below the muzzle.
 void BuildMuzzleBlast(Object& blast) {
-  art::MuzzleBlast().build(blast.AddChild("Muzzle", {0, 1.2F, 0.05F}));
+  Object& muzzle = blast.AddChild("Muzzle", {0, 1.2F, 0.05F});
+  // Small enough for the bullet to be seen leaving it.
+  muzzle.SetLocalScale(0.45F);
+  art::MuzzleBlast().build(muzzle);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ constexpr int MouseTouch = 0;
 
 }  // namespace
 
+void input::Push(const InputEvent& event) { Input::Get().Push(event); }
+
 void Input::BeginFrame() {
   ForgetLastFrame();
   if (state.mouseCaptured && mouseIsTouching) {

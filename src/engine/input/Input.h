@@ -93,7 +93,7 @@ class Input : public Current<Input> {
     bool mouseCaptured = false;
   };
 
-  void Push(InputEvent event) { queue.push_back(std::move(event)); }
+  void Push(const InputEvent& event) { queue.push_back(event); }
   void BeginFrame();
 
   // What the window should do after this frame.
@@ -129,7 +129,7 @@ class Input : public Current<Input> {
 namespace input {
 
 // Takes effect at the start of the next frame.
-inline void Push(InputEvent event) { Input::Get().Push(std::move(event)); }
+void Push(const InputEvent& event);
 
 // In the order they began. The mouse's left button is the touch with id 0 while the mouse is free.
 inline std::span<const Touch> Touches() { return Input::Get().state.touches; }

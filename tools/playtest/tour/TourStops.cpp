@@ -13,6 +13,7 @@ void VisitGunsInHand(Tour& tour);
 void VisitHuntingPanels(Tour& tour);
 void VisitHuntingAction(Tour& tour);
 void VisitHuntedCreatures(Tour& tour);
+void VisitKillCamera(Tour& tour);
 void VisitAds(Tour& tour);
 void VisitCreatures(Tour& tour);
 void VisitCreatureClips(Tour& tour);
@@ -31,6 +32,7 @@ std::vector<TourStop> TourStops() {
       {"hunting-panels", VisitHuntingPanels},
       {"hunting-action", VisitHuntingAction},
       {"hunting-creatures", VisitHuntedCreatures},
+      {"kill-camera", VisitKillCamera},
       {"ads", VisitAds},
       {"menu-screens", VisitMenu},
       // clang-format on

@@ -47,7 +47,8 @@ void WeaponBehavior::FirePellet() {
   } else {
     CastShot(camera->Position(), look->dzAiming ? push : direction, push);
   }
-  if (useTracers) DrawTracer();
+  // It would race ahead of the kill camera's bullet like a second one.
+  if (useTracers && !shotStartedKillCamera) DrawTracer();
 }
 
 Vec3 WeaponBehavior::ShoulderPivot() const {
