@@ -18,7 +18,7 @@ using places::Lookout;
 // alerted creature runs first. Only the second target, which is level 1's, is near enough to
 // notice the player at once.
 const Vec2 GladeSpots[] = {{60, -14}, {46, 8}, {61, 13}, {67, -4}};
-const Vec2 ApproachSpots[] = {{9, -4}, {7, 0}, {9, 4}};
+const Vec2 ApproachSpots[] = {{6, -4}, {5, 0}, {6, 4}};
 
 // The bends of the lanes that join the glades.
 const Vec2 North{3, 62};

@@ -86,6 +86,7 @@ TEST(Movers, GoRoundTheirPointsInOrder) {
     timed->navAgent = timed->object.Add<NavAgent>();
     timed->behaviourType = movetowards::BehaviourType::Running;
     timed->runningSpeed = 4;
+    timed->navAgent->avoidance = false;
     timed->path = points;
     patrol = NewObject("Patrol", hunt.Ahead(10)).Add<Patrol_P>();
     patrol->object.Add<NavAgent>().avoidance = false;
