@@ -70,6 +70,14 @@ void AddFlyingModel(Object& arrow, art::ArrowLook look) {
   model.Add<ArrowRotate>();
 }
 
+void AddStreak(Object& arrow, Color color) {
+  auto& streak = arrow.Add<TrailRenderer>();
+  streak.startWidth = 0.2F;
+  streak.lifetime = 0.22F;
+  streak.material.color = color;
+  art::AddArrowTrail(arrow, color).object.SetLocalScale(1.8F);
+}
+
 Animator& AddArcherStates(Object& root, const art::Archer& body) {
   auto& animator = root.Add<Animator>();
   animator.AddState("Idle", body.idle);
@@ -83,9 +91,9 @@ Animator& AddArcherStates(Object& root, const art::Archer& body) {
 
 void AddArc(Object& root) {
   auto& line = root.Add<LineRenderer>();
-  line.startWidth = 0.04F;
-  line.endWidth = 0.22F;
-  line.startColor.a = 0.45F;
+  line.startWidth = 0.07F;
+  line.endWidth = 0.3F;
+  line.startColor.a = 0.7F;
   line.material.haze = 0;
 }
 
@@ -126,7 +134,7 @@ Template ArrowTemplate(art::ArrowLook look) {
   return {std::string(kind.name), [look, &kind](Object& root) {
             root.layer = layers::Projectile;
             AddFlyingModel(root, look);
-            art::AddArrowTrail(root, Rgb(kind.trail));
+            AddStreak(root, Rgb(kind.trail));
             root.Add<Collider>(Collider::Sphere{PlayerArcher::ArcRadius}).trigger = true;
             root.Add<RigidBody>();
             AddSound(root);

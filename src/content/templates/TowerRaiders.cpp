@@ -40,18 +40,19 @@ struct Kind {
 
 // The quick ones fall to one good shot; the slow ones take up to four.
 constexpr Kind Kinds[] = {
-    {"Velociraptor", "VELOCIRAPTOR", Species::Velociraptor, 1.5F, 5.2F, 100, 50},
-    {"Carnotaurus", "CARNOTAURUS", Species::Carnotaurus, 1, 4.4F, 90, 45},
-    {"Spinosaurus", "SPINOSAURUS", Species::Spinosaurus, 0.9F, 3.6F, 60, 34},
-    {"Stegosaurus", "STEGOSAURUS", Species::Stegosaurus, 1, 3, 90, 34},
-    {"Triceratops", "TRICERATOPS", Species::Triceratops, 1, 3.4F, 75, 34},
-    {"Apatosaurus", "APATOSAURUS", Species::Apatosaurus, 0.8F, 2.5F, 60, 25},
-    {"Tiranosaurus", "T-REX", Species::Trex, 1, 3.6F, 50, 30},
+    {"Velociraptor", "VELOCIRAPTOR", Species::Velociraptor, 1.7F, 5.2F, 100, 50},
+    {"Carnotaurus", "CARNOTAURUS", Species::Carnotaurus, 1.25F, 4.4F, 90, 45},
+    {"Spinosaurus", "SPINOSAURUS", Species::Spinosaurus, 1.05F, 3.6F, 60, 34},
+    {"Stegosaurus", "STEGOSAURUS", Species::Stegosaurus, 1.15F, 3, 90, 34},
+    {"Triceratops", "TRICERATOPS", Species::Triceratops, 1.2F, 3.4F, 75, 34},
+    {"Apatosaurus", "APATOSAURUS", Species::Apatosaurus, 1, 2.5F, 60, 25},
+    {"Tiranosaurus", "T-REX", Species::Trex, 1.2F, 3.6F, 50, 30},
 };
 
-// In the world: the jaws close a little inside the wall.
+// In the world: the jaws close a little inside the wall, and the attack box is wide enough to stay
+// on it while the head shakes.
 constexpr float BiteDepth = 0.15F;
-constexpr float AttackBoxRadius = 0.3F;
+constexpr float AttackBoxRadius = 0.7F;
 
 art::CreatureOptions OptionsOf(const Kind& kind) {
   const float unit = 1 / kind.RootScale();
@@ -158,12 +159,12 @@ Texture PortraitOf(const Kind& kind) {
       fmt::format("{} portrait", kind.templateName), [&kind](Object& root) {
         const art::Creature body = art::AddCreature(root, kind.species, OptionsOf(kind));
         StrikePose(root, *body.clips.roar, 0.4F);
-        // The picture is taken round the origin, two metres across.
+        // The picture is taken round the origin, so the head goes there, a metre across.
         const art::HitBox& head = body.heads.front();
         root.SetLocalScale(1 / (Length(head.size) * head.object->Scale().x));
         body.model->SetPosition(body.model->Position() - head.object->TransformPoint(head.center));
       }};
-  return Portrait(model, {.size = {192, 192}, .yaw = 125, .radius = 0.8F});
+  return Portrait(model, {.size = {192, 192}, .yaw = 130, .radius = 0.58F});
 }
 
 Template GoblinArrow(float way) {

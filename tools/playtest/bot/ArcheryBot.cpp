@@ -8,6 +8,7 @@
 #include "game/archery/TDDinoAI.h"
 #include "game/archery/TDManager.h"
 #include "game/archery/Tutorial.h"
+#include "game/shared/Scenes.h"
 #include "game/shared/Tags.h"
 
 namespace fern::playtest {
@@ -116,6 +117,13 @@ void ArcheryBot::Step() {
   // It looks where the arrow lands before it draws again.
   if (present())
     session.Wait(Length(target->object.Position()) / level->playerArcher->shootingForce);
+}
+
+void LoadArcheryLevel(Session& session, int level, bool tutorial) {
+  store::SetInt(keys::Tutorial, !tutorial);
+  store::SetInt(keys::ArcherSelectLevel, level);
+  session.Load(scenes::Archery);
+  session.Frames();
 }
 
 Outcome PlayArcheryLevel(Session& session) {

@@ -39,6 +39,9 @@ class ArcheryBot {
   Rng unsteadiness;
 };
 
+// Straight into a level, past the menu: for tests and pictures.
+void LoadArcheryLevel(Session& session, int level, bool tutorial = false);
+
 // Plays the tutorial, if that is what is loaded, and then the level until an end panel shows.
 Outcome PlayArcheryLevel(Session& session);
 

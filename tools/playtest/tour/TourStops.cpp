@@ -14,6 +14,8 @@ void VisitHuntingPanels(Tour& tour);
 void VisitHuntingAction(Tour& tour);
 void VisitHuntedCreatures(Tour& tour);
 void VisitKillCamera(Tour& tour);
+void VisitArchery(Tour& tour);
+void VisitTowerRaiders(Tour& tour);
 void VisitAds(Tour& tour);
 void VisitCreatures(Tour& tour);
 void VisitCreatureClips(Tour& tour);
@@ -33,6 +35,8 @@ std::vector<TourStop> TourStops() {
       {"hunting-action", VisitHuntingAction},
       {"hunting-creatures", VisitHuntedCreatures},
       {"kill-camera", VisitKillCamera},
+      {"archery-play", VisitArchery},
+      {"archery-raiders", VisitTowerRaiders},
       {"ads", VisitAds},
       {"menu-screens", VisitMenu},
       // clang-format on

@@ -40,7 +40,7 @@ void AddCreatureCard(TDManager& level, Object& parent, std::span<const TowerRaid
   Object& portraits = Node(parent, "DinoImages", Around(Top, {-150, -126}, {84, 84}));
   for (const TowerRaider& raider : raiders) {
     Object& disc =
-        Shape(portraits, raider.name, Stretch(), theme::Plate(Sprite::Round), theme::Card).object;
+        Shape(portraits, raider.name, Stretch(), theme::Plate(Sprite::Round), Rgb(0xF0D9A0)).object;
     Shape(disc, "Portrait", Stretch(2), Sprite::Of(raider.portrait, Sprite::Round));
     Shape(disc, "Rim", Stretch(), Sprite::Rim(3), theme::Red);
     Label(disc, std::string(raider.name), At(Left, {96, 15}, {270, 28}),

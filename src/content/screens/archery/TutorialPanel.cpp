@@ -1,6 +1,7 @@
 #include "content/art/interface/Widgets.h"
 #include "content/screens/archery/ArcheryScreen.h"
 #include "engine/animation/Animator.h"
+#include "game/archery/Tutorial.h"
 #include "game/shared/Tags.h"
 
 namespace fern::content {
@@ -8,13 +9,21 @@ namespace {
 
 using namespace ui;
 
+// Takes the hints away when the lesson is over.
+class HintVeil : public Component {
+  void OnEnable() override {
+    for (const int hint : {OpeningHint, TapHint, AimHint})
+      object.Parent()->Child(hint).SetActive(false);
+  }
+};
+
 void AddHint(Object& panel, std::string_view name, std::string text, const Placement& placement) {
   Object& plate = Shape(panel, name, placement, theme::Plate(), theme::Panel).object;
   Label(plate, std::move(text), Stretch(20, 8, 20, 8), ui::Heading.Size(28));
 }
 
 void AddDraggingHand(Object& panel) {
-  Object& hint = Node(panel, "TapHint", Around(Center, {330, -50}, {80, 240}));
+  Object& hint = Node(panel, "TapHint", Around(Center, {20, 90}, {80, 240}));
   hint.tag = tags::Tap;
   Shape(hint, "Track", Stretch(), theme::Plate(Sprite::Round), theme::Glass);
   Icon(hint, icons::Up, Around(Top, {0, -28}, {28, 28}), theme::Amber);
@@ -29,7 +38,9 @@ void AddDraggingHand(Object& panel) {
 }
 
 void AddEnding(TDManager& level, Object& panel) {
-  Node(panel, "Veil").SetActive(false);
+  Object& veil = Node(panel, "Veil");
+  veil.SetActive(false);
+  veil.Add<HintVeil>();
   const DialogParts dialog = Dialog(panel, "TutorialEnd", "WELL SHOT!");
   dialog.AddEmblem(icons::Bullseye);
   dialog.AddText("Now stop every dinosaur before\nthe tower falls or time runs out.");
@@ -45,10 +56,10 @@ void AddTutorialPanel(TDManager& level, Object& canvas) {
   panel.SetActive(false);
   AddHint(panel, "OpeningHint",
           "Hold and drag <color=#FFBE30>up or down</color> to aim. Let go to shoot.",
-          At(Bottom, {0, 132}, {700, 60}));
+          At(Bottom, {0, 126}, {700, 60}));
   AddDraggingHand(panel);
   AddHint(panel, "AimHint", "The arc turns <color=#F0543C>red</color> when it is on the dinosaur.",
-          At(Bottom, {0, 60}, {700, 60}));
+          At(Bottom, {0, 56}, {700, 60}));
   AddEnding(level, panel);
   level.TutorialPanel = panel;
 }
