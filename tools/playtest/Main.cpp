@@ -6,7 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/os/TempFolder.h"
 #include "engine/scene/Failure.h"
+#include "game/shared/CreatureRoster.h"
 #include "playtest/Bench.h"
+#include "playtest/Campaign.h"
 #include "playtest/Monkey.h"
 #include "playtest/Output.h"
 #include "playtest/Script.h"
@@ -42,49 +44,91 @@ class CommonOptions {
   bool verbose = false;
 };
 
+// Each subcommand adds its options, and says in `ok` whether all went as asked.
+class Commands {
+ public:
+  explicit Commands(CLI::App& cli) : common(cli) {
+    AddScript(*cli.add_subcommand("script", "Run commands from standard input"));
+    AddCampaign(*cli.add_subcommand("campaign", "Play the levels in order, through the menus"));
+    AddMonkey(*cli.add_subcommand("monkey", "Press things at random"));
+    AddTour(*cli.add_subcommand("tour", "Save a picture of everything"));
+    AddBench(*cli.add_subcommand("bench", "Measure the busiest level of each mode"));
+  }
+
+  bool ok = false;
+
+ private:
+  void AddScript(CLI::App& command) {
+    command.add_flag("--legacy", legacy, "Start the older tower-defence loop");
+    command.callback([this] {
+      SessionOptions options = common.Apply();
+      if (legacy) options.buildList = content::LegacyBuildList();
+      ok = RunScript(options, std::cin);
+    });
+  }
+
+  void AddCampaign(CLI::App& command) {
+    command.add_option("--mode", mode, "Only this mode")->check(CLI::IsMember(ModeNames));
+    command.add_option("--creature", creature, "Only the hunt for this creature")->type_name("KEY");
+    command.add_option("--levels", plan.levels, "The last level")
+        ->check(CLI::Range(1, plan.levels));
+    command.callback([this] {
+      if (!mode.empty()) plan.mode = Mode(std::ranges::find(ModeNames, mode) - ModeNames.begin());
+      plan.creature = CreatureIndex(creature);
+      if (!creature.empty() && !plan.creature)
+        throw std::runtime_error("no creature is " + creature);
+      const CampaignReport report = RunCampaign(common.Apply(), plan);
+      Print({{"won", report.won},
+             {"lost", report.lost},
+             {"tries", report.tries},
+             {"failures", report.failures},
+             {"speed", std::lround(report.speed)}});
+      ok = report.lost == 0;
+    });
+  }
+
+  void AddMonkey(CLI::App& command) {
+    command.add_option("--minutes", minutes, "Game minutes")
+        ->required()
+        ->check(CLI::PositiveNumber);
+    command.callback([this] {
+      const MonkeyReport report = RunMonkey(common.Apply(), minutes);
+      Print({{"failures", report.failures},
+             {"stuck", report.stuck},
+             {"scenes", report.scenes},
+             {"hash", fmt::format("{:016x}", report.hash)}});
+      ok = report.stuck == 0;
+    });
+  }
+
+  void AddTour(CLI::App& command) {
+    command.add_option("--out", folder, "Where the pictures go")->type_name("DIR")->required();
+    command.add_option("--only", only, "Only the stops with this in their name");
+    command.callback([this] { ok = RunTour(common.Apply(), folder, only); });
+  }
+
+  void AddBench(CLI::App& command) {
+    command.add_option("--seconds", seconds, "Of each level")
+        ->check(CLI::Range(1, 1000))
+        ->capture_default_str();
+    command.callback([this] { ok = RunBench(common.Apply(), seconds); });
+  }
+
+  CommonOptions common;
+  bool legacy = false;
+  std::string mode, creature;
+  CampaignPlan plan;
+  double minutes = 0;
+  std::string folder, only;
+  double seconds = 30;
+};
+
 int Main(int argc, char** argv) {
   CLI::App cli("Plays Fernfall without a person", "playtest");
   cli.require_subcommand(1)->fallthrough();
-  CommonOptions common(cli);
-  bool ok = false;
-
-  bool legacy = false;
-  CLI::App& script = *cli.add_subcommand("script", "Run commands from standard input");
-  script.add_flag("--legacy", legacy, "Start the older tower-defence loop");
-  script.callback([&] {
-    SessionOptions options = common.Apply();
-    if (legacy) options.buildList = content::LegacyBuildList();
-    ok = RunScript(options, std::cin);
-  });
-
-  std::string folder;
-  std::string only;
-  CLI::App& tour = *cli.add_subcommand("tour", "Save a picture of everything");
-  tour.add_option("--out", folder, "Where the pictures go")->type_name("DIR")->required();
-  tour.add_option("--only", only, "Only the stops with this in their name");
-  tour.callback([&] { ok = RunTour(common.Apply(), folder, only); });
-
-  double minutes = 0;
-  CLI::App& monkey = *cli.add_subcommand("monkey", "Press things at random");
-  monkey.add_option("--minutes", minutes, "Game minutes")->required()->check(CLI::PositiveNumber);
-  monkey.callback([&] {
-    const MonkeyReport report = RunMonkey(common.Apply(), minutes);
-    Print({{"failures", report.failures},
-           {"stuck", report.stuck},
-           {"scenes", report.scenes},
-           {"hash", fmt::format("{:016x}", report.hash)}});
-    ok = report.stuck == 0;
-  });
-
-  double seconds = 30;
-  CLI::App& bench = *cli.add_subcommand("bench", "Measure the busiest level of each mode");
-  bench.add_option("--seconds", seconds, "Of each level")
-      ->check(CLI::Range(1, 1000))
-      ->capture_default_str();
-  bench.callback([&] { ok = RunBench(common.Apply(), seconds); });
-
+  Commands commands(cli);
   CLI11_PARSE(cli, argc, argv);
-  return ok && failures::Count() == 0 ? 0 : 1;
+  return commands.ok && failures::Count() == 0 ? 0 : 1;
 }
 
 }  // namespace
