@@ -3,6 +3,7 @@
 #include "content/scenes/AdTest.h"
 #include "content/scenes/Archery.h"
 #include "content/scenes/Jungle.h"
+#include "content/scenes/Survival.h"
 #include "content/scenes/Menu.h"
 #include "content/scenes/StartUp.h"
 
@@ -16,7 +17,7 @@ std::vector<SceneDefinition> BuildList() {
 
       {"Jungle", BuildJungle, PrepareJungle},
 
-      {"Survival Mode", [] {}},
+      {"Survival Mode", BuildSurvival, PrepareSurvival},
 
       {"TDArchery", BuildArchery, PrepareArchery},
   };

@@ -22,6 +22,8 @@ void SafeRegion::OnCollisionExit(const Collision& collision) {
   if (collision.object.tag == tags::Player) SafeRegionText->SetEnabled(false);
 }
 
+void TutorialPause::OnStart() { time::SetScale(0); }
+
 void TreeDirection::OnStart() {
   if (treeRotationIndex == 3) {
     object.Parent()->Get<MeshRenderer>()->SetEnabled(false);

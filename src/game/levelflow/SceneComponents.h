@@ -30,6 +30,13 @@ class SafeRegion : public Component {
   void OnCollisionExit(const Collision& collision) override;
 };
 
+// Stops the clock while its panel shows; the panel's button starts it again.
+class TutorialPause : public Component {
+ public:
+  // Not sooner: the player sets the clock going when it starts.
+  void OnStart() override;
+};
+
 // Stands in for its parent's mesh when the hunt begins in the fourth start area.
 class TreeDirection : public Component {
  public:

@@ -8,6 +8,7 @@ void VisitJungle(Tour& tour);
 void VisitSurvivalGrounds(Tour& tour);
 void VisitTowerValley(Tour& tour);
 void VisitMenuBackdrop(Tour& tour);
+void VisitSurvival(Tour& tour);
 void VisitEffects(Tour& tour);
 void VisitGunsInHand(Tour& tour);
 void VisitHuntingPanels(Tour& tour);
@@ -29,6 +30,7 @@ std::vector<TourStop> TourStops() {
       {"place-survival", VisitSurvivalGrounds},
       {"place-tower", VisitTowerValley},
       {"place-menu", VisitMenuBackdrop},
+      {"survival-mode", VisitSurvival},
       {"effects", VisitEffects},
       {"guns-in-hand", VisitGunsInHand},
       {"hunting-panels", VisitHuntingPanels},

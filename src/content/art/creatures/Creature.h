@@ -20,8 +20,11 @@ inline constexpr std::string_view Bite = "Bite";
 // Roar and breath, and the second idle of those that hunt.
 inline constexpr std::string_view RoarStart = "RoarStart";
 inline constexpr std::string_view RoarStop = "RoarStop";
-// Jump: the feet leave the ground.
+// Jump and leap: the feet leave the ground. Leap: they are back on it.
 inline constexpr std::string_view TakeOff = "TakeOff";
+inline constexpr std::string_view TouchDown = "TouchDown";
+// Death: the body hits the ground.
+inline constexpr std::string_view Fall = "Fall";
 // Breath: the jaws are wide open and point ahead.
 inline constexpr std::string_view Breath = "Breath";
 }  // namespace creature_events
@@ -60,6 +63,8 @@ struct CreatureClips {
   Asset<Clip> breath;
   // Once: 1.1 s, up and down on the spot.
   Asset<Clip> jump;
+  // Once: 0.6 s in the air, for a root that is carried forward meanwhile.
+  Asset<Clip> leap;
   // Once: 0.6 s, standing.
   Asset<Clip> hurt;
   // The flinch of `hurt` on the run, for a creature that keeps moving when it is hit.

@@ -194,7 +194,7 @@ Clip Death(const Rig& rig) {
                       anatomy.HalfWidth() * std::sin(angle)) *
            0.9F;
   };
-  return Perform(rig, anatomy.deathSeconds, Wrap::Hold, [&](float seconds) {
+  Clip clip = Perform(rig, anatomy.deathSeconds, Wrap::Hold, [&](float seconds) {
     const float t = seconds / anatomy.deathSeconds;
     const float throe = Interpolate({{0, 0}, {0.12F, 1}, {0.3F, 0.8F}, {0.6F, 0}}, t);
     const float bounce = 0.05F * std::sin(Pi * InverseLerp(0.6F, 0.76F, t));
@@ -213,6 +213,7 @@ Clip Death(const Rig& rig) {
     stance.limp = SmoothStep(0.45F, 0.72F, t);
     return stance;
   });
+  return clip.At(0.6F * anatomy.deathSeconds, creature_events::Fall);
 }
 
 }  // namespace fern::art::motions

@@ -178,4 +178,21 @@ Clip Jump(const Rig& rig) {
   return clip.At(0.24F, events::TakeOff);
 }
 
+// The legs trail at first, then swing forward with the claws out.
+Clip Leap(const Rig& rig) {
+  constexpr float Length = 0.6F;
+  Clip clip = Perform(rig, Length, Wrap::Once, [&](float t) {
+    const float flight = t / Length;
+    const float spread = std::sin(Pi * flight);
+    const float reach = Interpolate({{0, -0.2F}, {0.2F, -0.5F}, {0.7F, 0.45F}, {1, 0.1F}}, flight);
+    Stance stance = AtEase(rig, 0);
+    stance.jaw += 42 * spread;
+    stance.tail.x += 14 * spread;
+    for (Stance::Footing& foot : stance.feet) foot.offset.z += reach * ShortestLeg(rig);
+    Soar(stance, rig, flight, 1.25F * rig.HipHeight());
+    return stance;
+  });
+  return clip.At(0.01F, events::TakeOff).At(Length - 0.05F, events::TouchDown);
+}
+
 }  // namespace fern::art::motions

@@ -39,6 +39,9 @@ Template Frost();
 // Ice spikes and cold mist.
 Template FreezeArea(float radius = 4);
 
+// Trails flames until it is stopped; move it along z at `FireBreathSpeed`.
+Template Fireball();
+
 // For the bow's lists of systems: both wait for Play, and may be played every frame.
 // Motes that gather at the arrow's head while the bow is drawn.
 ParticleSystem& AddDrawSparkles(Object& arrowHead);

@@ -158,6 +158,22 @@ Template FireBreath(float reach) {
                                   .colors = EmberColors()}}});
 }
 
+Template Fireball() {
+  return Layered("Fireball", {{"Flames",
+                               Bright(Flame()),
+                               {.looping = true,
+                                .rate = 110,
+                                .radius = 0.2F,
+                                .spread = 12,
+                                .speed = {FireBreathSpeed * 0.4F, FireBreathSpeed * 0.95F},
+                                .lifetime = {0.2F, 0.4F},
+                                .gravity = -4,
+                                .size = {0.9F, 1.3F},
+                                .growth = 0.5F,
+                                .spin = 220,
+                                .colors = FlameColors()}}});
+}
+
 Template Explosion(float radius) {
   return Layered("Explosion",
                  {{"Shock",

@@ -1,6 +1,7 @@
 #include "game/combat/creatures/FlameAI.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Slider.h"
 #include "game/combat/creatures/CreatureActions.h"
@@ -155,9 +156,26 @@ void FlameAI::Die(HitZone zone) {
   Destroy(object, 1);
 }
 
+void FlameDamage::OnFrame() {
+  const float step = speed * time::Delta();
+  object.Translate(axis::Forward * step);
+  reach -= step;
+  if (reach <= 0) BurnOut();
+}
+
 void FlameDamage::OnTriggerEnter(Collider& other) {
-  if (!IsPlayer(other) || std::exchange(spent, true)) return;
-  other.object.GetInParents<FPSPlayer>()->ApplyDamage(LevelLink::BiteDamage);
+  if (!Enabled()) return;
+  if (IsPlayer(other)) {
+    other.object.GetInParents<FPSPlayer>()->ApplyDamage(LevelLink::BiteDamage);
+    BurnOut();
+  } else if (other.object.layer == layers::SightBlocker) {
+    BurnOut();
+  }
+}
+
+void FlameDamage::BurnOut() {
+  SetEnabled(false);
+  for (const auto& flames : object.GetAllInChildren<ParticleSystem>()) flames->Stop();
 }
 
 }  // namespace fern

@@ -73,13 +73,18 @@ class FlameAI : public Component {
   bool leaving = false;
 };
 
-// On a flame effect: burns the player once, on the first touch.
+// The front of a flame. It flies along its z until it has burnt the player, once, or met cover,
+// or come to the end of its reach.
 class FlameDamage : public Component {
  public:
+  float speed = 0;
+  float reach = 0;
+
+  void OnFrame() override;
   void OnTriggerEnter(Collider& other) override;
 
  private:
-  bool spent = false;
+  void BurnOut();
 };
 
 }  // namespace fern

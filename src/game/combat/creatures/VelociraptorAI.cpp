@@ -40,7 +40,8 @@ void VelociraptorAI::OnFrame() {
 }
 
 void VelociraptorAI::Run() {
-  rig.Play("Run");
+  // This is asked in every frame of a charge, and must not cut a leap short.
+  if (!rig.IsIn(LeapState)) rig.Play("Run");
   agent->speed = 6.2F;
   Audio->volume = 0.5F;
   creature::Sustain(*Audio, RunSound);

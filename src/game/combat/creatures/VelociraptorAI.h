@@ -28,6 +28,8 @@ class VelociraptorAI : public Component {
     scaredDino,
   };
 
+  static constexpr std::string_view LeapState = "Leap";
+
   // The next free feedback slots; they count on for as long as the game runs.
   static inline int shotTextCounter = 0;
   static inline int scoreTextCounter = 0;

@@ -1,0 +1,220 @@
+#include "content/templates/Raptors.h"
+
+#include "content/templates/CreatureParts.h"
+#include "engine/physics/RigidBody.h"
+#include "game/combat/creatures/CreatureActions.h"
+#include "game/combat/creatures/Footwork.h"
+#include "game/shared/Layers.h"
+
+namespace fern::content {
+namespace {
+
+using art::Species;
+using Variant = VelociraptorAI::DinoMovement;
+using enum Variant;
+namespace events = art::creature_events;
+
+constexpr std::string_view Leap = VelociraptorAI::LeapState;
+// The animator's count of take-offs. It keeps a raptor that crosses a trigger box again from
+// repeating its leaps.
+constexpr std::string_view Leaps = "leaps";
+
+struct Breed {
+  Variant variant;
+  std::string_view name;
+  Species species;
+  float scale;
+  // What its rule moves it at, and how far from the player that leaves it, along the ground.
+  float runSpeed;
+  float biteDistance;
+};
+
+constexpr Breed Breeds[] = {
+    {doubleJump, "Velociraptor_Leaper", Species::Velociraptor, 1.25F, 7, 2.6F},
+    {doubleJumpRunAway, "Velociraptor_Raider", Species::Velociraptor, 1.1F, 10, 2.6F},
+    {scaredDino, "Velociraptor_Sprinter", Species::Velociraptor, 1.1F, 10, 3},
+    {singleJumpWalk, "Velociraptor_Springer", Species::Velociraptor, 1.25F, 5, 2.4F},
+    {normalAttack, "Velociraptor_Lurker", Species::Velociraptor, 1.1F, 8, 2.4F},
+    {runAndJump, "Velociraptor_Stalker", Species::Velociraptor, 1.25F, 5, 4.6F},
+    {whirlPoolDino, "Raptor_Prowler", Species::Raptor, 1.2F, 5, 4.6F},
+    {fastMovingJump, creature::SmallVelociraptor, Species::SmallRaptor, 1.3F, 10, 2.4F},
+};
+
+const Breed& BreedOf(Variant variant) {
+  const auto* breed = std::ranges::find(Breeds, variant, &Breed::variant);
+  if (breed == std::end(Breeds)) throw std::invalid_argument("that raptor variant never moves");
+  return *breed;
+}
+
+art::CreatureOptions OptionsOf(const Breed& breed) {
+  return {.scale = breed.scale,
+          .runSpeed = breed.runSpeed,
+          .biteDistance = breed.biteDistance,
+          .biteGap = 0.7F};
+}
+
+Animator& AddAnimator(Object& root, const art::CreatureClips& clips) {
+  auto& animator = root.Add<Animator>();
+  animator.AddState("Idle1", clips.idle1);
+  animator.AddState("Idle2", clips.idle2);
+  animator.AddState("Alert", clips.alert);
+  animator.AddState("Ready", clips.crouch);
+  animator.AddState("Run", clips.run);
+  animator.AddState("Attack", clips.attack);
+  animator.AddState("JumpAttack", clips.pounce);
+  animator.AddState(Leap, clips.leap);
+  animator.AddState("Death", clips.death);
+  return animator;
+}
+
+void AddLeaps(Animator& animator, Variant variant) {
+  const auto leapOn = [&](std::string_view parameter, int earlier) {
+    for (const char* from : {"Idle1", "Ready", "Run"}) {
+      animator.AddTransition(from, Leap).When(parameter).When(Leaps, earlier).Fade(0.08F);
+    }
+  };
+  if (variant == fastMovingJump) leapOn("jumpAttack", 0);
+  if (variant == singleJumpWalk || variant == scaredDino) leapOn("jump", 0);
+  if (variant == doubleJump || variant == doubleJumpRunAway) {
+    leapOn("jump", 0);
+    leapOn("doubleJump", 1);
+  }
+  // Its rule eases it across, which takes longer.
+  if (variant == singleJumpWalk) animator.State(Leap).speed = 0.65F;
+  animator.AddTransition(Leap, "Run").Fade(0.1F);
+}
+
+void AddBites(Animator& animator) {
+  for (const auto& [state, parameter] :
+       {std::pair{"Attack", "attack"}, {"JumpAttack", "jumpAttack"}}) {
+    for (const char* from : {"Idle1", "Alert", "Ready", "Run"}) {
+      animator.AddTransition(from, state).When(parameter).When(Footwork::Moving, false);
+    }
+    animator.AddTransition(state, "Run").When(Footwork::Moving);
+    animator.AddTransition(state, "Ready").After(0.9F);
+  }
+}
+
+// It runs whenever it covers ground; standing, it shows how near its prey is.
+void AddStances(Animator& animator) {
+  for (const char* from : {"Idle1", "Alert", "Ready"}) {
+    animator.AddTransition(from, "Run").When(Footwork::Moving).Fade(0.12F);
+  }
+  animator.AddTransition("Run", "Ready").When(Footwork::Moving, false);
+  for (const char* from : {"Idle1", "Ready"}) animator.AddTransition(from, "Alert").When("alert");
+  for (const char* from : {"Idle1", "Alert"}) {
+    animator.AddTransition(from, "Ready")
+        .When("readyForAttack")
+        .When("alert", false)
+        .When("idle", false);
+  }
+  animator.AddTransition("Alert", "Idle1").When("idle");
+}
+
+// The first leap follows the path, and the second goes for the player.
+void BindLeaps(Animator& animator, VelociraptorAI& ai) {
+  animator.On(events::TakeOff, [animator = Ref(animator), ai = Ref(ai)] {
+    const int earlier = animator->GetInteger(Leaps);
+    animator->SetInteger(Leaps, earlier + 1);
+    if (earlier == 0) {
+      ai->Start(ai->JumpAgentStopStart());
+    } else {
+      ai->SmallJumpStart();
+    }
+  });
+  animator.On(events::TakeOff, Bind(Ref(ai), &VelociraptorAI::RoarSound));
+  if (ai.dinoBehaviour != fastMovingJump) return;
+  animator.On(events::TouchDown, Bind(Ref(ai), &VelociraptorAI::Takedamage));
+}
+
+void AddFootwork(Animator& animator, const Breed& breed) {
+  auto& footwork = animator.object.Add<Footwork>();
+  footwork.animator = animator;
+  footwork.gait = "Run";
+  footwork.gaitSpeed = breed.runSpeed;
+  footwork.standOff = 2.3F;
+  footwork.pulses = {"attack", "jumpAttack"};
+}
+
+void BuildRaptor(Object& root, const Breed& breed) {
+  const art::Creature creature = AddDinosaurBody(root, breed.species, OptionsOf(breed));
+  // The rules hand it to physics for a leap, but the clip makes the arc.
+  root.Get<RigidBody>()->useGravity = false;
+  root.Get<RigidBody>()->freezePosition = glm::bvec3(true);
+  auto& ai = root.Add<VelociraptorAI>();
+  ai.dinoBehaviour = breed.variant;
+  ai.bodyHitCounter = 3;
+  ai.HeadCollider = creature.heads.front().object->Get<Collider>();
+  // The small one's 5 m take as long as the clip.
+  if (breed.variant == fastMovingJump) ai.jumpSpeed = breed.runSpeed;
+
+  Animator& animator = AddAnimator(root, creature.clips);
+  AddLeaps(animator, breed.variant);
+  if (breed.variant != fastMovingJump) AddBites(animator);
+  AddStances(animator);
+  AddDinosaurLife(ai, creature, animator);
+  BindLeaps(animator, ai);
+  AddFootwork(animator, breed);
+  // The standing body's box would stop the shots at whatever is behind the fallen one.
+  animator.On(events::Fall, Bind(root.Get<Collider>(), &Collider::SetEnabled, false));
+}
+
+// A line across the path, wide enough for a raptor that the player has drawn off its course.
+Object& AddGate(Object& path, std::string_view name, Vec3 at, Quat facing) {
+  Object& gate = path.AddChild(name, at, facing);
+  gate.layer = layers::Trigger;
+  gate.Add<Collider>(Collider::Box{{14, 8, 1.5F}}, Vec3(0, 3, 1)).trigger = true;
+  return gate;
+}
+
+}  // namespace
+
+Template Raptor(Variant variant) {
+  const Breed& breed = BreedOf(variant);
+  return {std::string(breed.name), [&breed](Object& root) { BuildRaptor(root, breed); }};
+}
+
+void PrepareRaptor(Variant variant) {
+  art::PrepareCreature(BreedOf(variant).species, OptionsOf(BreedOf(variant)));
+}
+
+void AddRaptorPath(VelociraptorAI& raptor, Vec3 goal) {
+  const Vec3 start = raptor.object.Position();
+  const Quat facing = LookRotation(Flat(goal - start));
+  // Leaps go slantwise, since one that comes straight at the eye hardly shows.
+  const float side = raptor.object.SiblingIndex() % 4 < 2 ? 1 : -1;
+  const auto before = [&](float distance, float aside) {
+    return goal + facing * Vec3(aside * side, 0, -distance);
+  };
+  const auto addPath = [&]() -> Object& { return raptor.object.Parent()->AddChild("Path"); };
+  switch (raptor.dinoBehaviour) {
+    case doubleJump:
+    case doubleJumpRunAway:
+    case scaredDino: {
+      // A scared one only jumps on the spot, so it must be charging by then.
+      const float takeOff = raptor.dinoBehaviour == scaredDino ? 20 : 29;
+      raptor.specialPath = addPath();
+      AddGate(*raptor.specialPath, creature::EndPoint, before(takeOff, -2), facing);
+      AddGate(*raptor.specialPath, creature::StartPoint, before(takeOff - 10, 5), facing);
+      return;
+    }
+    case singleJumpWalk: {
+      // It eases towards child 1 and is less than halfway there when it lands.
+      const Vec3 across = before(7, 11);
+      raptor.specialPath = addPath();
+      raptor.specialPath->AddChild("TakeOff", start);
+      raptor.specialPath->AddChild("Across", across);
+      AddGate(*raptor.specialPath, creature::StartPoint, Lerp(start, across, 0.4F), facing);
+      return;
+    }
+    case normalAttack:
+      raptor.NormalAttackWaypoints = addPath();
+      raptor.NormalAttackWaypoints->AddChild("Lair", start);
+      raptor.NormalAttackWaypoints->AddChild("Release", start);
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace fern::content

@@ -1,0 +1,59 @@
+#include "game/combat/creatures/Footwork.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/scene/Scene.h"
+#include "game/shared/Layers.h"
+#include "game/shared/Tags.h"
+
+namespace fern {
+namespace {
+
+// Slower than this, in metres a second, counts as standing.
+constexpr float Crawl = 1;
+// Degrees a second.
+constexpr float TurnRate = 540;
+
+}  // namespace
+
+void Footwork::OnStart() {
+  player = FindWithTag(tags::Player);
+  lastPosition = object.Position();
+  lastRotation = object.Rotation();
+  heading = wantedHeading = Heading(object.Forward());
+}
+
+void Footwork::OnFrame() {
+  if (time::Delta() <= 0 || animator->IsIn("Death")) return;
+  if (object.Position() != lastPosition) object.SetPosition(Foothold(object.Position()));
+  const Vec3 step = Flat(object.Position() - std::exchange(lastPosition, object.Position()));
+  const float speed = Length(step) / time::Delta();
+  const bool moving = speed > Crawl;
+  animator->SetBool(Moving, moving);
+  if (moving) animator->State(gait).speed = speed / gaitSpeed;
+  Turn(step, moving);
+}
+
+void Footwork::OnLateFrame() {
+  for (const std::string& pulse : pulses) animator->SetBool(pulse, false);
+}
+
+Vec3 Footwork::Foothold(Vec3 wanted) const {
+  const Vec3 fromPlayer = Flat(wanted - player->Position());
+  if (Length(fromPlayer) < standOff) wanted += Normalized(fromPlayer) * standOff - fromPlayer;
+  const auto ground = physics::Raycast(wanted + axis::Up, -axis::Up, 4, layers::Solid);
+  return ground ? ground->point : wanted;
+}
+
+// Standing, it turns to wherever the rules last pointed it.
+void Footwork::Turn(Vec3 step, bool moving) {
+  if (moving) {
+    wantedHeading = Heading(step);
+  } else if (object.Rotation() != lastRotation) {
+    wantedHeading = Heading(object.Forward());
+  }
+  heading += MoveTowards(0.0F, DeltaAngle(heading, wantedHeading), TurnRate * time::Delta());
+  object.SetRotation(Euler(0, heading, 0));
+  lastRotation = object.Rotation();
+}
+
+}  // namespace fern

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/Animator.h"
+
+namespace fern {
+
+// Gives a body to a creature whose rules slide it straight at the player's eyes: it stays on the
+// ground and out of the player, turns the way it goes, and strides as fast as it moves. Add it
+// after the creature's own component.
+class Footwork : public Component {
+ public:
+  // The animator's bool that is set while the creature covers ground.
+  static constexpr std::string_view Moving = "moving";
+
+  Ref<Animator> animator;
+  // The state whose clip keeps pace, and the ground speed that the clip was made for.
+  std::string gait;
+  float gaitSpeed = 1;
+  // How near the player it can come, along the ground.
+  float standOff = 2;
+  // Bools that the rules set but never clear. They count for one frame.
+  std::vector<std::string> pulses;
+
+  void OnStart() override;
+  void OnFrame() override;
+  void OnLateFrame() override;
+
+ private:
+  Vec3 Foothold(Vec3 wanted) const;
+  void Turn(Vec3 step, bool moving);
+
+  Ref<Object> player;
+  Vec3 lastPosition;
+  Quat lastRotation;
+  float heading = 0;
+  float wantedHeading = 0;
+};
+
+}  // namespace fern

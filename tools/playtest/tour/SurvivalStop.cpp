@@ -1,0 +1,57 @@
+#include "engine/animation/Animator.h"
+#include "engine/store/Store.h"
+#include "game/combat/creatures/FlameAI.h"
+#include "game/combat/creatures/VelociraptorAI.h"
+#include "game/shared/Keys.h"
+#include "playtest/bot/Play.h"
+#include "playtest/tour/Tour.h"
+
+namespace fern::playtest {
+namespace {
+
+Session& Enter(Tour& tour, int level) {
+  Session& session = tour.Game();
+  store::SetInt(keys::SurvivalSelectLevel, level);
+  session.Load(scenes::Survival);
+  return session;
+}
+
+// Six moments from the time that the condition holds, and one of them at full size.
+void Film(Tour& tour, Session& session, const std::string& name,
+          const std::function<bool()>& begins, double interval) {
+  if (!session.WaitUntil(begins, 30)) throw std::runtime_error(name + " never happened");
+  ContactSheet sheet(3, 2);
+  for (int moment = 0; moment < 6; ++moment) {
+    sheet.Add(session.Capture());
+    if (moment == 3) tour.Save(name);
+    session.Wait(interval);
+  }
+  tour.Save(name + "-strip", sheet);
+}
+
+bool IsLeaping(float within) {
+  const Ref<VelociraptorAI> raptor = FindFirst<VelociraptorAI>();
+  return raptor->rig.IsIn(VelociraptorAI::LeapState) && raptor->PlayerDistance < within;
+}
+
+bool IsAflame() { return static_cast<bool>(FindFirst<FlameDamage>()); }
+
+}  // namespace
+
+void VisitSurvival(Tour& tour) {
+  Enter(tour, 1).Wait(1);
+  tour.Save("survival-tutorial");
+  Film(
+      tour, Enter(tour, 4), "survival-spring", [] { return IsLeaping(20); }, 0.18);
+  Film(
+      tour, Enter(tour, 5), "survival-leap", [] { return IsLeaping(22); }, 0.11);
+  Film(tour, Enter(tour, 6), "survival-fire", IsAflame, 0.14);
+  Film(
+      tour, Enter(tour, 10), "survival-boss", [] { return time::Now() > 2 && IsAflame(); }, 0.3);
+  Enter(tour, 20).Wait(2.6);
+  tour.Save("survival-pack");
+  Play(Enter(tour, 4));
+  tour.Save("survival-badge");
+}
+
+}  // namespace fern::playtest
