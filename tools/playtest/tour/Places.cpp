@@ -51,7 +51,7 @@ void VisitJungle(Tour& tour) {
                {lookout.Ahead(places::GladeDistance + 10), lookout.yaw});
   }
   ViewOnFoot(tour, "jungle-lane", jungle, {{-74, -14}, 25});
-  ViewOnFoot(tour, "jungle-forest", jungle, {{-52, -14}, 10});
+  ViewOnFoot(tour, "jungle-forest", jungle, {{-47, -10}, 5});
 }
 
 void VisitSurvivalGrounds(Tour& tour) {

@@ -85,7 +85,9 @@ Mesh Sector(const Place& place, int sector) {
 
 // Treetops on the slopes that are neither too steep, too far nor turned away.
 Mesh Woods(const Mesh& hills, float farthest) {
-  constexpr float AreaOfATree = 32;
+  constexpr float AreaOfATree = 36;
+  // The valley's own trees hide whatever rises less steeply than this from its middle.
+  constexpr float TreeLine = 0.15F;
   Rng rng(hills.vertices.size());
   Mesh woods;
   for (size_t i = 0; i < hills.indices.size(); i += 3) {
@@ -100,6 +102,7 @@ Mesh Woods(const Mesh& hills, float farthest) {
     for (float trees = Length(face) / 2 / AreaOfATree; rng.Chance(trees); --trees) {
       const Vec3 edge = Lerp(corner(1), corner(2), rng.Value());
       const Vec3 foot = Lerp(corner(0), edge, std::sqrt(rng.Value()));
+      if (foot.y < Length(Flat(foot)) * TreeLine) continue;
       AddDistantCrown(woods, rng, foot + axis::Up * 1.5F, slope, rng.Range(3.6F, 6));
     }
   }

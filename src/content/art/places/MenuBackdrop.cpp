@@ -1,6 +1,5 @@
 #include "content/art/places/Places.h"
 #include "content/art/places/Woodland.h"
-#include "content/art/shapes/Noise.h"
 
 namespace fern::places {
 namespace {
@@ -21,11 +20,6 @@ class LakeShore final : public Woodland {
     atmosphere.towardsSun = {-0.52F, 0.62F, -0.58F};
     atmosphere.shadowCenter = {0, 0, 25};
     atmosphere.shadowRadius = 60;
-  }
-
- private:
-  float Floor(Vec2 point) const override {
-    return (1.5F + shapes::Fractal(point / 20.0F, 2)) * SmoothStep(-1, -12, Openness(point));
   }
 };
 

@@ -4,7 +4,8 @@
 
 #include "content/art/places/Place.h"
 
-// The game's landscapes. A scene calls Prepare() and Build() on one and asks it where things go:
+// The game's landscapes. They are never destroyed, since workers may be making their assets when
+// the game quits. A scene calls Prepare() and Build() on one and asks it where things go:
 //
 //   const Place& jungle = places::Jungle();
 //   Vec3 spawn = jungle.OnGround(jungle.lookouts[0].Ahead(45, -8));
@@ -16,8 +17,9 @@ const Place& Jungle();
 inline constexpr float GladeDistance = 48;
 inline constexpr float GladeRadius = 24;
 
-// Ash fields under a volcano at dusk. Each of its ten lookouts stands at the edge of a level (y = 0)
-// and empty field, which reaches FieldRadius round the point FieldDistance ahead.
+// Ash fields under a volcano at dusk. Each of its ten lookouts stands at the edge of a level (y =
+// 0) and empty field, which reaches FieldRadius round the point FieldDistance ahead. Lava parts
+// some fields from the rest.
 const Place& SurvivalGrounds();
 inline constexpr float FieldDistance = 23;
 inline constexpr float FieldRadius = 28;

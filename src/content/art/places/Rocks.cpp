@@ -117,7 +117,7 @@ void Weather(Mesh& rock, Color stone, Color cover) {
   });
 }
 
-void Overgrow(Mesh& rock) { Weather(rock, Rgb(0xA89E88), Rgb(0x66883A)); }
+void Overgrow(Mesh& rock) { Weather(rock, Rgb(0xA89E88, 0.8F), Rgb(0x66883A)); }
 
 const Species species::Boulder{MakeBoulder, 1.2F, 0.6F, 1.1F, 2};
 const Species species::Slag{MakeSlag, 1.2F, 0.6F, 1.1F, 2};

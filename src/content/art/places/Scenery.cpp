@@ -22,7 +22,7 @@ struct Storey {
 };
 
 constexpr Storey Trees{"trees", false, 35, 20, 58, 1000, Shadow::Static};
-constexpr Storey Undergrowth{"undergrowth", true, 14, 12, 27, 58, Shadow::None};
+constexpr Storey Undergrowth{"undergrowth", true, 14, 10, 24, 56, Shadow::None};
 
 // Everything that stands in a place, and the models of it.
 struct Planting {
@@ -112,7 +112,7 @@ std::vector<Piece> Pieces(const Place& place) {
 
 }  // namespace
 
-Material StoneMaterial() { return {.detail = Detail::Rock, .detailSize = 0.45F}; }
+Material StoneMaterial() { return {.detail = Detail::Rock, .detailSize = 0.38F}; }
 
 void Piece::AddTo(Object& object) const {
   auto& renderer = object.Add<MeshRenderer>(mesh, material, shadow);

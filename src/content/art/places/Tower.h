@@ -4,7 +4,7 @@
 
 namespace fern::places {
 
-// The archer stands at this height on an open platform, with nothing above ankle height round him.
+// The archer stands at this height, on a platform that is open towards +x.
 inline constexpr float TowerHeight = 6;
 inline constexpr float TowerRadius = 2;
 // Where the wall is for what bumps into it.

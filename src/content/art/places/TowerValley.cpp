@@ -1,6 +1,5 @@
 #include "content/art/places/Places.h"
 #include "content/art/places/Woodland.h"
-#include "content/art/shapes/Noise.h"
 
 namespace fern::places {
 namespace {
@@ -26,11 +25,6 @@ class ThreePaths final : public Woodland {
     atmosphere.towardsSun = {-0.45F, 0.7F, -0.55F};
     atmosphere.hazeStart = 25;
     atmosphere.shadowRadius = 100;
-  }
-
- private:
-  float Floor(Vec2 point) const override {
-    return (1.2F + shapes::Fractal(point / 20.0F, 2)) * SmoothStep(-1, -12, Openness(point));
   }
 };
 

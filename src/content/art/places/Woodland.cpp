@@ -62,6 +62,10 @@ Lookout Woodland::Falls() const {
   return {lake.to + Bearing(fallsHeading, lake.toRadius - 3), fallsHeading};
 }
 
+float Woodland::Floor(Vec2 point) const {
+  return (1.3F + Fractal(point / 20.0F, 2)) * SmoothStep(-1, -12, Openness(point));
+}
+
 float Woodland::Height(Vec2 point) const {
   const float beyond = glm::length(point) - valleyRadius;
   const float hills = SmoothStep(0, 60, beyond) * (15 + 13 * Fractal(point / 60.0F, 3));
@@ -114,7 +118,7 @@ void Woodland::SowTrees(Land& land) const {
   land.Sow(species::FlameTree,
            {17, extent - 1, {0.6F, 0.95F}, colors::White, wood(2, 13, 0.3F, 0.16F)});
   land.Sow(species::Broadleaf,
-           {10, extent - 1, {0.8F, 1.3F}, colors::White, wood(3, 1, 0.6F, 1.3F)});
+           {10, extent - 1, {0.8F, 1.3F}, colors::White, wood(3, 1, 0.6F, 1.1F)});
   land.Sow(species::Conifer,
            {11, extent - 1, {0.75F, 1.2F}, colors::White, wood(3, 2, 0.35F, 0.55F)});
   land.Sow(species::Palm,
@@ -156,7 +160,7 @@ void Woodland::Plant(Land& land) const {
   land.Sow(species::Fern, {3, reach, {0.45F, 0.8F}, colors::White, growth(0.4F, 0, 7, 9)});
   land.Sow(species::Flowers, {2, reach, {0.6F, 1}, colors::White, growth(0.28F, 0.03F, 6, 10)});
   land.Sow(species::Grass,
-           {0.95F, reach, {0.6F, 1.25F}, colors::White, growth(2.6F, 0.25F, 4, 11)});
+           {1.08F, reach, {0.65F, 1.3F}, colors::White, growth(2.6F, 0.25F, 4, 11)});
   land.Sow(species::Stones, {3, reach, {0.4F, 1.1F}, colors::White, [this](Vec3 at) {
                                return 0.5F * Bareness(OnMap(at));
                              }});

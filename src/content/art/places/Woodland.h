@@ -17,8 +17,9 @@ class Woodland : public Place {
  protected:
   Woodland();
 
-  // The valley's floor, before the lake is dug and the hills are raised.
-  virtual float Floor(Vec2 point) const = 0;
+  // The valley's floor, before the lake is dug and the hills are raised. Unless a place says
+  // otherwise, it is level in the clearings and rises a little under the trees.
+  virtual float Floor(Vec2 point) const;
 
   // Where the ground begins to rise into the hills.
   float valleyRadius = 100;
