@@ -36,7 +36,7 @@ void BuildStartUp() {
   screen.Get<Image>()->sprite.bottom = {0.18F, 0.24F, 0.28F, 1};
   Shape(screen, "Glow", At(Center, {0, 150}, {520, 260}), theme::Glow(300), Rgb(0xFFE08A, 0.22F));
   AddUndergrowth(screen);
-  AddLogo(screen, Center, {0, 124});
+  AddLogo(screen, Center, {0, 112});
   AddFact(screen);
 
   auto& loading = screen.Add<Loading>();

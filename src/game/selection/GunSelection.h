@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -150,6 +151,8 @@ class GunSelection : public Component {
 
   void OnTextureSlectionClicked(int textureNo);
   void BuyTextureBtnClicked();
+  // The skin that the buy button would buy, while it shows.
+  std::optional<int> OfferedTexture() const;
   void GetUnLockTexture();
   void GetSelectedTexture();
   void PurchasedTexture(int _texture);

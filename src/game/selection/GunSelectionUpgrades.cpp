@@ -111,6 +111,11 @@ void GunSelection::OnTextureSlectionClicked(int textureNo) {
   GetUnLockTexture();
 }
 
+std::optional<int> GunSelection::OfferedTexture() const {
+  if (!buyTextureBtn || !buyTextureBtn->ActiveSelf() || !upgradeScroll->ActiveSelf()) return {};
+  return sellectedTexture;
+}
+
 void GunSelection::BuyTextureBtnClicked() {
   if (!Pay(texturesPrices.at(sellectedTexture))) return;
   buyTextureBtn->SetActive(false);

@@ -60,7 +60,7 @@ Object& AddHero() {
 
 Object& AddQuarry(Object& parent, int index) {
   Object& root =
-      parent.AddChild(CreatureRoster[index].templateName, {0.2F, 0, 0}, Euler(0, 240, 0));
+      parent.AddChild(CreatureRoster[index].templateName, {0.8F, 0, 0}, Euler(0, 240, 0));
   const art::Creature creature =
       AddActor(root, static_cast<art::Species>(index), {8.6F, 4.1F}, 0.3F);
   root.Get<ClipPlayer>()->Add("Idle2", creature.clips.idle2);

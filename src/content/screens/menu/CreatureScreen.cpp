@@ -19,8 +19,8 @@ constexpr float StripHeight = 216;
 void AddShine(const MenuRoot& menu, AnimalSelectionBtn& card, int index) {
   Object& shine = SelectionMark(card.object);
   shine.SetActive(false);
-  Clicking(menu, IconButton(shine, "FieldGuide", icons::Zoom,
-                            Around(TopRight, {-10, -10}, {48, 48}), Primary))
+  Clicking(menu, IconButton(shine, "FieldGuide", icons::Zoom, Around(TopRight, {-6, 16}, {48, 48}),
+                            Primary))
       .OnClick(card, &AnimalSelectionBtn::ShowZoomCard, index)
       .OnClick(menu.ui, &UIManager::Reset_ZoomIn);
 }
@@ -90,7 +90,7 @@ void AddFeatures(const MenuRoot& menu, Object& screen) {
 
 void AddCreatureScreen(const MenuRoot& menu) {
   Object& screen = NewScreen(menu, screens::Creatures);
-  AddScreenTitle(screen, "CHOOSE YOUR PREY");
+  AddScreenTitle(screen, "PICK YOUR PREY");
   AddCarousel(menu, screen);
   AddFeatures(menu, screen);
   ui::Button(screen, "NEXT", Primary, At(BottomRight, {-theme::Margin, StripHeight + 8}, {250, 84}),

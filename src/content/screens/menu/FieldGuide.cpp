@@ -62,7 +62,8 @@ void AddStepButtons(const MenuRoot& menu, SliderMenu& slides) {
 
 SliderMenu& AddSlides(const MenuRoot& menu, Object& canvas) {
   auto& slides = canvas.Add<SliderMenu>();
-  auto& view = Scrim(canvas, "Pages", Rgb(0x030A0A, 0.92F)).Add<ScrollView>();
+  auto& view = Scrim(canvas, "Pages", Rgb(0x24504A)).Add<ScrollView>();
+  view.object.Get<Image>()->sprite.bottom = {0.25F, 0.3F, 0.32F, 1};
   view.content = RectOf(Node(view.object, "Content", At(BottomLeft, {}, {})));
   view.inertia = false;
   slides.SliderMenuCanvas = canvas.Get<Canvas>();

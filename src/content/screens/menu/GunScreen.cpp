@@ -135,7 +135,7 @@ void AddInfoView(const MenuRoot& menu, Object& parent) {
 void AddCaptions(const MenuRoot& menu, Object& parent) {
   menu.shop.nameTxt =
       Label(parent, "", At(Center, {StageX, 214}, {460, 60}), Title.Size(52).Tint(theme::Amber));
-  menu.shop.gunDesTxt = Label(parent, "", At(Center, {StageX, -262}, {540, 76}), Body);
+  menu.shop.gunDesTxt = Label(parent, "", At(Center, {StageX, -262}, {470, 76}), Body.Size(25));
   Label(parent, "DRAG TO TURN", At(Center, {StageX, -196}, {300, 26}), Caption);
   Clicking(menu, IconButton(parent, "Zoom", icons::Zoom, At(Center, {StageX + 268, 214}, {60, 60}),
                             Glass))

@@ -36,21 +36,25 @@ std::string TitleOf(int family) {
   return family == LevelSelection::SurvivalFamily ? "Survival" : "Archery";
 }
 
+Object& AddFace(Object& button, std::string_view name, int level, Color color, Color lettering) {
+  Object& face = Shape(button, name, Stretch(), theme::Raised(), color).object;
+  Label(face, std::to_string(level), Stretch(0, 22, 0, 0), Title.Size(58).Tint(lettering));
+  return face;
+}
+
 // In the order of LevelSelection::Face.
 void AddFaces(Object& button, int level, bool survival) {
   const bool open = level == 1;
-  Object& face = Shape(button, "Open", Stretch(), theme::Raised(), Rgb(0x4E9A5A)).object;
-  Label(face, std::to_string(level), Stretch(0, 22, 0, 0), Title.Size(58));
-  face.SetActive(open);
+  AddFace(button, "Open", level, Rgb(0x4E9A5A), theme::Cream).SetActive(open);
   Object& lock = Node(button, "Lock");
   Icon(lock, icons::Lock, At(Center, {0, 14}, {40, 40}), theme::Muted);
   Label(lock, std::to_string(level), At(Bottom, {0, 14}, {80, 30}),
         ui::Heading.Size(26).Tint(theme::Muted));
   lock.SetActive(!open);
-  SelectionMark(button).SetActive(false);
-  if (survival)
-    Icon(button, icons::Star, At(TopRight, {-8, -8}, {26, 26}), theme::Amber)
-        .object.SetActive(false);
+  Object& chosen = AddFace(button, "Selected", level, theme::Amber, theme::Ink);
+  Shape(chosen, "Rim", Stretch(-5), Sprite::Rim(4, theme::Radius + 5), theme::Cream);
+  chosen.SetActive(false);
+  if (survival) Icon(button, icons::Star, At(TopRight, {-8, -8}, {26, 26})).object.SetActive(false);
   Shape(button, "Print", At(Bottom, {0, 14}, {26, 26}), art::Footprint(), {0, 0, 0, 0.3F})
       .object.SetActive(open);
 }

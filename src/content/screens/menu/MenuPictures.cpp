@@ -14,19 +14,19 @@ namespace {
 using art::Stencil;
 
 Picture PaintFrond() {
-  constexpr int Pairs = 17;
+  constexpr int Pairs = 20;
   Stencil stencil(320);
-  Vec2 at{-0.62F, -0.95F};
+  Vec2 at{-0.46F, -0.9F};
   for (int pair = 0; pair < Pairs; ++pair) {
     const float along = static_cast<float>(pair) / Pairs;
     const float heading = glm::radians(92 - 95 * along * along - 12 * along);
-    const Vec2 next = at + Vec2(std::cos(heading), std::sin(heading)) * Lerp(0.17F, 0.075F, along);
-    const float reach = 0.44F * std::sqrt(Clamp01(along * 5)) * (1.06F - along);
+    const Vec2 next = at + Vec2(std::cos(heading), std::sin(heading)) * Lerp(0.13F, 0.06F, along);
+    const float reach = 0.58F * std::sqrt(Clamp01(along * 5)) * (1.06F - along);
     for (const float side : {-1.0F, 1.0F}) {
       const Vec2 out =
           Vec2(std::cos(heading + side * 1.1F), std::sin(heading + side * 1.1F)) * reach;
       const Vec2 widest = next + out * 0.35F;
-      const float width = reach * 0.13F;
+      const float width = 0.012F + reach * 0.095F;
       stencil.Fill(Stencil::Union({Stencil::Stroke(next, widest, width * 0.3F, width),
                                    Stencil::Stroke(widest, next + out, width, 0.002F)}),
                    Rgb(side > 0 ? 0xB5E85C : 0x7FCB45), Rgb(side > 0 ? 0x58B83A : 0x2F8F3A));
@@ -58,6 +58,7 @@ Sprite GunPicture(int gun, int skin) {
 }
 
 Sprite TowerPicture() {
+  places::PrepareTower();
   return Sprite::Of(Portrait(places::Tower(), {.size = {320, 512}, .margin = 0.02F}));
 }
 
@@ -89,9 +90,9 @@ void AddLogo(Object& parent, Vec2 anchor, Vec2 position) {
   using namespace ui;
   Object& logo = Node(parent, "Logo", At(anchor, position, {600, 220}));
   for (const float side : {-1.0F, 1.0F}) {
-    Object& frond = Shape(logo, "Frond", At(Center, {side * 112, 76}, {230, 230}), Frond()).object;
+    Object& frond = Shape(logo, "Frond", At(Center, {side * 110, 78}, {250, 250}), Frond()).object;
     frond.SetLocalScale({side, 1, 1});
-    frond.SetLocalRotation(Euler(0, 0, side * -24));
+    frond.SetLocalRotation(Euler(0, 0, side * -38));
   }
   const TextStyle lettering = Title.Size(118).With(&TextStyle::outline, 6.0F);
   Label(logo, "FERNFALL", At(Center, {0, -9}, {600, 140}), lettering.Tint(Rgb(0x7A3C08)));

@@ -58,6 +58,8 @@ void AddSkinButton(const MenuRoot& menu, Object& rows, int skin) {
   shine.SetActive(false);
   shine.Add<UnlockSplash>();
   AddSkinLock(button, skin);
+  plate.Add<Watcher>([shop = Ref(menu.shop), skin] { return shop->OfferedTexture() == skin; },
+                     Toggles(SelectionMark(plate)));
   menu.shop.TextureSelBtns[skin] = button;
 }
 
@@ -71,6 +73,7 @@ void AddSkins(const MenuRoot& menu, Object& parent) {
           .OnClick(menu.shop, &GunSelection::BuyTextureBtnClicked)
           .object;
   menu.shop.upgradeScroll = panel;
+  menu.shop.buyTextureBtn->SetActive(false);
 }
 
 void AddStatButton(const MenuRoot& menu, Object& rows, int upgrade) {
@@ -100,7 +103,7 @@ void AddUpgradeView(const MenuRoot& menu, Object& parent) {
   Label(panel, "FULLY UPGRADED", At(Bottom, {0, 42}, {260, 36}),
         ui::Heading.Size(24).Tint(theme::Green));
   menu.shop.upgradeBtnUpgradeScreen =
-      Clicking(menu, AddPriceButton(panel, "BuyUpgrade", "UPGRADE", At(Bottom, {0, 20}, {288, 76})))
+      Clicking(menu, AddPriceButton(panel, "BuyUpgrade", "BUY", At(Bottom, {0, 20}, {288, 76})))
           .OnClick(menu.shop, &GunSelection::Upgrade)
           .object;
   menu.ui.gunSelectionCrossBtns[UIManager::UpgradeView] =
