@@ -15,7 +15,7 @@ bool Hears(const Proxy& proxy, News news) {
 // The way that a trigger has come since the last step, if it could have skipped something.
 Vec3 LeapOf(Proxy& proxy) {
   const Vec3 now = proxy.Position();
-  const Vec3 motion = now - std::exchange(proxy.positionAtLastStep, now).value_or(now);
+  const Vec3 motion = now - std::exchange(proxy.positionAtLastStep, now).value();
   return proxy.collider.trigger && Length(motion) > proxy.innerRadius ? motion : Vec3(0);
 }
 

@@ -71,6 +71,7 @@ void Proxy::Follow() {
   }
   const Quat rotation = collider.Rotation();
   placed.setWorldTransform(ToBullet(collider.Center() + rotation * shapeOffset, rotation));
+  if (!positionAtLastStep) positionAtLastStep = Position();
 }
 
 void Proxy::Shape(Collider::Box box) {

@@ -116,8 +116,8 @@ TEST(Contacts, ReachColliderAndBodyOnceEvenWhenNothingIsSimulated) {
 
 TEST(Contacts, AFastTriggerMeetsThinThingsInTheOrderOfItsWay) {
   Stage stage;
-  Box("far", {0, 0, 21}, {1, 1, 0.02F});
-  Box("near", {0, 0, 20.5F}, {1, 1, 0.02F});
+  Box("far", {0, 0, 3}, {1, 1, 0.02F});
+  Box("near", {0, 0, 2.5F}, {1, 1, 0.02F});
   RigidBody& arrow = Ball({}, 0.05F, true);
   arrow.useGravity = false;
   arrow.velocity = {0, 0, 200};
