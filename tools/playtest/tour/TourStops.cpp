@@ -17,6 +17,8 @@ void VisitHuntedCreatures(Tour& tour);
 void VisitKillCamera(Tour& tour);
 void VisitArchery(Tour& tour);
 void VisitTowerRaiders(Tour& tour);
+void VisitGunRack(Tour& tour);
+void VisitGunClips(Tour& tour);
 void VisitAds(Tour& tour);
 void VisitCreatures(Tour& tour);
 void VisitCreatureClips(Tour& tour);
@@ -39,6 +41,8 @@ std::vector<TourStop> TourStops() {
       {"kill-camera", VisitKillCamera},
       {"archery-play", VisitArchery},
       {"archery-raiders", VisitTowerRaiders},
+      {"guns-rack", VisitGunRack},
+      {"guns-clips", VisitGunClips},
       {"ads", VisitAds},
       {"menu-screens", VisitMenu},
       // clang-format on

@@ -1,0 +1,149 @@
+#include "content/art/guns/Hands.h"
+
+#include "content/art/figures/Sculpture.h"
+#include "content/art/guns/Workbench.h"
+#include "content/art/shapes/MeshEdit.h"
+#include "content/art/shapes/Noise.h"
+
+namespace fern::art::guns {
+namespace {
+
+using shapes::Shade;
+
+const Color Leather = Rgb(0x8C8868);
+const Color Armour = Rgb(0x34322F);
+
+// Knuckle, two joints and tip.
+using Finger = std::array<Vec3, 4>;
+
+struct Grasp {
+  Vec3 wrist;
+  // Out of the back of the hand.
+  Vec3 back;
+  // From the forefinger on.
+  std::array<Finger, 4> fingers;
+  Finger thumb;
+};
+
+// A sculpture has only a right half, so the glove is modelled well off the middle, and larger.
+constexpr float Enlarged = 0.01F;
+const Vec3 Aside{200, 0, 0};
+
+class GloveMaker {
+ public:
+  explicit GloveMaker(const Grasp& grasp) : grasp(grasp) {
+    for (const Finger& finger : grasp.fingers) Mass({{grasp.wrist, 19}, {finger[0], 12}}, 8);
+    const Finger& thumb = grasp.thumb;
+    Mass({{grasp.wrist, 22}, {thumb[0], 18}, {thumb[1], 13}}, 10);
+    Mass({{thumb[1], 10}, {grasp.fingers[0][0], 9}}, 8);
+    AddDigit(thumb, 1, 11.5F);
+    for (const Finger& finger : grasp.fingers) AddDigit(finger, 0, 10);
+  }
+
+  Mesh Make() const {
+    Mesh glove = sculpture.MeshHalf(2.4F * Enlarged);
+    shapes::Reduce(glove, 900);
+    for (Vertex& vertex : glove.vertices) Finish(vertex);
+    AddPads(glove);
+    return shapes::Transformed(glove, Compose({}, {}, Vec3(Millimetre)));
+  }
+
+ private:
+  void Mass(const std::vector<shapes::Knot>& knots, float blend) {
+    Form form{.blend = blend * Enlarged};
+    for (const auto& knot : knots) {
+      form.sections.push_back({(knot.position + Aside) * Enlarged, knot.radius * Enlarged});
+    }
+    sculpture.Add(std::move(form));
+  }
+
+  void AddDigit(const Finger& joints, size_t first, float radius) {
+    for (size_t i = first; i + 1 < joints.size(); ++i, radius -= 0.7F) {
+      Mass({{joints[i], radius}, {joints[i + 1], radius - 1}}, 1);
+    }
+  }
+
+  // Darkens the creases between the fingers.
+  void Finish(Vertex& vertex) const {
+    constexpr float Probe = 6 * Enlarged;
+    vertex.normal = sculpture.Normal(vertex.position, 1.5F * Enlarged);
+    const float open = sculpture.Distance(vertex.position + vertex.normal * Probe) / Probe;
+    vertex.color = Shade(Leather, Lerp(0.35F, 1, open));
+    vertex.position = vertex.position / Enlarged - Aside;
+  }
+
+  static void AddPad(Mesh& glove, Vec3 from, Vec3 to, Vec3 out, float height) {
+    const Vec3 along = Normalized(to - from);
+    const Vec3 up = Normalized(out - along * glm::dot(out, along));
+    shapes::Append(glove, shapes::Ellipsoid({7.5F, 4.5F, Distance(from, to) * 0.36F}, 6),
+                   Compose((from + to) / 2.0F + up * height, LookRotation(along, up)), Armour);
+  }
+
+  void AddPads(Mesh& glove) const {
+    for (const Finger& f : grasp.fingers) {
+      AddPad(glove, Lerp(f[0], grasp.wrist, 0.4F), f[0], grasp.back, 13);
+      AddPad(glove, f[0], f[1], f[1] - f[3], 7);
+    }
+    const Finger& thumb = grasp.thumb;
+    AddPad(glove, thumb[1], thumb[2], {-1, 0.6F, 0}, 8.5F);
+  }
+
+  Grasp grasp;
+  Sculpture sculpture;
+};
+
+const Vec3 RightWrist{20, -98, -128};
+const Vec3 LeftWrist{-30, -36, -58};
+
+// clang-format off
+Mesh RightGlove() {
+  return GloveMaker({RightWrist, {1, 0, 0},
+      {{{{{29, -54, -44}, {25, -52, -2}, {12, -56, 22}, {-6, -58, 22}}},
+        {{{29, -79, -42}, {18, -86, -6}, {-10, -87, -4}, {-23, -84, -24}}},
+        {{{28, -100, -50}, {17, -107, -16}, {-10, -108, -15}, {-23, -104, -34}}},
+        {{{26, -119, -60}, {15, -127, -27}, {-8, -128, -24}, {-21, -124, -41}}}}},
+      {{{0, -70, -90}, {-21, -56, -66}, {-26, -55, -36}, {-24, -62, -12}}}}).Make();
+}
+
+Mesh LeftGlove() {
+  return GloveMaker({LeftWrist, {0.2F, -1, 0},
+      {{{{{10, -14, 38}, {33, 6, 54}, {33, 34, 60}, {22, 52, 62}}},
+        {{{16, -15, 17}, {35, 8, 31}, {34, 38, 37}, {21, 56, 39}}},
+        {{{19, -15, -4}, {35, 7, 9}, {34, 35, 14}, {23, 53, 16}}},
+        {{{19, -15, -24}, {34, 2, -13}, {34, 25, -8}, {28, 42, -6}}}}},
+      {{{-30, -14, -26}, {-36, 8, 2}, {-34, 23, 30}, {-30, 30, 56}}}}).Make();
+}
+// clang-format on
+
+// Rucked-up cloth in a soft camouflage.
+void Crumple(Mesh& cloth) {
+  shapes::Displace(cloth, [](const Vertex& v) {
+    return v.position + v.normal * 3.5F * shapes::Noise(v.position / Vec3(34, 34, 13));
+  });
+  shapes::Paint(cloth, [](const Vertex& v) {
+    const float patch = SmoothStep(-0.15F, 0.25F, shapes::Noise(v.position / 38.0F));
+    const float fold = shapes::Noise(v.position / Vec3(34, 34, 13));
+    return Shade(Lerp(Rgb(0x4A5834), Rgb(0x6E7848), patch), 1 + 0.3F * fold);
+  });
+}
+
+}  // namespace
+
+const Arm RightArm{"Right hand", "Right forearm", RightWrist, {150, -230, -370}, RightGlove};
+const Arm LeftArm{"Left hand", "Left forearm", LeftWrist, {-210, -250, -70}, LeftGlove};
+
+Mesh MakeSleeve() {
+  const auto at = [](float z, float radius, Color color = colors::White) {
+    return shapes::Knot{{0, 0, z}, radius, color};
+  };
+  const std::vector cloth{at(46, 30), at(80, 37), at(130, 41), at(220, 46), at(560, 54)};
+  Mesh sleeve = shapes::Tube(shapes::Smoothed(cloth, 4), 12, shapes::Ends::Open);
+  Crumple(sleeve);
+  using shapes::Append;
+  Append(sleeve, shapes::Tube({at(-18, 10), at(-8, 22), at(6, 25), at(46, 26)}, 12), Leather);
+  Append(sleeve, shapes::Tube({at(9, 27.5F), at(27, 28.5F)}, 12), Armour);
+  Append(sleeve, shapes::Tube({at(38, 31), at(44, 34), at(60, 36)}, 12), Rgb(0x3E4A2C));
+  return shapes::Transformed(sleeve, Compose({}, {}, Vec3(Millimetre)));
+}
+
+}  // namespace fern::art::guns
