@@ -38,7 +38,7 @@ Quat FacingTheTower(Vec3 position) { return LookRotation(-Flat(position)); }
 // Behind the archer and to his right: far enough round for the arc to read as a curve, and near
 // enough the path's line for its whole length to fit a 4:3 screen.
 void AddCamera(Object& rig) {
-  Object& eye = rig.AddChild("Main Camera", {-6, 10.2F, -14}, Euler(14.5F, 47, 0));
+  Object& eye = rig.AddChild("Main Camera", {-6, 10.2F, -14}, Euler(14.5F, 48, 0));
   eye.tag = tags::MainCamera;
   auto& camera = eye.Add<Camera>();
   camera.fieldOfView = 46;
