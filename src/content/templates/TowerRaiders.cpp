@@ -81,6 +81,24 @@ class OwnHealthBar : public Component {
   float fullHealth = 1;
 };
 
+// A hit sets the tutorial's creature running again although it has been halted; once it has
+// flinched, this lets it stand rather than run on the spot.
+class StandWhenHalted : public Component {
+ public:
+  explicit StandWhenHalted(Ref<TDDinoAI> dino) : dino(dino) {}
+
+  void OnFrame() override {
+    ClipPlayer& clips = *dino->Anim;
+    const bool runs = clips.IsPlaying("Run") || clips.IsPlaying("TakeDamage");
+    onTheSpot = runs && dino->Agent->IsStopped() ? onTheSpot + time::Delta() : 0;
+    if (onTheSpot > 0.5F) clips.CrossFade("Idle");
+  }
+
+ private:
+  Ref<TDDinoAI> dino;
+  float onTheSpot = 0;
+};
+
 Object& AddOwnHealthBar(TDDinoAI& dino, const art::Creature& body) {
   Image& fill = AddHealthBar(dino.object, body);
   Object& canvas = *fill.object.Parent()->Parent();
@@ -149,6 +167,7 @@ void BuildRaider(Object& root, const Kind& kind) {
   dino.MapNob = dino.HealthBar->AddChild("MapNob").Add<MinimapMarker>().object;
   dino.Fire = AddLook(root, art::Burning(), body.height / 2.5F);
   dino.FreezArea = AddLook(root, art::Frost(), body.height / 2.5F);
+  root.Add<StandWhenHalted>(dino);
   GiveVoice(dino, body.size);
   // It bursts out of a cloud of dust rather than out of thin air.
   AddLook(root, art::DeathPuff(), 2.5F * unit).SetActive(true);

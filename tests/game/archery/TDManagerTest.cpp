@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "clients/online/Analytics.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/ui/Button.h"
 #include "game/archery/SpawnPaths.h"
 #include "game/menu/UIManager.h"
@@ -58,6 +59,8 @@ TEST(ArcheryLevel, TheTutorialsCreatureHaltsOnItsPathAndNothingEnds) {
   siege.Hit(dino, tags::AttackBody);
   EXPECT_EQ(dino.CurrentHealth, 220 - dino.HeadDamage);
   EXPECT_TRUE(Shown(Siege::Level().BodyShotImage));
+  siege.Wait(1);
+  EXPECT_TRUE(dino.Anim->IsPlaying("Idle"));
   EXPECT_FALSE(siege.Tap("CONTINUE"));
 }
 

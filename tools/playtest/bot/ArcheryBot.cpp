@@ -10,6 +10,7 @@
 #include "game/archery/Tutorial.h"
 #include "game/shared/Scenes.h"
 #include "game/shared/Tags.h"
+#include "playtest/bot/MenuWalker.h"
 
 namespace fern::playtest {
 namespace {
@@ -21,7 +22,7 @@ constexpr float Unsteadiness = 1.2F;
 constexpr float DragRate = 60;
 // It waits for a creature to come this near.
 constexpr float Range = 38;
-constexpr float LongestLevel = 900;
+constexpr int PatienceFrames = 15 * 60 * 60;
 
 Vec3 HeadOf(const TDDinoAI& dino) {
   for (const Ref<Collider> box : dino.object.GetAllInChildren<Collider>()) {
@@ -100,6 +101,8 @@ void ArcheryBot::Loose() {
 }
 
 void ArcheryBot::Step() {
+  if (GameHold::Any()) CloseAds(session);
+  if (time::Scale() == 0) session.Tap("RESUME");
   const Ref<TDDinoAI> target = ChooseTarget();
   session.Wait(Reaction);
   const auto present = [&] { return target && !target->Die && level && level->playerArcher; };
@@ -127,15 +130,15 @@ void LoadArcheryLevel(Session& session, int level, bool tutorial) {
 }
 
 Outcome PlayArcheryLevel(Session& session) {
-  const double deadline = time::RealNow() + LongestLevel;
+  const int64_t deadline = time::Frame() + PatienceFrames;
   if (InArcheryTutorial()) {
     ArcheryBot pupil(session);
-    while (time::RealNow() < deadline && !session.Tap("CONTINUE")) pupil.Step();
+    while (time::Frame() < deadline && !session.Tap("CONTINUE")) pupil.Step();
     const int loads = scene::LoadCount();
     if (!session.WaitUntil([&] { return scene::LoadCount() > loads; })) return Outcome::Stuck;
   }
   ArcheryBot bot(session);
-  for (const Ref<TDManager> level = TDManager::instance; level && time::RealNow() < deadline;
+  for (const Ref<TDManager> level = TDManager::instance; level && time::Frame() < deadline;
        bot.Step()) {
     if (level->LevelCompletePanel->ActiveSelf()) return Outcome::Won;
     if (level->LevelFailedPanel->ActiveSelf()) return Outcome::Lost;
