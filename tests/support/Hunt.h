@@ -1,8 +1,5 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
-#include "clients/online/Analytics.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Ui.h"
@@ -11,7 +8,7 @@
 #include "game/selection/LevelSelection.h"
 #include "game/shared/Keys.h"
 #include "kit/FPSPlayer.h"
-#include "playtest/Session.h"
+#include "support/PlayedLevel.h"
 
 namespace fern {
 
@@ -23,15 +20,10 @@ struct HuntOptions {
   bool started = true;
 };
 
-// A level of the real jungle, with the remote flags fetched and the ads loaded. The test fails if
-// the engine catches a failure.
-class Hunt : public playtest::Session {
+// A level of the real jungle.
+class Hunt : public PlayedLevel {
  public:
-  explicit Hunt(const HuntOptions& options = {}) {
-    Wait(2);
-    Enter(options);
-  }
-  ~Hunt() { EXPECT_EQ(failures::Count(), 0); }
+  explicit Hunt(const HuntOptions& options = {}) { Enter(options); }
 
   void Enter(const HuntOptions& options) {
     store::SetString(keys::Animal, options.creature);
@@ -84,10 +76,6 @@ class Hunt : public playtest::Session {
   // A place on the ground straight ahead of the player, where all is open.
   Vec3 Ahead(float metres) const {
     return navigation::NearestPoint(level->ground.Player->TransformPoint({0, 0, metres})).value();
-  }
-
-  static int TimesLogged(std::string_view event) {
-    return static_cast<int>(std::ranges::count(FindFirst<Analytics>()->Events(), event));
   }
 
   Ref<GameManager> level;

@@ -48,6 +48,7 @@ int ChosenLevel() { return store::GetInt(keys::SurvivalSelectLevel); }
 // Puts one level's creatures on its field.
 struct GroupBuilder {
   Object& group;
+  const Object& start;
   int level;
   HitSlots slots;
   // What the fire-breathers aim at.
@@ -55,7 +56,8 @@ struct GroupBuilder {
 
   void Add(const Post& post) const {
     const Vec3 at = Spot(post.distance, post.bearing);
-    Object& creature = Place(TemplateOf(post.foe), at, LookRotation(Flat(Start() - at)), group);
+    Object& creature =
+        Place(TemplateOf(post.foe), at, LookRotation(Flat(start.Position() - at)), group);
     if (const auto dinosaur = creature.Get<AttackingAI>()) Equip(*dinosaur, post);
     if (const auto raptor = creature.Get<VelociraptorAI>()) Equip(*raptor);
     if (const auto fireBreather = creature.Get<FlameAI>()) Equip(*fireBreather);
@@ -63,11 +65,9 @@ struct GroupBuilder {
 
  private:
   Vec3 Spot(float distance, float bearing) const {
-    const Lookout& start = SurvivalGrounds().lookouts.at((level - 1) % SurvivalStartPoints);
-    return SurvivalGrounds().OnGround(start.position +
-                                      places::Bearing(start.yaw + bearing, distance));
+    const Vec3 at = start.TransformPoint(Euler(0, bearing, 0) * axis::Forward * distance);
+    return SurvivalGrounds().OnGround({at.x, at.z});
   }
-  Vec3 Start() const { return Spot(0, 0); }
 
   void Connect(HitFeedback& feedback) const {
     feedback.shotTextHandle = slots.shots;
@@ -88,7 +88,7 @@ struct GroupBuilder {
   void Equip(VelociraptorAI& raptor) const {
     Connect(raptor.feedback);
     raptor.bodyHitCounter = 3 + level / 2;
-    AddRaptorPath(raptor, Start());
+    AddRaptorPath(raptor, start);
   }
 
   void Equip(FlameAI& fireBreather) const {
@@ -107,8 +107,10 @@ void AddGroups(Level& level, const ShootingLevel& parts) {
   if (!IsLevelNumber(ChosenLevel())) return;
   // Low, since they tilt their whole bodies to it.
   Object& flameTarget = parts.player.object->AddChild("FlameTarget", axis::Up * 0.4F);
-  const GroupBuilder builder{*level.LevelServivalMode.at(ChosenLevel() - 1), ChosenLevel(),
-                             parts.screen.hits, flameTarget};
+  const int row = ChosenLevel() - 1;
+  const GroupBuilder builder{*level.LevelServivalMode.at(row),
+                             *level.PlayerSpawnPosition.at(row % SurvivalStartPoints),
+                             ChosenLevel(), parts.screen.hits, flameTarget};
   for (const Post& post : SurvivalGroup(ChosenLevel())) builder.Add(post);
 }
 

@@ -12,40 +12,48 @@ namespace {
 using enum FlameAI::Dinotype;
 namespace events = art::creature_events;
 
-constexpr float JetReach = 14;
-// Across a whole field.
-constexpr float FireballReach = 46;
-
 art::Species SpeciesOf(FlameAI::Dinotype kind) {
   return kind == BossDino ? art::Species::FireBoss : art::Species::FireBreather;
 }
 
-constexpr art::CreatureOptions Options{.runSpeed = 4, .biteDistance = 2.9F, .biteGap = 0.7F};
+// A boss neither runs nor bites.
+art::CreatureOptions OptionsOf(FlameAI::Dinotype kind) {
+  if (kind == BossDino) return {};
+  return {.runSpeed = 4, .biteDistance = 2.9F, .biteGap = 0.7F};
+}
 
 // The part that burns flies ahead at the speed of the flames, so a quick step aside avoids it.
 Object& AddFlameFront(Object& flame, float reach) {
   Object& front = flame.AddChild("Front");
   front.layer = layers::Trigger;
   front.Add<Collider>(Collider::Sphere{0.7F}).trigger = true;
-  front.Add<FlameDamage>().reach = reach;
-  front.Get<FlameDamage>()->speed = art::FireBreathSpeed;
+  auto& damage = front.Add<FlameDamage>();
+  damage.speed = art::FireBreathSpeed;
+  damage.reach = reach;
   return front;
 }
 
-void BuildJet(Object& flame, float reach) {
-  art::FireBreath(reach).build(flame);
-  AudioSource& voice = AddVoice(flame);
-  voice.clip = sounds::FireBreath();
-  voice.playOnEnable = true;
-  flame.Add<DestroyParticleAfterTime>();
+// The look with its sound, gone when both are over.
+Template Heard(const Template& effect, const AudioClip& sound) {
+  return {effect.name, [effect, sound](Object& root) {
+            effect.build(root);
+            AudioSource& voice = AddVoice(root);
+            voice.clip = sound;
+            voice.playOnEnable = true;
+            root.Add<DestroyParticleAfterTime>();
+          }};
 }
 
-Template FlameOf(FlameAI::Dinotype kind) {
-  return {"Flame", [kind](Object& flame) {
-            BuildJet(flame, JetReach);
-            Object& front = AddFlameFront(flame, kind == BossDino ? FireballReach : JetReach);
-            if (kind == BossDino) art::Fireball().build(front);
-          }};
+void BuildJet(Object& flame) {
+  constexpr float Reach = 14;
+  Heard(art::FireBreath(Reach), sounds::FireBreath()).build(flame);
+  AddFlameFront(flame, Reach);
+}
+
+// A short jet, which leaves the boss to be seen, and a ball that crosses the whole field.
+void BuildFireball(Object& flame) {
+  Heard(art::FireBreath(4), sounds::FireBreath()).build(flame);
+  art::Fireball().build(AddFlameFront(flame, 46));
 }
 
 // Each of the rules' four poses has a state, and any leads to any other.
@@ -65,22 +73,16 @@ Animator& AddAnimator(Object& root, const art::CreatureClips& clips) {
 
 // It is gone a second after its death, so it goes up in flames.
 void BurstOnFalling(Animator& animator, const art::Creature& creature) {
-  const Template burst{"Burst", [radius = creature.length * 0.55F](Object& root) {
-                         art::Explosion(radius).build(root);
-                         AudioSource& voice = AddVoice(root);
-                         voice.clip = sounds::Explosion();
-                         voice.playOnEnable = true;
-                         root.Add<DestroyParticleAfterTime>();
-                       }};
+  const Template burst = Heard(art::Explosion(creature.length * 0.55F), sounds::Explosion());
   animator.On(events::Fall, [burst, torso = creature.torso] { Spawn(burst, torso->Position()); });
 }
 
 void BuildFireBreather(Object& root, FlameAI::Dinotype kind) {
-  const art::Creature creature = AddDinosaurBody(root, SpeciesOf(kind), Options);
+  const art::Creature creature = AddDinosaurBody(root, SpeciesOf(kind), OptionsOf(kind));
   auto& ai = root.Add<FlameAI>();
   ai.DinoSelected = kind;
   ai.firePoint = creature.mouth;
-  ai.VFXs = {FlameOf(kind)};
+  ai.VFXs = {Template{"Flame", kind == BossDino ? BuildFireball : BuildJet}};
   ai.HealthBar = AddHealthBar(root, creature);
   ai.feedback = FeedbackOf(creature);
   if (kind == BossDino) {
@@ -106,6 +108,8 @@ Template FireBreather(FlameAI::Dinotype kind) {
           [kind](Object& root) { BuildFireBreather(root, kind); }};
 }
 
-void PrepareFireBreather(FlameAI::Dinotype kind) { art::PrepareCreature(SpeciesOf(kind), Options); }
+void PrepareFireBreather(FlameAI::Dinotype kind) {
+  art::PrepareCreature(SpeciesOf(kind), OptionsOf(kind));
+}
 
 }  // namespace fern::content

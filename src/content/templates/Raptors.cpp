@@ -30,13 +30,13 @@ struct Breed {
 };
 
 constexpr Breed Breeds[] = {
-    {doubleJump, "Velociraptor_Leaper", Species::Velociraptor, 1.25F, 7, 2.6F},
-    {doubleJumpRunAway, "Velociraptor_Raider", Species::Velociraptor, 1.1F, 10, 2.6F},
-    {scaredDino, "Velociraptor_Sprinter", Species::Velociraptor, 1.1F, 10, 3},
-    {singleJumpWalk, "Velociraptor_Springer", Species::Velociraptor, 1.25F, 5, 2.4F},
-    {normalAttack, "Velociraptor_Lurker", Species::Velociraptor, 1.1F, 8, 2.4F},
-    {runAndJump, "Velociraptor_Stalker", Species::Velociraptor, 1.25F, 5, 4.6F},
-    {whirlPoolDino, "Raptor_Prowler", Species::Raptor, 1.2F, 5, 4.6F},
+    {doubleJump, "Velociraptor_Leaper", Species::Velociraptor, 1.05F, 7, 2.6F},
+    {doubleJumpRunAway, "Velociraptor_Raider", Species::Velociraptor, 0.95F, 10, 2.6F},
+    {scaredDino, "Velociraptor_Sprinter", Species::Velociraptor, 0.95F, 10, 3},
+    {singleJumpWalk, "Velociraptor_Springer", Species::Velociraptor, 1.05F, 5, 2.4F},
+    {normalAttack, "Velociraptor_Lurker", Species::Velociraptor, 0.95F, 8, 2.4F},
+    {runAndJump, "Velociraptor_Stalker", Species::Velociraptor, 1.05F, 5, 4.6F},
+    {whirlPoolDino, "Raptor_Prowler", Species::Raptor, 1.1F, 5, 4.6F},
     {fastMovingJump, creature::SmallVelociraptor, Species::SmallRaptor, 1.3F, 10, 2.4F},
 };
 
@@ -74,13 +74,18 @@ void AddLeaps(Animator& animator, Variant variant) {
     }
   };
   if (variant == fastMovingJump) leapOn("jumpAttack", 0);
-  if (variant == singleJumpWalk || variant == scaredDino) leapOn("jump", 0);
+  if (variant == scaredDino) leapOn("jump", 0);
   if (variant == doubleJump || variant == doubleJumpRunAway) {
     leapOn("jump", 0);
     leapOn("doubleJump", 1);
   }
-  // Its rule eases it across, which takes longer.
-  if (variant == singleJumpWalk) animator.State(Leap).speed = 0.65F;
+  if (variant == singleJumpWalk) {
+    // It crouches first, as a warning, and its rule eases it across, which takes longer.
+    animator.AddTransition("Idle1", "Ready").When("jump");
+    const float warning = 1.8F / animator.State("Ready").Length();
+    animator.AddTransition("Ready", Leap).When("jump").When(Leaps, 0).After(warning).Fade(0.08F);
+    animator.State(Leap).speed = 0.65F;
+  }
   animator.AddTransition(Leap, "Run").Fade(0.1F);
 }
 
@@ -91,7 +96,7 @@ void AddBites(Animator& animator) {
       animator.AddTransition(from, state).When(parameter).When(Footwork::Moving, false);
     }
     animator.AddTransition(state, "Run").When(Footwork::Moving);
-    animator.AddTransition(state, "Ready").After(0.9F);
+    animator.AddTransition(state, "Ready");
   }
 }
 
@@ -178,11 +183,12 @@ void PrepareRaptor(Variant variant) {
   art::PrepareCreature(BreedOf(variant).species, OptionsOf(BreedOf(variant)));
 }
 
-void AddRaptorPath(VelociraptorAI& raptor, Vec3 goal) {
+void AddRaptorPath(VelociraptorAI& raptor, const Object& playerStart) {
   const Vec3 start = raptor.object.Position();
+  const Vec3 goal = playerStart.Position();
   const Quat facing = LookRotation(Flat(goal - start));
-  // Leaps go slantwise, since one that comes straight at the eye hardly shows.
-  const float side = raptor.object.SiblingIndex() % 4 < 2 ? 1 : -1;
+  // Leaps cross the player's view, since one that comes straight at the eye hardly shows.
+  const float side = playerStart.InverseTransformPoint(start).x > 0 ? 1 : -1;
   const auto before = [&](float distance, float aside) {
     return goal + facing * Vec3(aside * side, 0, -distance);
   };

@@ -6,17 +6,10 @@
 namespace fern {
 namespace {
 
-// Taps the button, sits through the video and closes it.
-void Watch(Hunt& hunt, std::string_view button) {
-  ASSERT_TRUE(hunt.WaitUntil([&] { return hunt.Tap(button); })) << button;
-  ASSERT_TRUE(hunt.WaitUntil([&] { return hunt.Tap("CloseAd"); })) << button;
-  hunt.Wait(0.5);
-}
-
 TEST(LevelOffers, DoubleCoinsPaysOnceAndCountsThePanelUp) {
   Hunt hunt({.level = 2});
   hunt.Win();
-  Watch(hunt, "DOUBLE COINS");
+  hunt.Watch("DOUBLE COINS");
   EXPECT_EQ(store::GetInt(keys::TotalCash), 160);
   EXPECT_FALSE(hunt.Tap("DOUBLE COINS"));
   const Text& coins = *hunt.level->panels.ScoreTextLComlete;
@@ -30,7 +23,7 @@ TEST(LevelOffers, DoubleCoinsPaysOnceAndCountsThePanelUp) {
 TEST(LevelOffers, SkippingALostLevelOpensTheNextAndLeaves) {
   Hunt hunt({.level = 4});
   hunt.RunOutTheClock();
-  Watch(hunt, "SKIP LEVEL");
+  hunt.Watch("SKIP LEVEL");
   EXPECT_EQ(store::GetInt("BORL5"), 1);
   EXPECT_TRUE(hunt.WaitUntil([] { return scene::ActiveName() == scenes::Menu; }));
 }
@@ -59,7 +52,7 @@ TEST(LevelOffers, EveryThirdLevelOffersTheSkinOfAFreeGunUntilItIsWon) {
     ASSERT_TRUE(hunt.WaitUntil([&] { return hunt.Tap("Close"); }));
     EXPECT_TRUE(hunt.level->objectivePanel->ActiveSelf());
     ASSERT_TRUE(offered(6, gun));
-    Watch(hunt, "GET SKIN");
+    hunt.Watch("GET SKIN");
     EXPECT_EQ(store::GetInt(key), 1);
     EXPECT_TRUE(hunt.level->objectivePanel->ActiveSelf());
     EXPECT_FALSE(offered(9, gun));
@@ -74,17 +67,17 @@ TEST(LevelOffers, TheFifthVideoStartsTheAdFreeDay) {
   Hunt hunt;
   hunt.Win();
   ASSERT_TRUE(hunt.Tap("NO ADS"));
-  for (int i = 0; i < 4; ++i) Watch(hunt, "WATCH");
+  for (int i = 0; i < 4; ++i) hunt.Watch("WATCH");
   EXPECT_EQ(hunt.level->offers.noOfAdsLeft->text, "4/5");
   EXPECT_FALSE(AdsManager::isAdsRemovedByReward);
-  Watch(hunt, "WATCH");
+  hunt.Watch("WATCH");
   EXPECT_TRUE(AdsManager::isAdsRemovedByReward);
   EXPECT_EQ(Hunt::TimesLogged("Removed_Ads_24_Hours_FreeMode"), 1);
   ASSERT_TRUE(hunt.Tap("OK"));
 
   // Meanwhile only the second network has videos, and skins come from the first.
   hunt.Wait(4);
-  Watch(hunt, "DOUBLE COINS");
+  hunt.Watch("DOUBLE COINS");
   EXPECT_EQ(store::GetInt(keys::TotalCash), 80);
   hunt.Enter({.level = 3, .started = false});
   ASSERT_TRUE(hunt.WaitUntil([&] { return hunt.Tap("GET SKIN"); }));

@@ -2,6 +2,7 @@
 
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
+#include "game/combat/creatures/FlameAI.h"
 #include "game/combat/weapons/PlayerWeapons.h"
 #include "game/combat/weapons/WeaponBehavior.h"
 #include "game/levelflow/GameManager.h"
@@ -44,6 +45,18 @@ float NearestDanger(const std::vector<Quarry>& quarry, Vec3 point) {
     if (!each.harmless) nearest = std::min(nearest, Distance(each.object->Position(), point));
   }
   return nearest;
+}
+
+// The way out of the path of a flame that has been in the air long enough to react to.
+std::optional<Vec3> Sidestep(Vec3 feet) {
+  std::optional<Vec3> way;
+  ForEachLive<FlameDamage>([&](const FlameDamage& flame) {
+    const Vec3 offset = flame.object.InverseTransformPoint(feet);
+    const bool noticed = Length(flame.object.LocalPosition()) > flame.speed * ReactionFrames / 60;
+    if (!noticed || offset.z < 0 || std::abs(offset.x) > 1.5F) return;
+    way = flame.object.Right() * (offset.x < -0.2F ? -1.0F : 1.0F);
+  });
+  return way;
 }
 
 const LevelPanels& Panels() {
@@ -142,6 +155,7 @@ void ShootingBot::Move(const std::vector<Quarry>& quarry) {
     const bool blind = !seen.empty() && !seen.front().inSight;
     const bool retreats = pressed && player->hitPoints < RetreatHealth;
     heading = retreats ? WayOut(quarry) : blind ? WayToTarget() : Vec3();
+    heading = Sidestep(player->object.Position()).value_or(heading);
   }
   const float yaw = player->cameraControl->object.EulerAngles().y;
   const Vec3 push = Euler(0, -yaw, 0) * heading;

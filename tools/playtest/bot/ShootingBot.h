@@ -14,7 +14,8 @@ class FPSPlayer;
 namespace fern::playtest {
 
 // Plays hunting and survival as a fair player would. It stands and shoots at whatever is nearest,
-// walks up to what it cannot hit, and gives ground only once it is badly hurt.
+// walks up to what it cannot hit, steps aside from flames, and gives ground only once it is badly
+// hurt.
 class ShootingBot {
  public:
   // For the level that is loaded.

@@ -1,7 +1,7 @@
-#include "engine/animation/Animator.h"
 #include "engine/store/Store.h"
 #include "game/combat/creatures/FlameAI.h"
 #include "game/combat/creatures/VelociraptorAI.h"
+#include "game/shared/GunRoster.h"
 #include "game/shared/Keys.h"
 #include "playtest/bot/Play.h"
 #include "playtest/tour/Tour.h"
@@ -12,6 +12,9 @@ namespace {
 Session& Enter(Tour& tour, int level) {
   Session& session = tour.Game();
   store::SetInt(keys::SurvivalSelectLevel, level);
+  store::SetInt(keys::G, Mp5Number);
+  // Or its offer would stop every third level.
+  store::SetInt(keys::Mp5GunSkin, 1);
   session.Load(scenes::Survival);
   return session;
 }
@@ -44,7 +47,7 @@ void VisitSurvival(Tour& tour) {
   Film(
       tour, Enter(tour, 4), "survival-spring", [] { return IsLeaping(20); }, 0.18);
   Film(
-      tour, Enter(tour, 5), "survival-leap", [] { return IsLeaping(22); }, 0.11);
+      tour, Enter(tour, 5), "survival-leap", [] { return IsLeaping(19); }, 0.1);
   Film(tour, Enter(tour, 6), "survival-fire", IsAflame, 0.14);
   Film(
       tour, Enter(tour, 10), "survival-boss", [] { return time::Now() > 2 && IsAflame(); }, 0.3);

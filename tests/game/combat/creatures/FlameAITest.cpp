@@ -1,0 +1,97 @@
+#include "engine/physics/Collider.h"
+#include "game/combat/creatures/FlameAI.h"
+#include "game/combat/weapons/CreatureHits.h"
+#include "game/shared/Layers.h"
+#include "support/Survival.h"
+
+namespace fern {
+namespace {
+
+using Level = Survival::Level;
+
+bool IsAflame() { return static_cast<bool>(FindFirst<FlameDamage>()); }
+
+TEST(FlameAI, ChasesToTenMetresAndEachFlameBurnsOnceUnlessItIsDodged) {
+  Survival game(0);
+  auto& drake = game.Meet<FlameAI>(6, "FireBreather");
+  ASSERT_TRUE(game.WaitUntil(IsAflame));
+  EXPECT_NEAR(game.DistanceTo(drake), 10, 0.7F);
+  game.Wait(1.55);
+  EXPECT_EQ(game.Health(), 93);
+  game.Wait(0.1);
+  game.level->Player->SetPosition(game.level->Player->Position() + drake.object.Right() * 2.0F);
+  game.Wait(1.4);
+  EXPECT_EQ(game.Health(), 93);
+}
+
+TEST(FlameAI, BitesInsteadFromCloseBy) {
+  Survival game(0);
+  game.StandOff(game.Meet<FlameAI>(6, "FireBreather"), 2.5F);
+  ASSERT_TRUE(game.WaitUntil([&] { return game.Health() == 93; }));
+  EXPECT_FALSE(IsAflame());
+}
+
+TEST(FlameAI, HealsFarFromThePlayerUnlessAShotHasSetItChasing) {
+  Survival game(0);
+  auto& drake = game.Meet<FlameAI>(9, "FireBreather");
+  drake.HealthBar->SetFillAmount(0.5F);
+  game.Wait(1);
+  EXPECT_EQ(drake.HealthBar->FillAmount(), 1);
+  EXPECT_GT(game.DistanceTo(drake), 37);
+  ShootDinosaur(drake.object, 0, /*longGun=*/true);
+  ASSERT_TRUE(game.WaitUntil([&] { return game.DistanceTo(drake) < 20; }));
+  EXPECT_FLOAT_EQ(drake.HealthBar->FillAmount(), 0.75F);
+}
+
+TEST(FlameAI, ABossSeesFarOnlyFromAHitUntilThePlayerTakesCover) {
+  Survival game(0);
+  auto& boss = game.Meet<FlameAI>(20, "FireBoss");
+  const Vec3 post = boss.object.Position();
+  EXPECT_FALSE(game.WaitUntil(IsAflame, 3));
+  boss.BodyDeath();
+  ASSERT_TRUE(game.WaitUntil([&] { return game.Health() == 93; }));
+
+  Object& rock = NewObject("Rock", Lerp(game.level->Player->Position(), post, 0.1F));
+  rock.layer = layers::SightBlocker;
+  rock.Add<Collider>(Collider::Box{{3, 8, 3}});
+  game.Wait(4);
+  Destroy(rock);
+  game.Wait(4);
+  EXPECT_EQ(game.Health(), 93);
+
+  game.StandOff(boss, 25);
+  EXPECT_TRUE(game.WaitUntil([&] { return game.Health() == 86; }));
+  EXPECT_EQ(boss.object.Position(), post);
+}
+
+TEST(FlameAI, UsesItsFlamesInTurnAndTheLastTwice) {
+  Survival game(0);
+  auto& drake = game.Meet<FlameAI>(9, "FireBreather");
+  std::string order;
+  drake.VFXs.clear();
+  for (const char digit : {'0', '1', '2'}) {
+    drake.VFXs.push_back({"Flame", [&order, digit](Object&) { order += digit; }});
+  }
+  for (int i = 0; i < 8; ++i) drake.SpawnVFX();
+  EXPECT_EQ(order, "12201220");
+}
+
+TEST(FlameAI, AKillCountsOnceAndGivesExperienceButNoRunningScore) {
+  Survival game(0);
+  const Ref drake(game.Meet<FlameAI>(9, "FireBreather"));
+  drake->HealthBar->SetFillAmount(0.01F);
+  drake->HeadDeath();
+  EXPECT_EQ(Level::AnimalKilled, 0);
+  drake->HealthBar->SetFillAmount(0);
+  drake->HeadDeath();
+  drake->BodyDeath();
+  EXPECT_EQ(Level::AnimalKilled, 1);
+  EXPECT_EQ(Level::HeadShots, 1);
+  EXPECT_EQ(store::GetInt(keys::TotalXP), 10);
+  EXPECT_EQ(game.level->purse.Score, 0);
+  game.Wait(1.1);
+  EXPECT_FALSE(drake);
+}
+
+}  // namespace
+}  // namespace fern

@@ -1,0 +1,121 @@
+#include "engine/physics/Physics.h"
+#include "game/combat/creatures/VelociraptorAI.h"
+#include "game/levelflow/GameManager.h"
+#include "game/shared/Layers.h"
+#include "support/Survival.h"
+
+namespace fern {
+namespace {
+
+using Level = Survival::Level;
+
+// Counts its leaps, and checks in every frame that it is on the ground and out of the player.
+struct Watcher {
+  Watcher(Survival& game, VelociraptorAI& raptor) : game(game) {
+    game.afterFrame = [this, &raptor] {
+      const bool inAir = raptor.rig.IsIn(VelociraptorAI::LeapState);
+      leaps += inAir && !std::exchange(wasInAir, inAir);
+      wasInAir = inAir;
+      highest = std::max(highest, std::abs(raptor.object.Position().y));
+      nearest = std::min(nearest, this->game.DistanceTo(raptor));
+    };
+  }
+  ~Watcher() {
+    game.afterFrame = {};
+    EXPECT_LT(highest, 0.05F);
+    EXPECT_GT(nearest, 2);
+  }
+
+  Survival& game;
+  int leaps = 0;
+  bool wasInAir = false;
+  float highest = 0;
+  float nearest = 100;
+};
+
+TEST(VelociraptorAI, EachVariantWaitsForItsRangeAndThenComesOverTheGroundToBite) {
+  const struct {
+    int level;
+    std::string_view name;
+    // 0 for one that sets off at once.
+    float range;
+    int leaps;
+  } cases[] = {{5, "Velociraptor_Leaper", 0, 2},   {8, "Velociraptor_Raider", 0, 2},
+               {7, "Velociraptor_Sprinter", 0, 1}, {4, "Velociraptor_Springer", 20, 1},
+               {3, "Velociraptor_Stalker", 20, 0}, {19, "Raptor_Prowler", 20, 0},
+               {8, "Velociraptor_Lurker", 13, 0},  {7, "Velociraptor_Small", 8, 1}};
+  Survival game(0);
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    auto& raptor = game.Meet<VelociraptorAI>(each.level, each.name);
+    const Watcher watcher(game, raptor);
+    if (each.range > 0) {
+      game.StandOff(raptor, each.range + 0.5F);
+      game.Wait(1);
+      EXPECT_NEAR(game.DistanceTo(raptor), each.range + 0.5F, 0.1F);
+      game.StandOff(raptor, each.range - 0.5F);
+    }
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Health() < 100; }));
+    EXPECT_EQ(game.Health(), 93);
+    game.Wait(0.5);
+    EXPECT_LT(game.DistanceTo(raptor), 5);
+    const Vec3 toPlayer = Normalized(game.level->Player->Position() - raptor.object.Position());
+    EXPECT_GT(glm::dot(raptor.object.Forward(), toPlayer), 0.95F);
+    EXPECT_EQ(watcher.leaps, each.leaps);
+  }
+}
+
+TEST(VelociraptorAI, BitesOnlyWhileThePlayerStaysAndTheSmallOneOnlyOnce) {
+  Survival game(0);
+  auto& lurker = game.Meet<VelociraptorAI>(8, "Velociraptor_Lurker");
+  game.StandOff(lurker, 4);
+  ASSERT_TRUE(game.WaitUntil([&] { return game.Health() == 86; }));
+  game.StandOff(lurker, 14);
+  game.Wait(6);
+  EXPECT_EQ(game.Health(), 86);
+
+  auto& small = game.Meet<VelociraptorAI>(7, "Velociraptor_Small");
+  game.StandOff(small, 7);
+  game.Wait(3);
+  game.StandOff(small, 6);
+  game.Wait(3);
+  EXPECT_NEAR(game.DistanceTo(small), 6, 0.1F);
+  EXPECT_EQ(game.Health(), 93);
+}
+
+TEST(VelociraptorAI, FleesAlongItsPathBeforeTheLastBodyHitWhichAloneScores) {
+  Survival game(0);
+  auto& raptor = game.Meet<VelociraptorAI>(5, "Velociraptor_Leaper");
+  game.Wait(5);
+  raptor.bodyHitCounter = 2;
+  raptor.BodyDeath();
+  game.Wait(4);
+  EXPECT_LT(Distance(raptor.object.Position(), raptor.specialPath->Child(1).Position()), 0.5F);
+  EXPECT_FALSE(raptor.rig.IsIn("Run")) << "it runs on the spot";
+  EXPECT_EQ(game.level->purse.Score, 0);
+
+  raptor.BodyDeath();
+  raptor.BodyDeath();
+  raptor.HedDeath();
+  EXPECT_EQ(Level::AnimalKilled, 1);
+  EXPECT_EQ(Level::BodyShots, 1);
+  EXPECT_EQ(game.level->purse.Score, 40);
+}
+
+TEST(VelociraptorAI, AHeadHitKillsAndTheFallenBodyDoesNotShieldWhatIsBehindIt) {
+  Survival game(0);
+  const Ref raptor(game.Meet<VelociraptorAI>(3, "Velociraptor_Stalker"));
+  const Vec3 chest = raptor->object.Get<Collider>()->Center();
+  raptor->HedDeath();
+  EXPECT_EQ(Level::HeadShots, 1);
+  EXPECT_EQ(GameManager::HeadShots, 1);
+  EXPECT_EQ(game.level->purse.Score, 80);
+  EXPECT_EQ(store::GetInt(keys::TotalXP), 0);
+  game.Wait(2);
+  EXPECT_FALSE(physics::Linecast(raptor->MainCam->Position(), chest, layers::Shootable));
+  game.Wait(3.1);
+  EXPECT_FALSE(raptor);
+}
+
+}  // namespace
+}  // namespace fern
