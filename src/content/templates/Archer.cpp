@@ -83,7 +83,7 @@ Animator& AddArcherStates(Object& root, const art::Archer& body) {
   animator.AddState("Idle", body.idle);
   animator.AddState("Aim", body.aim);
   animator.AddState("Reloading", body.reload);
-  animator.AddTransition("Idle", "Aim").When("Aiming").Fade(0.12F);
+  animator.AddTransition("Idle", "Aim").When("Aiming").Fade(art::DrawSeconds);
   animator.AddTransition("Aim", "Reloading").When("Aiming", false).Fade(0.05F);
   animator.AddTransition("Reloading", "Idle").Fade(0.1F);
   return animator;

@@ -1,17 +1,16 @@
 #pragma once
 
+#include "content/art/humanoids/Bow.h"
 #include "engine/animation/Clip.h"
 #include "engine/core/Asset.h"
 #include "engine/scene/Scene.h"
 
-// The archer, the goblins and their arrows: looks and clips only. None has a collider but the
+// The archer and the goblins: looks and clips only. None has a collider but the
 // ragdoll.
 namespace fern::art {
 
-enum class ArrowLook { Plain, Fire, Ice };
-
-// A child whose origin is the nock. Its head lies 0.95 m along its -y axis.
-Object& AddArrow(Object& parent, ArrowLook look);
+// In blue, with a red feathered cap; in an orange hood; in steel and fur, with a white beard.
+enum class Outfit { Ranger, Ember, Warden };
 
 // About 2.3 m tall, to read from 15 m away. He stands on the root's origin and shoots along its x
 // axis; the camera sees him from behind and from his right, which is -z.
@@ -37,10 +36,10 @@ struct Archer {
   Asset<Clip> reload;
 };
 
-Archer AddArcher(Object& root);
+Archer AddArcher(Object& root, Outfit outfit = Outfit::Ranger);
 
 // Spawned in the archer's place as the tower collapses under him. It falls and comes to rest.
-Template ArcherRagdoll();
+Template ArcherRagdoll(Outfit outfit = Outfit::Ranger);
 
 enum class GoblinKind { Scout, Slinger };
 
@@ -59,7 +58,7 @@ Goblin AddGoblin(Object& root, GoblinKind kind);
 // A child whose origin is the head, pointing along z.
 Object& AddGoblinArrow(Object& parent);
 
-// Starts making every mesh and clip, for the scene's `prepare`.
-void PrepareHumanoids();
+// Starts making the meshes and clips of that archer and of the goblins, for the scene's `prepare`.
+void PrepareHumanoids(Outfit outfit = Outfit::Ranger);
 
 }  // namespace fern::art
