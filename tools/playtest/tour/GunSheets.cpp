@@ -63,7 +63,7 @@ void VisitGunRack(Tour& tour) {
   for (int gun = 1; gun <= GunCount; ++gun) rack.Add(studio.Display(art::DisplayGun(gun)));
   tour.Save("gun-rack", rack);
   ContactSheet skins(3, 2);
-  for (int skin = 0; skin < art::GunSkinCount; ++skin) {
+  for (int skin = 0; skin <= art::RewardSkin; ++skin) {
     for (const int gun : {ShotgunNumber, Mp5Number, 10}) {
       skins.Add(studio.Display(art::DisplayGun(gun, skin)));
     }
@@ -96,6 +96,12 @@ void VisitGunClips(Tour& tour) {
       frames.Add(studio.Shoot(clip, phase));
   }
   tour.Save("gun-clips", frames);
+  ContactSheet close(2, 1);
+  for (const auto& [gun, phase] : {std::pair{9, 0.0F}, {4, 0.22F}, {1, 0.55F}, {16, 0.27F}}) {
+    studio.Hold(gun);
+    close.Add(studio.Shoot(clips::Reload, phase));
+  }
+  tour.Save("gun-hands", close);
 }
 
 }  // namespace fern::playtest

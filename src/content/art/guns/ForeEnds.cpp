@@ -15,12 +15,16 @@ void Grooved(Workbench& b, Stuff stuff, Span z, Span radius, float y, float pitc
   b.Turned(stuff, profile, {0, y}, 10);
 }
 
-void Pump(Workbench& b, const GunDesign& gun) {
-  const auto [from, to] = gun.ForeEndSpan();
+void ShellTube(Workbench& b, const GunDesign& gun) {
   const float cap = gun.barrelTip - 60;
-  b.Rod(Steel, {from, cap}, 11, {0, -26});
+  b.Rod(Steel, {gun.receiver.front, cap}, 11, {0, -26});
   b.Rod(Bright, {cap, cap + 16}, 12.5F, {0, -26});
   b.Block(Steel, {cap - 26, cap - 10}, {-32, 6}, 25, 3);
+}
+
+void Pump(Workbench& b, const GunDesign& gun) {
+  const auto [from, to] = gun.ForeEndSpan();
+  ShellTube(b, gun);
   b.bone = Bone::Action;
   Grooved(b, Furniture, {from + 66, to}, {24, 22}, -24, 16);
   b.Pair(Bright, {from - 10, from + 70}, {-22, -15}, 2, 13);
@@ -31,7 +35,9 @@ void Shielded(Workbench& b, const GunDesign& gun) {
   b.Block(Frame, shield, {-6, 18}, 31, 6);
   b.Row(Hollow, {shield.from + 14, shield.to - 8}, {3, 11}, 31.8F, 14, 24);
   b.Row(Hollow, {shield.from + 14, shield.to - 8}, {17, 18.4F}, 8, 14, 24);
-  Pump(b, gun);
+  ShellTube(b, gun);
+  b.Block(Furniture, gun.ForeEndSpan(), {-47, -2}, 44, 9);
+  b.Row(FurnitureRecess, {shield.from + 20, gun.foreEndTip - 14}, {-35, -14}, 44.8F, 6, 16);
 }
 
 void Tapered(Workbench& b, const GunDesign& gun) {
@@ -125,7 +131,7 @@ void TopRail(Workbench& b, const GunDesign& gun) {
 }
 
 const ForeEnd PumpSlide{-47, Pump};
-const ForeEnd ShieldedSlide{-47, Shielded};
+const ForeEnd ShieldedGuard{-47, Shielded};
 const ForeEnd TaperedGuard{-30, Tapered};
 const ForeEnd GasTubeGuard{-27, GasTube};
 const ForeEnd RibbedGuard{-25, Ribbed};

@@ -5,16 +5,16 @@
 namespace fern::art::guns {
 namespace {
 
-constexpr unsigned Black = 0x484B52, Blued = 0x56607A, Grey = 0x7C828C, White = 0xF4F6F8,
+constexpr unsigned Black = 0x484B52, Blued = 0x56607A, Grey = 0x7C828C, White = 0xD0D6DE,
                    Tan = 0xD8B47C, Olive = 0x74844C, Gold = 0xFFC840;
 
 // clang-format off
 const std::array<GunDesign, GunCount>& Designs() {
   static const std::array<GunDesign, GunCount> designs{{
-    {ShotgunReceiver, SportingStock, PumpSlide, LooseShell, BeadSight, Crown,
+    {PumpReceiver, SportingStock, PumpSlide, LooseShell, BeadSight, Crown,
      370, 600, {Blued, 0xB06A34, true}},
     {TubeReceiver, FixedStock, TaperedGuard, StickMagazine, HoodedSight, Crown,
-     300, 345, {0x68707E, 0x44464A}, {PistolGrip}},
+     300, 345, {0x66748C, 0x4C4E50}, {PistolGrip}},
     {StampedReceiver, PlankStock, GasTubeGuard, BananaMagazine, NotchSight, Crown,
      320, 530, {0x5C6068, 0xC86C30, true}, {PistolGrip}},
     {CarbineReceiver, SlidingStock, RibbedGuard, RifleMagazine, HandleSight, FlashHider,
@@ -35,10 +35,10 @@ const std::array<GunDesign, GunCount>& Designs() {
      440, 610, {Grey, 0x4C6C54}, {PistolGrip}},
     {WedgeReceiver, WireStock, VentedGuard, DrumMagazine, ReflexSight, Compensator,
      270, 290, {0x6484AC, Black}, {PistolGrip}},
-    {ShotgunReceiver, SlidingStock, ShieldedSlide, LooseShell, ReflexSight, Choke,
+    {SelfLoadingReceiver, SlidingStock, ShieldedGuard, LooseShell, ReflexSight, Choke,
      360, 500, {Black, 0xF08428}, {PistolGrip, ShellSaddle}},
     {TubeReceiver, WireStock, SilencedGuard, StickMagazine, TubeSight, Crown,
-     300, 450, {0xD4DAE0, 0x2C9CA8}, {PistolGrip}},
+     300, 450, {0xBCC4CE, 0x2C9CA8}, {PistolGrip}},
     {StampedReceiver, SkeletonStock, SlottedGuard, BananaMagazine, HoloSight, Compensator,
      390, 490, {Black, 0xD03430}, {PistolGrip, TopRail, Torch}},
     {BullpupReceiver, BullpupButt, SlottedGuard, LongMagazine, HoloSight, Silencer,
@@ -53,7 +53,7 @@ const std::array<GunDesign, GunCount>& Designs() {
 // clang-format on
 
 void AddBarrel(Workbench& bench, const GunDesign& gun) {
-  const bool heavy = gun.receiver.cycle != Cycle::Automatic;
+  const bool heavy = gun.TakesShells() || gun.receiver.cycle == Cycle::Bolt;
   bench.Rod(Steel, {gun.receiver.front, gun.barrelTip}, heavy ? 11.5F : 9);
   bench.origin = {0, 0, gun.barrelTip};
   gun.muzzle.build(bench, gun);
@@ -64,8 +64,10 @@ void AddBarrel(Workbench& bench, const GunDesign& gun) {
 
 const GunDesign& DesignOf(int gun) { return Designs().at(gun - 1); }
 
+bool GunDesign::TakesShells() const { return &magazine == &LooseShell; }
+
 Vec3 GunDesign::Support() const {
-  const float reach = receiver.cycle == Cycle::Pump ? 145 : 95;
+  const float reach = TakesShells() ? 145 : 95;
   return {0, foreEnd.belly, std::min(receiver.front + reach, foreEndTip - 62)};
 }
 

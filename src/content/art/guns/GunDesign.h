@@ -73,6 +73,7 @@ struct GunDesign {
   std::vector<Part> extras;
 
   Span ForeEndSpan() const { return {receiver.front, foreEndTip}; }
+  bool TakesShells() const;
   float SightLine() const { return receiver.deck + sight.rise; }
   float MuzzleTip() const { return barrelTip + muzzle.length; }
   // Where the left hand rests, and where it takes the magazine.
@@ -85,11 +86,11 @@ struct GunDesign {
 const GunDesign& DesignOf(int gun);
 
 extern const Receiver CarbineReceiver, StampedReceiver, TubeReceiver, BattleReceiver,
-    MouldedReceiver, BullpupReceiver, WedgeReceiver, ShotgunReceiver, BoltReceiver,
-    HeavyBoltReceiver;
+    MouldedReceiver, BullpupReceiver, WedgeReceiver, PumpReceiver, SelfLoadingReceiver,
+    BoltReceiver, HeavyBoltReceiver;
 extern const Stock SportingStock, PlankStock, FixedStock, SlidingStock, SkeletonStock, WireStock,
     BootStock, MarksmanStock, BullpupButt;
-extern const ForeEnd PumpSlide, ShieldedSlide, TaperedGuard, GasTubeGuard, RibbedGuard, RailedGuard,
+extern const ForeEnd PumpSlide, ShieldedGuard, TaperedGuard, GasTubeGuard, RibbedGuard, RailedGuard,
     SlottedGuard, VentedGuard, SportingForeEnd, SilencedGuard;
 extern const Magazine LooseShell, StickMagazine, BananaMagazine, RifleMagazine, LongMagazine,
     SmokedMagazine, BoxMagazine, DrumMagazine;

@@ -28,16 +28,16 @@ void AddTrack(Clip& clip, std::string_view name, Vec3 rest, Poses poses) {
   clip.Move(name, positions).Turn(name, angles);
 }
 
-// The forearm joins the wrist to an elbow that stays put however the gun turns.
+// The forearm follows the wrist, but turns with neither the hand nor the gun.
 void AddArm(Clip& clip, const Arm& arm, Vec3 rest, const Poses& poses) {
   AddTrack(clip, arm.hand, rest, poses);
   const Clip::Track rig = clip.TrackOf(RigName), hand = clip.TrackOf(arm.hand);
   Clip::Track& forearm = clip.TrackOf(arm.forearm);
   for (size_t i = 0; i < hand.positions.size(); ++i) {
     const Vec3 wrist = hand.positions[i] + hand.rotations[i] * arm.wrist * Millimetre;
-    const Vec3 elbow = glm::inverse(rig.rotations[i]) * (arm.elbow * Millimetre);
+    const Vec3 elbow = glm::inverse(rig.rotations[i]) * arm.towardsElbow;
     forearm.positions.push_back(wrist);
-    forearm.rotations.push_back(LookRotation(elbow - wrist, axis::Forward));
+    forearm.rotations.push_back(LookRotation(elbow, axis::Forward));
   }
 }
 
@@ -75,7 +75,7 @@ Motion KickAndPump() {
 }
 
 Motion KickAndBolt() {
-  const Vec3 lifted{0, 0, 62}, back{0, 0, -62}, knob{46, 56, -48}, raised{36, 104, -48};
+  const Vec3 lifted{0, 0, 62}, back{0, 0, -62}, knob{50, 48, -36}, raised{46, 88, -36};
   return {.rig = {{0.05F, {0, 8, -40}, {-5, 0, 1}}, {0.3F, {-10, 0, 20}, {-2, -3, 9}},
                   {0.55F, {-12, -2, 12}, {-3, -4, 13}}, {0.78F, {-8, 0, 22}, {-1, -2, 8}}},
           .right = {{0.12F}, {0.28F, knob}, {0.38F, raised}, {0.52F, raised + back},
@@ -84,17 +84,17 @@ Motion KickAndBolt() {
 }
 
 Motion ChangeMagazine(const GunDesign& gun) {
-  // The gun is held out so that its well is in the same place in view, wherever it is on the gun.
+  // A gun that is loaded behind its grip has to be held further out and round.
   const float behind = 86 - gun.receiver.well;
-  const Vec3 shown = Vec3(-30, 85, 50) + behind * Vec3(-0.25F, 0.2F, 0.7F);
-  const Vec3 turned{-14, -24, -30}, clear{0, -70, 6}, pouch{-10, -400, -130};
+  const Vec3 shown = Vec3(-22, 72, 50) + behind * Vec3(-0.05F, 0.2F, 0.35F);
+  const Vec3 turned{-14, -24 - behind * 0.06F, -30}, clear{0, -70, 6}, pouch{-10, -400, -130};
   const Poses path{{0.18F}, {0.22F}, {0.3F, clear, {-5, 0, 0}}, {0.44F, pouch, {-25, 0, 0}},
                    {0.5F, pouch, {-25, 0, 0}}, {0.65F, clear, {-6, 0, 0}}, {0.7F, clear * 0.6F},
                    {0.75F}, {0.8F}};
   return {.rig = {{0.18F, shown, turned}, {0.3F, shown - Vec3(0, 10, 0), turned + Vec3(3, 0, 2)},
                   {0.5F, shown, turned + Vec3(-1, 0, -3)}, {0.7F, shown, turned},
                   {0.76F, shown + Vec3(4, 14, 0), turned + Vec3(-4, 0, -3)}, {0.84F, shown * 0.85F, turned * 0.85F}},
-          .left = Carrying(gun, path, {-15, -8, 0}, {-78, -75, 0}),
+          .left = Carrying(gun, path, {-20, -8, 0}, {-78, -75, 0}),
           .magazine = path,
           .action = {{0.8F}, {0.85F, {0, 0, -55}}, {0.89F}}};
 }
@@ -129,7 +129,7 @@ Clip FireClip(const GunDesign& gun) {
 }
 
 Clip ReloadClip(const GunDesign& gun) {
-  if (&gun.magazine == &LooseShell) return Record(gun, LoadShell(gun));
+  if (gun.TakesShells()) return Record(gun, LoadShell(gun));
   Motion motion = ChangeMagazine(gun);
   if (gun.receiver.cycle == Cycle::Bolt) motion.action.clear();
   return Record(gun, motion);

@@ -12,7 +12,7 @@ using namespace guns;
 
 // In the order of Finish.
 const std::array<Material, FinishCount> Finishes{{
-    {.gloss = 0.42F, .metal = 0.45F},
+    {.gloss = 0.36F, .metal = 0.45F},
     {.gloss = 0.62F, .metal = 0.8F},
     {.gloss = 0.2F},
     {.unlit = true},
@@ -38,7 +38,7 @@ Surfaces AddSurfaces(Object& rig, const GunDesign& design) {
 // A skin that has been put on already stays.
 void Dress(const Surfaces& surfaces, int gun, int skin) {
   for (int finish = 0; finish < FinishCount; ++finish) {
-    // Building the whole gun for each takes less time than it would take memory to keep a copy.
+    // A gun is quick to build, so each mesh builds its own rather than keep a shared copy alive.
     surfaces[finish]->mesh = {fmt::format("gun {} finish {}", gun, finish),
                               [=] { return DesignOf(gun).Build()[finish]; }};
   }
@@ -106,7 +106,7 @@ HeldGun AddHeldGun(Object& parent, int gun) {
           .muzzle = muzzle,
           .ejectionPort = rig.AddChild("Port", {0.025F, 0.005F, 0.08F}),
           .muzzleFlash = AddMuzzleFlash(muzzle),
-          .hipPosition = {0.15F, -0.085F - sightLine * 0.5F, 0.42F},
+          .hipPosition = {0.14F, -0.08F - sightLine * 0.5F, 0.42F},
           .aimPosition = {0, -sightLine, 0.24F}};
 }
 

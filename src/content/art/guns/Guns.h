@@ -7,8 +7,8 @@ namespace fern::art {
 
 // The shop's skins; 0 is the factory finish.
 inline constexpr int GunSkinCount = 5;
-// The skin that a video wins for the shotgun and the MP5.
-inline constexpr int RewardSkin = 4;
+// The skin that a video wins for the shotgun and the MP5. The shop does not sell it.
+inline constexpr int RewardSkin = GunSkinCount;
 
 // For the material of a gun's `body`.
 Texture GunSkin(int gun, int skin);

@@ -10,8 +10,8 @@ namespace {
 
 using shapes::Shade;
 
-const Color Leather = Rgb(0x8C8868);
-const Color Armour = Rgb(0x34322F);
+const Color Leather = Rgb(0x565850);
+const Color Armour = Rgb(0x343634);
 
 // Knuckle, two joints and tip.
 using Finger = std::array<Vec3, 4>;
@@ -42,7 +42,7 @@ class GloveMaker {
 
   Mesh Make() const {
     Mesh glove = sculpture.MeshHalf(2.4F * Enlarged);
-    shapes::Reduce(glove, 900);
+    shapes::Reduce(glove, 740);
     for (Vertex& vertex : glove.vertices) Finish(vertex);
     AddPads(glove);
     return shapes::Transformed(glove, Compose({}, {}, Vec3(Millimetre)));
@@ -75,7 +75,7 @@ class GloveMaker {
   static void AddPad(Mesh& glove, Vec3 from, Vec3 to, Vec3 out, float height) {
     const Vec3 along = Normalized(to - from);
     const Vec3 up = Normalized(out - along * glm::dot(out, along));
-    shapes::Append(glove, shapes::Ellipsoid({7.5F, 4.5F, Distance(from, to) * 0.36F}, 6),
+    shapes::Append(glove, shapes::Ellipsoid({8, 4.5F, Distance(from, to) * 0.42F}, 6),
                    Compose((from + to) / 2.0F + up * height, LookRotation(along, up)), Armour);
   }
 
@@ -85,14 +85,16 @@ class GloveMaker {
       AddPad(glove, f[0], f[1], f[1] - f[3], 7);
     }
     const Finger& thumb = grasp.thumb;
-    AddPad(glove, thumb[1], thumb[2], {-1, 0.6F, 0}, 8.5F);
+    const Vec3 outside{-1, 0.6F, -0.3F};
+    AddPad(glove, thumb[1], thumb[2], outside, 8.5F);
+    AddPad(glove, thumb[2], thumb[3], outside, 7.5F);
   }
 
   Grasp grasp;
   Sculpture sculpture;
 };
 
-const Vec3 RightWrist{20, -98, -128};
+const Vec3 RightWrist{32, -98, -122};
 const Vec3 LeftWrist{-30, -36, -58};
 
 // clang-format off
@@ -107,9 +109,9 @@ Mesh RightGlove() {
 
 Mesh LeftGlove() {
   return GloveMaker({LeftWrist, {0.2F, -1, 0},
-      {{{{{10, -14, 38}, {33, 6, 54}, {33, 34, 60}, {22, 52, 62}}},
-        {{{16, -15, 17}, {35, 8, 31}, {34, 38, 37}, {21, 56, 39}}},
-        {{{19, -15, -4}, {35, 7, 9}, {34, 35, 14}, {23, 53, 16}}},
+      {{{{{10, -14, 38}, {33, 6, 54}, {34, 32, 60}, {26, 47, 62}}},
+        {{{16, -15, 17}, {35, 8, 31}, {35, 35, 37}, {26, 50, 39}}},
+        {{{19, -15, -4}, {35, 7, 9}, {35, 33, 14}, {27, 48, 16}}},
         {{{19, -15, -24}, {34, 2, -13}, {34, 25, -8}, {28, 42, -6}}}}},
       {{{-30, -14, -26}, {-36, 8, 2}, {-34, 23, 30}, {-30, 30, 56}}}}).Make();
 }
@@ -129,19 +131,21 @@ void Crumple(Mesh& cloth) {
 
 }  // namespace
 
-const Arm RightArm{"Right hand", "Right forearm", RightWrist, {150, -230, -370}, RightGlove};
-const Arm LeftArm{"Left hand", "Left forearm", LeftWrist, {-210, -250, -70}, LeftGlove};
+const Arm RightArm{"Right hand", "Right forearm", RightWrist, {190, -150, -210}, RightGlove};
+const Arm LeftArm{"Left hand", "Left forearm", LeftWrist, {-170, -200, -220}, LeftGlove};
 
 Mesh MakeSleeve() {
   const auto at = [](float z, float radius, Color color = colors::White) {
     return shapes::Knot{{0, 0, z}, radius, color};
   };
-  const std::vector cloth{at(46, 30), at(80, 37), at(130, 41), at(220, 46), at(560, 54)};
-  Mesh sleeve = shapes::Tube(shapes::Smoothed(cloth, 4), 12, shapes::Ends::Open);
+  const std::vector cloth{at(46, 30), at(80, 37), at(130, 41), at(210, 46), at(520, 54)};
+  Mesh sleeve = shapes::Tube(shapes::Smoothed(cloth, 3), 12, shapes::Ends::Open);
   Crumple(sleeve);
   using shapes::Append;
   Append(sleeve, shapes::Tube({at(-18, 10), at(-8, 22), at(6, 25), at(46, 26)}, 12), Leather);
-  Append(sleeve, shapes::Tube({at(9, 27.5F), at(27, 28.5F)}, 12), Armour);
+  Append(sleeve, shapes::Tube({at(9, 27.5F), at(24, 28.5F)}, 12), Armour);
+  Append(sleeve, shapes::Tube({at(14, 28.6F), at(19, 28.9F)}, 12, shapes::Ends::Open),
+         Rgb(0xD8641C));
   Append(sleeve, shapes::Tube({at(38, 31), at(44, 34), at(60, 36)}, 12), Rgb(0x3E4A2C));
   return shapes::Transformed(sleeve, Compose({}, {}, Vec3(Millimetre)));
 }

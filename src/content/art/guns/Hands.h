@@ -10,8 +10,8 @@ struct Arm {
   std::string_view forearm;
   // From the hand's origin.
   Vec3 wrist;
-  // What the forearm points at, from the gun's origin at rest.
-  Vec3 elbow;
+  // The way to the elbow, which is out of view however the gun turns.
+  Vec3 towardsElbow;
   Mesh (*makeGlove)();
 };
 

@@ -53,7 +53,8 @@ void Carbine(Workbench& b, const GunDesign&) {
   b.Slab(Frame, {{-84, -12}, {-84, 12}, {-72, 22}, {140, 22}, {140, -12}}, 27, 2);
   b.Turned(Frame, {{-90, 0}, {-90, 14}, {-86, 17}, {140, 17}}, {0, 1}, 14);
   b.Turned(Steel, {{138, 0}, {138, 24}, {150, 21}});
-  b.Block(Steel, {-96, -84}, {15, 22}, 44, 1.5F);
+  b.Block(Steel, {-94, -76}, {12, 21}, 18, 2);
+  b.Block(Steel, {-96, -89}, {15, 20}, 34, 1.5F);
   b.Wire(Frame, {{12, 4, -20}, {24, 6, -62}}, 7, 8);
   b.Rail({-70, 140}, 22);
   EjectionPort(b, {40, 112}, 34);
@@ -127,7 +128,7 @@ void Bullpup(Workbench& b, const GunDesign&) {
   b.Slab(Frame, {{-130, -6}, {-130, 22}, {-100, 30}, {96, 30}, {112, 18}, {112, -6}}, 36, 4);
   b.Block(Rubber, {-270, -150}, {10, 25}, 36, 5);
   b.Slab(Furniture, {{52, -40}, {74, -40}, {26, -146}, {-56, -152}, {-56, -141}, {17, -135}}, 20, 2);
-  b.Row(Hollow, {-70, 50}, {-20, -13}, 44.8F, 20, 30);
+  b.Row(Hollow, {10, 100}, {-18, -11}, 44.8F, 20, 30);
   b.Slab(Frame, {{-260, -8}, {-150, -8}, {-166, -42}, {-260, -62}}, 45.5F, 1, 6);
   b.Rail({-92, 96}, 30);
   Controls(b, 44, -31);
@@ -199,7 +200,8 @@ const Receiver TubeReceiver{146, 28, 85, Cycle::Automatic, Tube};
 const Receiver MouldedReceiver{148, 60, 86, Cycle::Automatic, Moulded};
 const Receiver BullpupReceiver{106, 38, -160, Cycle::Automatic, Bullpup};
 const Receiver WedgeReceiver{148, 34, 88, Cycle::Automatic, Wedge};
-const Receiver ShotgunReceiver{140, 18, 88, Cycle::Pump, Shotgun};
+const Receiver PumpReceiver{140, 18, 88, Cycle::Pump, Shotgun};
+const Receiver SelfLoadingReceiver{140, 18, 88, Cycle::Automatic, Shotgun};
 const Receiver BoltReceiver{150, 25, 86, Cycle::Bolt, Bolt};
 const Receiver HeavyBoltReceiver{168, 34, 87, Cycle::Bolt, HeavyBolt};
 

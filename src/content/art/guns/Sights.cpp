@@ -34,8 +34,8 @@ void Bead(Workbench& b, const GunDesign& gun) {
 
 void Notch(Workbench& b, const GunDesign& gun) {
   const float line = gun.SightLine(), z = gun.barrelTip - 26;
-  b.Slab(Steel, {{112, line - 10}, {112, line - 6}, {166, 34}, {166, 28}}, 17, 1);
-  b.Pin(Bright, {134, line - 13}, 4, 26);
+  b.Slab(Steel, {{112, 24}, {112, line - 7}, {166, 34}, {166, 24}}, 17, 1);
+  b.Pin(Bright, {134, line - 14}, 4, 26);
   b.Pair(Steel, {111, 115}, {line - 8, line}, 7, 7);
   b.Slab(Steel, {{z - 18, -12}, {z - 5, line - 15}, {z + 6, line - 15}, {z + 10, -12}}, 16, 2);
   GuardedPost(b, z, line);
@@ -148,7 +148,7 @@ void Long(Workbench& b, const GunDesign& gun) { Scope(b, gun, 390, 31); }
 }  // namespace
 
 const Sight BeadSight{18, Bead};
-const Sight NotchSight{28, Notch};
+const Sight NotchSight{25, Notch};
 const Sight HoodedSight{25, Hooded};
 const Sight HandleSight{46, Handle};
 const Sight FlipSight{26, Flip};

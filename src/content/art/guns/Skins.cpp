@@ -44,8 +44,15 @@ Color Glacier(Vec2 at, Coat coat) {
   const float depth = Fractal(shard / 3.3F, 2) + (coat == Coat::Frame ? 0.16F : -0.08F);
   return Rgb(depth > 0.32F   ? 0x2C5088
              : depth > 0.1F  ? 0x58A8E0
-             : depth > -0.1F ? 0xB8DCF4
-                             : 0xFFFFFF);
+             : depth > -0.1F ? 0x9CC4E4
+                             : 0xD8E4F0);
+}
+
+Color Magma(Vec2 at, Coat) {
+  const float fromCrack = std::abs(Fractal(at / Vec2(58, 40), 2));
+  const Color heat = Lerp(Rgb(0xFFE060), Rgb(0xE83810), SmoothStep(0.01F, 0.06F, fromCrack));
+  const Color crust = Shade(Rgb(0x38303A), 1 + 0.3F * Noise(at / 7.0F));
+  return Lerp(heat, crust, SmoothStep(0.04F, 0.13F, fromCrack));
 }
 
 // Engraved gold, and crimson scales edged with it.
@@ -78,10 +85,10 @@ Picture Paint(int width, const Pattern& pattern) {
 }
 
 Picture FactoryFinish(const Livery& livery) {
-  return Paint(livery.wooden ? 1024 : 128, [&](Vec2 at, Coat coat) {
+  return Paint(livery.wooden ? 1024 : 512, [&](Vec2 at, Coat coat) {
     const Color tone = Rgb(coat == Coat::Frame ? livery.frame : livery.furniture);
     if (livery.wooden && coat == Coat::Furniture) return Wood(at, tone);
-    return Shade(tone, 1 + 0.06F * Noise(at / Vec2(60, 25)));
+    return Shade(tone, 1 + 0.09F * Noise(at / Vec2(46, 16)) + 0.06F * Noise(at / Vec2(11, 4)));
   });
 }
 
@@ -92,8 +99,8 @@ Texture GunSkin(int gun, int skin) {
     const Livery livery = DesignOf(gun).livery;
     return Asset<Picture>(fmt::format("gun finish {}", gun), [=] { return FactoryFinish(livery); });
   }
-  static constexpr std::array Patterns{Woodland, Tiger, Glacier, Dragon};
-  static_assert(Patterns.size() + 1 == GunSkinCount);
+  static constexpr std::array Patterns{Woodland, Tiger, Glacier, Magma, Dragon};
+  static_assert(Patterns.size() == RewardSkin);
   return Asset<Picture>(fmt::format("gun skin {}", skin),
                         [pattern = Patterns.at(skin - 1)] { return Paint(1024, pattern); });
 }

@@ -11,13 +11,13 @@ void ButtPad(Workbench& b, float z, Span y, float width = 40) {
 }
 
 void Sporting(Workbench& b, const GunDesign&) {
-  b.Slab(Furniture, {{-76, 0}, {-135, -26}, {-165, -14}, {-370, -22}, {-370, -142}, {-150, -82},
-                     {-122, -84}, {-104, -122}, {-62, -108}, {-44, -62}, {-10, -42}, {-60, -30}},
-         38, 9, 18);
-  b.Slab(FurnitureRecess, {{-84, -40}, {-108, -58}, {-98, -104}, {-74, -96}, {-60, -58}}, 38.8F, 0, 8);
-  b.Block(Marking, {-371, -366}, {-138, -26}, 37);
-  ButtPad(b, -372, {-144, -20});
-  b.Pin(Bright, {-310, -112}, 4, 39.5F);
+  b.Slab(Furniture, {{-60, 0}, {-84, -4}, {-135, -26}, {-165, -14}, {-370, -22}, {-370, -142}, {-150, -82},
+                     {-122, -84}, {-104, -122}, {-62, -108}, {-44, -62}, {-10, -42}, {-56, -36}},
+         34, 8, 18);
+  b.Slab(FurnitureRecess, {{-84, -40}, {-108, -58}, {-98, -104}, {-74, -96}, {-60, -58}}, 34.8F, 0, 8);
+  b.Block(Marking, {-371, -366}, {-138, -26}, 33);
+  ButtPad(b, -372, {-144, -20}, 36);
+  b.Pin(Bright, {-310, -112}, 4, 35.5F);
 }
 
 void Plank(Workbench& b, const GunDesign&) {
@@ -28,12 +28,13 @@ void Plank(Workbench& b, const GunDesign&) {
 }
 
 void Fixed(Workbench& b, const GunDesign&) {
-  b.Slab(Furniture, {{-88, 20}, {-150, 12}, {-330, 12}, {-330, -112}, {-270, -92}, {-160, -38},
-                     {-88, -26}}, 38, 8, 14);
-  b.Slab(FurnitureRecess, {{-200, -14}, {-308, -14}, {-308, -78}, {-200, -36}}, 38.8F, 0, 8);
-  b.Block(Hollow, {-296, -262}, {-34, -27}, 39.5F);
-  b.Pin(Bright, {-106, -4}, 3.5F, 40);
-  ButtPad(b, -328, {-114, 14});
+  b.Slab(Furniture, {{-92, 14}, {-145, 2}, {-330, 4}, {-330, -112}, {-270, -94}, {-150, -46},
+                     {-88, -32}}, 38, 8, 14);
+  b.Slab(FurnitureRecess, {{-190, -18}, {-308, -18}, {-308, -80}, {-190, -36}}, 38.8F, 0, 8);
+  b.Block(Hollow, {-296, -262}, {-40, -33}, 39.5F);
+  b.Block(Steel, {-102, -90}, {-26, 19}, 39, 5);
+  b.Pin(Bright, {-114, -10}, 3.5F, 40);
+  ButtPad(b, -328, {-114, 4});
 }
 
 void Sliding(Workbench& b, const GunDesign&) {
