@@ -1,8 +1,8 @@
 #include "content/art/creatures/Creature.h"
-#include "content/art/shapes/MeshEdit.h"
 #include "engine/animation/PoseMixer.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Environment.h"
+#include "engine/render/Renderer.h"
+#include "playtest/tour/Backdrop.h"
 #include "playtest/tour/Tour.h"
 
 namespace fern::playtest {
@@ -10,22 +10,11 @@ namespace {
 
 using ClipOf = Asset<Clip> art::CreatureClips::*;
 
-// Squares a metre across, against which a foot's place can be read.
-Mesh Chequers() {
-  Mesh mesh;
-  for (float x = -24; x < 24; ++x) {
-    for (float z = -24; z < 24; ++z) {
-      const Color color = Rgb(Repeat(x + z, 2) < 1 ? 0x7E9A58 : 0x76914F);
-      shapes::AddQuad(mesh, {x, 0, z}, {x, 0, z + 1}, {x + 1, 0, z + 1}, {x + 1, 0, z}, color);
-    }
-  }
-  return mesh;
-}
-
 // One creature at a time on a bare floor.
 class CreatureStudio {
  public:
-  CreatureStudio(Tour& tour, glm::ivec2 size) : session(tour.Studio([this] { Furnish(); }, size)) {}
+  CreatureStudio(Tour& tour, glm::ivec2 size)
+      : session(tour.Studio([this] { camera = AddBackdrop(); }, size)) {}
 
   void Show(int species) {
     if (root) root->SetActive(false);
@@ -64,14 +53,6 @@ class CreatureStudio {
   Picture Capture(float fieldOfView) {
     camera->Get<Camera>()->fieldOfView = fieldOfView;
     return session.Capture();
-  }
-
-  void Furnish() {
-    NewObject("Sky").Add<Environment>(
-        Atmosphere{.towardsSun = {0.5F, 0.7F, 0.5F}, .hazeStart = 60});
-    NewObject("Floor").Add<MeshRenderer>(Asset<Mesh>("studio chequers", Chequers));
-    camera = NewObject("Camera");
-    camera->Add<Camera>();
   }
 
   Ref<Object> camera;

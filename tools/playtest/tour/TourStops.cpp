@@ -22,6 +22,9 @@ void VisitGunClips(Tour& tour);
 void VisitAds(Tour& tour);
 void VisitCreatures(Tour& tour);
 void VisitCreatureClips(Tour& tour);
+void VisitHumanoids(Tour& tour);
+void VisitHumanoidClips(Tour& tour);
+void VisitArcherOnTower(Tour& tour);
 void VisitMenu(Tour& tour);
 
 std::vector<TourStop> TourStops() {
@@ -48,6 +51,9 @@ std::vector<TourStop> TourStops() {
       // clang-format on
       {"creatures", VisitCreatures},
       {"creature-clips", VisitCreatureClips},
+      {"humanoid-cast", VisitHumanoids},
+      {"humanoid-clips", VisitHumanoidClips},
+      {"humanoid-on-tower", VisitArcherOnTower},
   };
 }
 
