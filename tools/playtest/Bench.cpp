@@ -27,8 +27,6 @@ constexpr BusyLevel BusyLevels[] = {{"hunting", scenes::Jungle, 20},
                                     {"survival", scenes::Survival, 20},
                                     {"archery", scenes::Archery, 15}};
 
-struct TimeIsUp {};
-
 double Milliseconds(clockid_t clock) {
   timespec now{};
   clock_gettime(clock, &now);
@@ -72,7 +70,6 @@ Json Measure(Session& session, const BusyLevel& busy, double seconds) {
   const double load = SecondsToLoad(session, busy.scene);
   std::vector<double> logic, frames, triangles;
   session.aroundFrame = [&](const std::function<void()>& runFrame) {
-    if (frames.size() * Session::FrameSeconds >= seconds) throw TimeIsUp();
     const double start = Milliseconds(CLOCK_MONOTONIC);
     const double busyBefore = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
     runFrame();
@@ -81,11 +78,7 @@ Json Measure(Session& session, const BusyLevel& busy, double seconds) {
     frames.push_back(Milliseconds(CLOCK_MONOTONIC) - start);
     triangles.push_back(Graphics::Get().Triangles());
   };
-  try {
-    Play(session);
-  } catch (const TimeIsUp&) {
-    log::Debug("The level was cut short");
-  }
+  PlayUntil(session, [&] { return frames.size() * Session::FrameSeconds >= seconds; });
   session.aroundFrame = nullptr;
   return {{"logic_ms", Percentile(logic, 0.5)},
           {"logic_p99_ms", Percentile(logic, 0.99)},

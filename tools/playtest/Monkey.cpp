@@ -138,7 +138,9 @@ class Monkey {
     if (scene::ActiveIndex() <= scenes::MenuIndex) return;
     FlickFocus();
     fingers = {};
-    Play(session);
+    PlayUntil(session, [visit = scene::LoadCount(), end = Uptime() + 150] {
+      return scene::LoadCount() != visit || Uptime() > end;
+    });
     sameButtons = {};
   }
 

@@ -1,5 +1,6 @@
 #include "playtest/bot/Play.h"
 
+#include "engine/core/Log.h"
 #include "game/shared/Scenes.h"
 #include "playtest/bot/ArcheryBot.h"
 #include "playtest/bot/ShootingBot.h"
@@ -15,6 +16,19 @@ Outcome Play(Session& session) {
   if (scenes::InHunting() || scenes::InSurvival()) return PlayShootingLevel(session);
   if (scene::ActiveIndex() == scenes::ArcheryIndex) return PlayArcheryLevel(session);
   throw std::runtime_error("no level is loaded");
+}
+
+void PlayUntil(Session& session, const std::function<bool()>& enough) {
+  struct BreakOff {};
+  session.afterFrame = [&] {
+    if (enough()) throw BreakOff();
+  };
+  try {
+    Play(session);
+  } catch (const BreakOff&) {
+    log::Debug("The bot broke off");
+  }
+  session.afterFrame = nullptr;
 }
 
 }  // namespace fern::playtest
