@@ -78,7 +78,7 @@ Json Measure(Session& session, const BusyLevel& busy, double seconds) {
     frames.push_back(Milliseconds(CLOCK_MONOTONIC) - start);
     triangles.push_back(Graphics::Get().Triangles());
   };
-  PlayUntil(session, [&] { return frames.size() * Session::FrameSeconds >= seconds; });
+  PlayAWhile(session, [&] { return frames.size() * Session::FrameSeconds >= seconds; });
   session.aroundFrame = nullptr;
   return {{"logic_ms", Percentile(logic, 0.5)},
           {"logic_p99_ms", Percentile(logic, 0.99)},

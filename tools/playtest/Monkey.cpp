@@ -138,7 +138,7 @@ class Monkey {
     if (scene::ActiveIndex() <= scenes::MenuIndex) return;
     FlickFocus();
     fingers = {};
-    PlayUntil(session, [visit = scene::LoadCount(), end = Uptime() + 150] {
+    PlayAWhile(session, [visit = scene::LoadCount(), end = Uptime() + 150] {
       return scene::LoadCount() != visit || Uptime() > end;
     });
     sameButtons = {};

@@ -18,7 +18,7 @@ Outcome Play(Session& session) {
   throw std::runtime_error("no level is loaded");
 }
 
-void PlayUntil(Session& session, const std::function<bool()>& enough) {
+void PlayAWhile(Session& session, const std::function<bool()>& enough) {
   struct BreakOff {};
   session.afterFrame = [&] {
     if (enough()) throw BreakOff();

@@ -14,6 +14,6 @@ std::string_view NameOf(Outcome outcome);
 // The bot of the loaded scene's mode plays until an end panel shows. Throws outside a level.
 Outcome Play(Session& session);
 // As Play, but it breaks off after the frame in which `enough` comes true.
-void PlayUntil(Session& session, const std::function<bool()>& enough);
+void PlayAWhile(Session& session, const std::function<bool()>& enough);
 
 }  // namespace fern::playtest
