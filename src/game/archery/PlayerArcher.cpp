@@ -101,6 +101,7 @@ void PlayerArcher::Shoot() {
   EffectsController();
   Start(ArrowFired());
   lineRenderer->material.color = defaultLineColor;
+  afterShot();
 }
 
 // A finger resting on a paused game starts none: they would only pile up.

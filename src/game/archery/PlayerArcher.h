@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/Event.h"
 #include "engine/scene/Scene.h"
 
 namespace fern {
@@ -37,6 +38,7 @@ class PlayerArcher : public Component {
   std::vector<Ref<ParticleSystem>> aimParticles;
   Template circleParticlePrefab;
   float timeToShoot = 0;
+  Event<> afterShot;
 
   // What is shot next.
   Template arrow;

@@ -2,12 +2,21 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "game/archery/legacy/Enemy.h"
 
 namespace fern {
 
 void Explosion::OnCreate() {
   sphereCollider = object.Get<Collider>();
+  explode();
   Start(removeCollider());
+}
+
+void Explosion::explode() {
+  ForEachLive<Enemy>([&](Enemy& walker) {
+    const bool inRange = Distance(walker.object.Position(), object.Position()) <= killRange;
+    if (inRange && walker.lives > 0) walker.die();
+  });
 }
 
 Routine Explosion::removeCollider() {

@@ -4,7 +4,8 @@
 
 namespace fern {
 
-// A fire arrow's blast: the sphere trigger on its object swells for a moment.
+// A fire arrow's blast. It kills the walkers in range, and the sphere trigger on its object swells
+// for a moment.
 class Explosion : public Component {
  public:
   float killRange = 0;
@@ -13,6 +14,7 @@ class Explosion : public Component {
   void OnCreate() override;
   void OnFrame() override;
 
+  void explode();
   Routine removeCollider();
 
   Ref<Collider> sphereCollider;
