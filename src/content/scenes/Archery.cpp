@@ -3,18 +3,15 @@
 #include "content/art/effects/Effects.h"
 #include "content/art/places/Places.h"
 #include "content/art/places/Tower.h"
-#include "content/art/shapes/MeshEdit.h"
+#include "content/scenes/TowerGrounds.h"
 #include "content/screens/archery/ArcheryScreen.h"
 #include "content/sounds/LevelSounds.h"
 #include "content/tables/ArcheryLevels.h"
 #include "content/templates/Archer.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
 #include "engine/store/Store.h"
 #include "game/archery/TDDinoSpawner.h"
 #include "game/archery/TutorialGetCollider.h"
-#include "game/archery/legacy/FollowArrow.h"
 #include "game/combat/creatures/Effects.h"
 #include "game/shared/Keys.h"
 #include "game/shared/Layers.h"
@@ -29,52 +26,10 @@ using places::PathHeadings;
 const Vec3 HitPoint{0, places::TowerHeight - 1.2F, 0};
 constexpr float TutorialStop = 20;
 
-Vec3 OnPath(float heading, float distance, float toTheRight = 0) {
-  return Euler(0, heading, 0) * Vec3(toTheRight, 0, distance);
-}
-
-Quat FacingTheTower(Vec3 position) { return LookRotation(-Flat(position)); }
-
-// Behind the archer and to his right: far enough round for the arc to read as a curve, and near
-// enough the path's line for its whole length to fit a 4:3 screen.
-void AddCamera(Object& rig) {
-  Object& eye = rig.AddChild("Main Camera", {-6, 10.2F, -14}, Euler(14.5F, 48, 0));
-  eye.tag = tags::MainCamera;
-  auto& camera = eye.Add<Camera>();
-  camera.fieldOfView = 46;
-  camera.nearClip = 0.5F;
-  camera.cullingMask = layers::WorldView;
-  auto& shake = eye.Add<CameraShake>();
-  shake.ShakeAmount = 0.14F;
-  shake.DecreaseFactor = 1;
-  eye.Add<FollowArrow>();
-}
-
-// A line across the path where creatures stop to attack, and chevrons that lead up to it.
-Asset<Mesh> WarningMesh() {
-  return {"archery/range warning", [] {
-            Mesh mesh;
-            shapes::AddQuad(mesh, {0, 0, -0.2F}, {0, 0, 0.2F}, {3, 0, 0.2F}, {3, 0, -0.2F});
-            for (const float z : {1.2F, 2.8F, 4.4F}) {
-              shapes::AddQuad(mesh, {0, 0, z}, {0, 0, z + 0.7F}, {1.3F, 0, z + 1.7F},
-                              {1.3F, 0, z + 1}, {1, 1, 1, 1 - z / 7});
-            }
-            return shapes::Mirrored(mesh);
-          }};
-}
-
 void AddPaths(TDDinoSpawner& spawner) {
   for (const float heading : PathHeadings) {
-    const Vec3 start = OnPath(heading, places::PathLength);
-    spawner.SpawnPoints.emplace_back(NewObject("SpawnPoint", start, FacingTheTower(start)));
-    Object& warning =
-        NewObject("RangeWarning", OnPath(heading, AttackingDistance) + axis::Up * 0.06F,
-                  Euler(0, heading, 0));
-    warning.Add<MeshRenderer>(
-        WarningMesh(),
-        Material{.color = Rgb(0xE8321E, 0.55F), .blend = Blend::Transparent, .unlit = true});
-    warning.SetActive(false);
-    spawner.Warnings.emplace_back(warning);
+    spawner.SpawnPoints.emplace_back(AddSpawnPoint(heading, places::PathLength));
+    spawner.Warnings.emplace_back(AddRangeWarning(heading, AttackingDistance));
   }
 }
 
@@ -139,10 +94,12 @@ void BuildArchery() {
   places::TowerValley().Build();
   SetArrowLayers();
   Object& rig = NewObject("Level");
-  AddCamera(rig);
+  auto& shake = AddTowerCamera(rig).object.Add<CameraShake>();
+  shake.ShakeAmount = 0.14F;
+  shake.DecreaseFactor = 1;
   Object& outlook = rig.AddChild("Outlook", {}, Euler(0, 90, 0));
   auto& level = rig.Add<TDManager>();
-  level.characterPosition = rig.AddChild("characterPosition", {1.1F, places::TowerHeight, 0});
+  level.characterPosition = rig.AddChild("characterPosition", ArcherPost);
   level.Tower = Place(places::Tower());
   level.DinoStopCollider = AddTutorialStop();
   AddTemplates(level);

@@ -4,6 +4,7 @@
 #include "content/scenes/Archery.h"
 #include "content/scenes/Jungle.h"
 #include "content/scenes/Survival.h"
+#include "content/scenes/Legacy.h"
 #include "content/scenes/Menu.h"
 #include "content/scenes/StartUp.h"
 
@@ -25,6 +26,9 @@ std::vector<SceneDefinition> BuildList() {
   return list;
 }
 
-std::vector<SceneDefinition> LegacyBuildList() { return {}; }
+std::vector<SceneDefinition> LegacyBuildList() {
+  return {LegacyMenuScene(), LegacyLevelScene(1), LegacyLevelScene(2), BowRangeScene(),
+          LegacyTutorialScene()};
+}
 
 }  // namespace fern::content

@@ -28,6 +28,11 @@ AudioSource& AddLevelMusic(Object& controller, sounds::Place place) {
   return AddLoop(NewObject("Ambience"), sounds::Ambience(place));
 }
 
+void AddPlainMusic(sounds::Place place) {
+  AddLoop(NewObject("Music"), sounds::Music(place));
+  AddLoop(NewObject("Ambience"), sounds::Ambience(place));
+}
+
 LevelUpAudioHandler& AddJingles() {
   auto& jingles = NewObject("Jingles").Add<LevelUpAudioHandler>();
   jingles.source = jingles.object.Add<AudioSource>();
@@ -41,6 +46,13 @@ AudioSource& AddSound(Object& object, AudioClip clip) {
   source.clip = std::move(clip);
   source.volume = SoundVolume();
   return source;
+}
+
+Template Sounding(Template silent, AudioClip clip) {
+  return {silent.name, [build = silent.build, clip](Object& root) {
+            build(root);
+            AddSound(root, clip).playOnEnable = true;
+          }};
 }
 
 float SoundVolume() { return store::GetFloat(keys::Sound, 1); }

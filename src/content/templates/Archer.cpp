@@ -1,6 +1,8 @@
 #include "content/templates/Archer.h"
 
 #include "content/art/effects/Effects.h"
+#include "content/art/interface/Icons.h"
+#include "content/art/interface/Theme.h"
 #include "content/sounds/LevelSounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
@@ -97,13 +99,13 @@ void AddArc(Object& root) {
   line.material.haze = 0;
 }
 
-void BuildArcher(Object& root) {
-  const art::Archer body = art::AddArcher(root);
+void BuildArcher(Object& root, art::Outfit outfit, float shootingForce) {
+  const art::Archer body = art::AddArcher(root, outfit);
   root.AddChild("Arrow pointer");
   AddArc(root);
   auto& archer = root.Add<PlayerArcher>();
   archer.data = &ArcheryData();
-  archer.shootingForce = 36;
+  archer.shootingForce = shootingForce;
   archer.bow = body.bow;
   archer.idleArrow = body.idleArrow;
   archer.spine = body.spine;
@@ -117,6 +119,32 @@ void BuildArcher(Object& root) {
   archer.aimParticles = {art::AddAimGlint(head)};
   archer.timeToShoot = 0.4F;
   archer.circleParticlePrefab = Fleeting(art::BowRelease(), 3);
+}
+
+Character Bowman(art::Outfit outfit, float shootingForce, std::string name, int price,
+                 std::string description) {
+  return {{name, [=](Object& root) { BuildArcher(root, outfit, shootingForce); }},
+          art::ArcherRagdoll(outfit), name, price, std::move(description)};
+}
+
+std::vector<Character> Bowmen() {
+  return {Bowman(art::Outfit::Ranger, 36, "Ranger", 0,
+                 "He has kept this tower since he could string a bow. His arrows fly in a high "
+                 "arc, so aim well ahead of a runner."),
+          Bowman(art::Outfit::Ember, 44, "Ember", 100,
+                 "A hunter from the ash fields, with a stiffer bow. The arrows fly faster and "
+                 "flatter, and need less of a lead."),
+          Bowman(art::Outfit::Warden, 54, "Warden", 300,
+                 "Nobody else can bend the old captain's war bow. What he aims at has hardly a "
+                 "step left to take.")};
+}
+
+specialArrow Special(art::ArrowLook look, char32_t icon, float secondsToCharge) {
+  const Color color = Rgb(ArrowKinds[static_cast<int>(look)].trail);
+  return {.arrow = ArrowTemplate(look),
+          .image = {.icon = icon, .top = color, .bottom = color},
+          .delay = secondsToCharge,
+          .lineColor = color};
 }
 
 }  // namespace
@@ -160,7 +188,21 @@ MainGameData& ArcheryData() {
       .sensitivity = 1.6F,
       .maxAimRotation = 50,
       .maxPredictionLineSteps = 90,
-      .characters = {{{"Archer", BuildArcher}, art::ArcherRagdoll(), "Ranger"}}};
+      .characters = Bowmen(),
+      // Brighter than white, since it multiplies the colours of skin and cloth.
+      .iceColor = {1, 1.7F, 3, 1},
+      .camRotationSpeed = 4,
+      .fadeDelay = 2,
+      .fadeSpeed = 1.2F,
+      .killCamTimescale = 0.35F,
+      .killCamDuration = 2.5F,
+      .killCamChance = 4,
+      .buttonLoadingColor = theme::Muted,
+      .buttonReadyColor = theme::Green,
+      .buttonOutlineColor = colors::Clear,
+      .selectedButtonOutlineColor = theme::Amber,
+      .specialArrows = {Special(art::ArrowLook::Fire, icons::Fire, 20),
+                        Special(art::ArrowLook::Ice, icons::Ice, 10)}};
   return data;
 }
 

@@ -16,4 +16,8 @@ void AddArcheryScreen(TDManager& level, std::span<const TowerRaider> raiders, fl
 void AddArrowButtons(TDManager& level, Object& parent);
 void AddTutorialPanel(TDManager& level, Object& canvas);
 
+// For any lesson with the bow: a line of advice, and a hand that shows the drag.
+void AddHint(Object& panel, std::string_view name, std::string text, const Placement& placement);
+Object& AddDraggingHand(Object& panel);
+
 }  // namespace fern::content

@@ -17,26 +17,6 @@ class HintVeil : public Component {
   }
 };
 
-void AddHint(Object& panel, std::string_view name, std::string text, const Placement& placement) {
-  Object& plate = Shape(panel, name, placement, theme::Plate(), theme::Panel).object;
-  Label(plate, std::move(text), Stretch(20, 8, 20, 8), ui::Heading.Size(28));
-}
-
-void AddDraggingHand(Object& panel) {
-  Object& hint = Node(panel, "TapHint", Around(Center, {20, 90}, {80, 240}));
-  hint.tag = tags::Tap;
-  Shape(hint, "Track", Stretch(), theme::Plate(Sprite::Round), theme::Glass);
-  Icon(hint, icons::Up, Around(Top, {0, -28}, {28, 28}), theme::Amber);
-  Icon(hint, icons::Down, Around(Bottom, {0, 28}, {28, 28}), theme::Amber);
-  Object& hand = Node(hint, "Hand", Sized(0, 0));
-  Icon(hand, icons::Hand, At(Center, {6, -8}, {60, 60}));
-  hand.Add<Animator>().AddState("Drag", Asset<Clip>("interface/drag", [] {
-                                  return Clip{1.8F, Wrap::Loop}.Move(
-                                      "",
-                                      {{0, {0, 45, 0}}, {0.9F, {0, -35, 0}}, {1.8F, {0, 45, 0}}});
-                                }));
-}
-
 void AddEnding(TDManager& level, Object& panel) {
   Object& veil = Node(panel, "Veil");
   veil.SetActive(false);
@@ -49,6 +29,27 @@ void AddEnding(TDManager& level, Object& panel) {
 }
 
 }  // namespace
+
+void AddHint(Object& panel, std::string_view name, std::string text, const Placement& placement) {
+  Object& plate = Shape(panel, name, placement, theme::Plate(), theme::Panel).object;
+  Label(plate, std::move(text), Stretch(20, 8, 20, 8), ui::Heading.Size(28));
+}
+
+Object& AddDraggingHand(Object& panel) {
+  Object& hint = Node(panel, "TapHint", Around(Center, {20, 90}, {80, 240}));
+  hint.tag = tags::Tap;
+  Shape(hint, "Track", Stretch(), theme::Plate(Sprite::Round), theme::Glass);
+  Icon(hint, icons::Up, Around(Top, {0, -28}, {28, 28}), theme::Amber);
+  Icon(hint, icons::Down, Around(Bottom, {0, 28}, {28, 28}), theme::Amber);
+  Object& hand = Node(hint, "Hand", Sized(0, 0));
+  Icon(hand, icons::Hand, At(Center, {6, -8}, {60, 60}));
+  hand.Add<Animator>().AddState("Drag", Asset<Clip>("interface/drag", [] {
+                                  return Clip{1.8F, Wrap::Loop}.Move(
+                                      "",
+                                      {{0, {0, 45, 0}}, {0.9F, {0, -35, 0}}, {1.8F, {0, 45, 0}}});
+                                }));
+  return hint;
+}
 
 // The controller knows the children by their places: see TutorialChild.
 void AddTutorialPanel(TDManager& level, Object& canvas) {

@@ -86,7 +86,7 @@ Image& AddShowcase(Ref<Object> parent, const Placement& placement, Color color) 
   return plate;
 }
 
-void AddLogo(Object& parent, Vec2 anchor, Vec2 position) {
+void AddLogo(Object& parent, Vec2 anchor, Vec2 position, std::string subtitle) {
   using namespace ui;
   Object& logo = Node(parent, "Logo", At(anchor, position, {600, 220}));
   for (const float side : {-1.0F, 1.0F}) {
@@ -100,7 +100,7 @@ void AddLogo(Object& parent, Vec2 anchor, Vec2 position) {
   Object& band = Shape(logo, "Band", At(Center, {0, -88}, {380, 44}),
                        theme::Plate(Sprite::Round, 8), theme::Panel)
                      .object;
-  Label(band, "D I N O S A U R   H U N T E R", Stretch(20, 0, 20, 0), ui::Heading.Size(24));
+  Label(band, std::move(subtitle), Stretch(20, 0, 20, 0), ui::Heading.Size(24));
 }
 
 }  // namespace fern::content

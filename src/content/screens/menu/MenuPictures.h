@@ -19,6 +19,7 @@ Color ColorOf(art::Species species);
 Image& AddShowcase(Ref<Object> parent, const Placement& placement, Color color);
 
 // 600 wide and 220 high, with fronds that reach above that.
-void AddLogo(Object& parent, Vec2 anchor, Vec2 position);
+void AddLogo(Object& parent, Vec2 anchor, Vec2 position,
+             std::string subtitle = "D I N O S A U R   H U N T E R");
 
 }  // namespace fern::content
