@@ -99,7 +99,7 @@ void Build() {
   valley.Build();
   SetArrowLayers();
   AddPlainMusic(sounds::Place::Tower);
-  for (const Vec2 spot : Targets) AddStrawTarget(valley.OnGround(Stand.Ahead(spot.x, spot.y)));
+  for (const Vec2& spot : Targets) AddStrawTarget(valley.OnGround(Stand.Ahead(spot.x, spot.y)));
   AddBowRangeScreen(AddBow(AddEye()));
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Screen.h"
 #include "game/archery/MainGameData.h"
 #include "game/archery/PlayerArcher.h"
 #include "game/archery/TDDinoAI.h"
@@ -15,11 +14,6 @@
 namespace fern::playtest {
 namespace {
 
-constexpr float Reaction = 0.25F;
-// Degrees by which a shot may be off.
-constexpr float Unsteadiness = 1.2F;
-// Degrees of aim a second: a careful drag.
-constexpr float DragRate = 60;
 // It waits for a creature to come this near.
 constexpr float Range = 38;
 constexpr int PatienceFrames = 15 * 60 * 60;
@@ -33,7 +27,7 @@ Vec3 HeadOf(const TDDinoAI& dino) {
 
 }  // namespace
 
-ArcheryBot::ArcheryBot(Session& session) : session(session), level(TDManager::instance) {}
+ArcheryBot::ArcheryBot(Session& session) : BowHand(session), level(TDManager::instance) {}
 
 // The nearest one on the path that the archer faces.
 Ref<TDDinoAI> ArcheryBot::ChooseTarget() const {
@@ -60,44 +54,9 @@ void ArcheryBot::ChooseArrow(const TDDinoAI& dino) {
   session.Tap(Buttons[index]);
 }
 
-// The flight time and the place met depend on each other, so it goes round a few times.
-float ArcheryBot::AimFor(Vec3 point, Vec3 velocity) const {
-  const PlayerArcher& archer = *level->playerArcher;
-  const float speed = archer.shootingForce;
-  float time = 0;
-  Vec3 way;
-  for (int round = 0; round < 6; ++round) {
-    way = point + velocity * time - archer.ArcStart() - physics::Gravity * (time * time / 2);
-    time = Length(way) / speed;
-  }
-  return glm::degrees(std::atan2(way.y, Length(Flat(way))));
-}
-
 float ArcheryBot::AimAt(const TDDinoAI& dino) {
   const Vec3 velocity = dino.Agent->Velocity();
   return AimFor(HeadOf(dino) + velocity * Reaction, velocity);
-}
-
-void ArcheryBot::Draw() {
-  thumb.PutAt(Vec2(screen::Size()) * Vec2(0.7F, 0.4F));
-  session.Frames(2);
-  session.WaitUntil([this] { return !level->playerArcher || !level->playerArcher->IsReloading(); });
-}
-
-void ArcheryBot::DragTo(float aim) {
-  const float pixelsPerDegree =
-      10 / level->data->sensitivity * static_cast<float>(screen::Size().y) / 720;
-  const float goal = thumb.landing.y - aim * pixelsPerDegree;
-  const float step = DragRate * pixelsPerDegree * static_cast<float>(Session::FrameSeconds);
-  while (thumb.position->y != goal) {
-    thumb.MoveTo({thumb.landing.x, MoveTowards(thumb.position->y, goal, step)});
-    session.Frames();
-  }
-}
-
-void ArcheryBot::Loose() {
-  thumb.Lift();
-  session.Frames(2);
 }
 
 void ArcheryBot::Step() {
@@ -108,15 +67,7 @@ void ArcheryBot::Step() {
   const auto present = [&] { return target && !target->Die && level && level->playerArcher; };
   if (!present()) return;
   ChooseArrow(*target);
-  Draw();
-  // A rough drag, and then a correction that takes as long as the eye needs.
-  if (present()) DragTo(AimAt(*target));
-  if (present()) {
-    const double seen = time::RealNow();
-    DragTo(AimAt(*target) + unsteadiness.Range(-Unsteadiness, Unsteadiness));
-    session.WaitUntil([&] { return time::RealNow() >= seen + Reaction; });
-  }
-  Loose();
+  Shoot([&] { return present() ? std::optional(AimAt(*target)) : std::nullopt; });
   // It looks where the arrow lands before it draws again.
   if (present())
     session.Wait(Length(target->object.Position()) / level->playerArcher->shootingForce);

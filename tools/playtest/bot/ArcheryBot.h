@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/core/Random.h"
+#include "playtest/bot/BowHand.h"
 #include "playtest/bot/Play.h"
-#include "playtest/bot/Thumbs.h"
 
 namespace fern {
 class TDDinoAI;
@@ -13,7 +12,7 @@ namespace fern::playtest {
 
 // Plays the archery mode with one thumb. It watches a creature for a moment, leads it by eye, and
 // is a little off, as a player is. It saves fire and ice for the tough ones.
-class ArcheryBot {
+class ArcheryBot : public BowHand {
  public:
   // For the level that is loaded.
   explicit ArcheryBot(Session& session);
@@ -21,22 +20,14 @@ class ArcheryBot {
   // Lets at least a frame pass.
   void Step();
 
-  // The parts of a shot. The aim is in degrees above level.
-  void Draw();
-  void DragTo(float aim);
-  void Loose();
   // The aim that meets the creature's head, going by what it saw a moment ago.
   float AimAt(const TDDinoAI& dino);
 
  private:
   Ref<TDDinoAI> ChooseTarget() const;
   void ChooseArrow(const TDDinoAI& dino);
-  float AimFor(Vec3 point, Vec3 velocity) const;
 
-  Session& session;
   Ref<TDManager> level;
-  Finger thumb{1};
-  Rng unsteadiness;
 };
 
 // Straight into a level, past the menu: for tests and pictures.

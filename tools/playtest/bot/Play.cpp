@@ -1,8 +1,10 @@
 #include "playtest/bot/Play.h"
 
 #include "engine/core/Log.h"
+#include "game/archery/legacy/Spawner.h"
 #include "game/shared/Scenes.h"
 #include "playtest/bot/ArcheryBot.h"
+#include "playtest/bot/LegacyBot.h"
 #include "playtest/bot/ShootingBot.h"
 
 namespace fern::playtest {
@@ -13,6 +15,8 @@ std::string_view NameOf(Outcome outcome) {
 }
 
 Outcome Play(Session& session) {
+  // First, since the older loop gives the build indices another meaning.
+  if (FindFirst<Spawner>()) return PlayLegacyLevel(session);
   if (scenes::InHunting() || scenes::InSurvival()) return PlayShootingLevel(session);
   if (scene::ActiveIndex() == scenes::ArcheryIndex) return PlayArcheryLevel(session);
   throw std::runtime_error("no level is loaded");

@@ -26,6 +26,9 @@ void VisitHumanoids(Tour& tour);
 void VisitHumanoidClips(Tour& tour);
 void VisitArcherOnTower(Tour& tour);
 void VisitMenu(Tour& tour);
+void VisitLegacyMenu(Tour& tour);
+void VisitLegacyLevels(Tour& tour);
+void VisitLegacyPractice(Tour& tour);
 
 std::vector<TourStop> TourStops() {
   return {
@@ -48,6 +51,9 @@ std::vector<TourStop> TourStops() {
       {"guns-clips", VisitGunClips},
       {"ads", VisitAds},
       {"menu-screens", VisitMenu},
+      {"legacy-menu", VisitLegacyMenu},
+      {"legacy-levels", VisitLegacyLevels},
+      {"legacy-practice", VisitLegacyPractice},
       // clang-format on
       {"creatures", VisitCreatures},
       {"creature-clips", VisitCreatureClips},
