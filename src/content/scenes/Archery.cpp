@@ -25,6 +25,8 @@ using places::PathHeadings;
 // The tower stands on the origin.
 const Vec3 HitPoint{0, places::TowerHeight - 1.2F, 0};
 constexpr float TutorialStop = 20;
+// Larger than life, or the hero would be a speck beside the dinosaurs.
+constexpr float ArcherScale = 1.3F;
 
 void AddPaths(TDDinoSpawner& spawner) {
   for (const float heading : PathHeadings) {
@@ -64,13 +66,18 @@ void AddSounds(TDManager& level) {
   AddJingles().source->volume = SoundVolume();
 }
 
+void BuildFallenArcher(Object& body) {
+  body.SetLocalScale(ArcherScale);
+  ArcheryData().characters.at(store::GetInt(keys::selectedCharacter)).characterRagdoll.build(body);
+}
+
 void AddTemplates(TDManager& level) {
   level.data = &ArcheryData();
   for (const auto look : {art::ArrowLook::Plain, art::ArrowLook::Fire, art::ArrowLook::Ice}) {
     level.AllArrows.push_back(ArrowTemplate(look));
   }
   level.TowerFractured = places::BrokenTower();
-  level.PlayerRagdol = art::ArcherRagdoll();
+  level.PlayerRagdol = {"ArcherRagdoll", BuildFallenArcher};
   level.HitParticles = Fleeting(art::Blood(), 1.6F);
   level.DeadParticles = Fleeting(art::DeathPuff(), 1.2F);
   level.DestroyParticles = Fleeting(art::CoinBurst(), 2);
@@ -100,6 +107,7 @@ void BuildArchery() {
   Object& outlook = rig.AddChild("Outlook", {}, Euler(0, 90, 0));
   auto& level = rig.Add<TDManager>();
   level.characterPosition = rig.AddChild("characterPosition", ArcherPost);
+  level.characterPosition->SetLocalScale(ArcherScale);
   level.Tower = Place(places::Tower());
   level.DinoStopCollider = AddTutorialStop();
   AddTemplates(level);

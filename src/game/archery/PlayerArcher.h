@@ -49,7 +49,7 @@ class PlayerArcher : public Component {
   float zRotation = 0;
 
   void ShowArrowPrediction(Vec3 initialPosition, Vec3 initialVelocity, Vec3 gravity);
-  Vec3 ArcStart() const { return idleArrow->Position() - idleArrow->Up() * ArrowLength; }
+  Vec3 ArcStart() const { return idleArrow->TransformPoint(-axis::Up * ArrowLength); }
   bool IsReloading() const;
 
  private:

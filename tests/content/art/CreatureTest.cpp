@@ -1,6 +1,7 @@
 #include "content/art/creatures/Creature.h"
 #include "content/art/shapes/MeshEdit.h"
 #include "engine/animation/ClipPlayer.h"
+#include "support/Skin.h"
 #include "support/Stage.h"
 
 namespace fern::art {
@@ -15,22 +16,7 @@ struct Specimen : Stage {
     player.Play("Clip");
   }
 
-  // Where the skin's vertices are now.
-  std::vector<Vec3> Skin() const {
-    const SkinnedMeshRenderer& renderer = *creature.renderer;
-    std::vector<Vec3> points;
-    for (const SkinWeights& skin : renderer.mesh->skin) {
-      const Vec4 rest(renderer.mesh->vertices[points.size()].position, 1);
-      Vec4 sum(0);
-      for (int i = 0; i < 4; ++i) {
-        const int bone = skin.bones[i];
-        sum += renderer.bones[bone]->Matrix() * (renderer.inverseBindPoses[bone] * rest) *
-               skin.weights[i];
-      }
-      points.emplace_back(sum);
-    }
-    return points;
-  }
+  std::vector<Vec3> Skin() const { return SkinOf(*creature.renderer); }
 
   Object& root = NewObject("Specimen");
   Creature creature;

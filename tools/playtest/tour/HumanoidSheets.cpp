@@ -96,7 +96,7 @@ void ShowRaiders(Tour& tour, HumanoidStudio& studio) {
     sheet.Add(studio.ShootWhole(height, 205));
     sheet.Add(studio.ShootFace(1.3F, 210));
   };
-  for (const GoblinKind kind : Goblins) add(*art::AddGoblin(studio.Clear(), kind).toss, 1.8F);
+  for (const GoblinKind kind : Goblins) add(*art::AddGoblin(studio.Clear(), kind).toss, 2.3F);
   for (const WalkerKind kind : Walkers) {
     const art::Walker walker = art::AddWalker(studio.Clear(), kind);
     add(*walker.clips.walk, walker.height * 1.1F);
@@ -127,7 +127,7 @@ void VisitHumanoidClips(Tour& tour) {
   for (const auto& clip : {archer.idle, archer.reload}) studio.AddRow(tower, *clip, 2.2F, 250);
   for (const GoblinKind kind : Goblins) {
     const Asset<Clip> toss = art::AddGoblin(studio.Clear(), kind).toss;
-    studio.AddRow(tower, *toss, 1.8F, kind == GoblinKind::Scout ? 260 : 190);
+    studio.AddRow(tower, *toss, 2.3F, kind == GoblinKind::Scout ? 260 : 190);
   }
   tour.Save("clips-archer-and-goblins", tower);
 

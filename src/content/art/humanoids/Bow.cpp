@@ -28,15 +28,15 @@ const Color Brass = Rgb(0xF2C14E);
 Mesh Limb() {
   const Color yew = Rgb(0x9A5426);
   Mesh limb = Tube(Smoothed({{{}, 0.03F, yew},
-                             {{0, 0.17F, 0.005F}, 0.038F, yew},
-                             {{0, 0.38F, -0.04F}, 0.033F, Shade(yew, 1.25F)},
-                             {{0, 0.6F, -0.19F}, 0.025F, yew},
-                             {{0, 0.76F, -0.28F}, 0.02F, weaponry::Ivory},
+                             {{0, 0.17F, 0.005F}, 0.04F, yew},
+                             {{0, 0.38F, -0.04F}, 0.042F, Shade(yew, 1.4F)},
+                             {{0, 0.6F, -0.19F}, 0.034F, Shade(yew, 1.2F)},
+                             {{0, 0.76F, -0.28F}, 0.026F, weaponry::Ivory},
                              {{0, 0.9F, -0.24F}, 0.009F, weaponry::Ivory}},
                             3),
                    7);
   Append(limb, Cylinder({}, {0, 0.1F, 0}, 0.038F, 8), Leather);
-  Append(limb, Cylinder({0, 0.16F, 0.005F}, {0, 0.2F, 0.003F}, 0.044F, 8), Brass);
+  Append(limb, Cylinder({0, 0.16F, 0.005F}, {0, 0.2F, 0.003F}, 0.048F, 8), Brass);
   return limb;
 }
 
@@ -121,7 +121,9 @@ void String(Object& bow, Object& nock, Asset<Mesh> mesh) {
 
 Object& AddArrow(Object& parent, ArrowLook look) {
   Object& arrow = parent.AddChild("Arrow");
-  arrow.Add<MeshRenderer>(ArrowMesh(look), Material{.unlit = look != ArrowLook::Plain});
+  Material material{.unlit = look != ArrowLook::Plain};
+  if (look == ArrowLook::Plain) material.emissive = Rgb(0x403828);
+  arrow.Add<MeshRenderer>(ArrowMesh(look), material);
   return arrow;
 }
 

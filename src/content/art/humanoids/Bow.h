@@ -18,7 +18,7 @@ inline constexpr float DrawSeconds = 0.12F;
 // Where an arrow lies on the bow, from the grip.
 inline const Vec3 ArrowRest{0.03F, 0.085F, 0};
 
-// A child, 1.7 m tall, whose origin is the grip and which shoots along its z. Its own Animator
+// A child, 1.8 m tall, whose origin is the grip and which shoots along its z. Its own Animator
 // draws it while the bool "Aiming" is set.
 Object& AddBow(Object& parent);
 

@@ -18,16 +18,16 @@ const Physique Ogre("ogre", {.hip = 1.16F, .torso = 1.2F, .shoulder = 0.58F, .ar
 
 constexpr Persona::Face GoblinFace{.nose = 2.3F, .ears = 3.4F, .jaw = 0.8F, .eyes = 1.25F, .tusks = 0.2F, .iris = 0xE8A010};
 
-// Nobody wears green: they are all seen against grass.
+// Nobody dresses in green: they are all seen against grass.
 const Persona Archers[] = {
     {.name = "ranger", .body = Man, .face = {.beard = 0.12F}, .skin = 0xE8B088, .hair = 0xC98A34,
-     .headwear = Headwear::FeatheredCap, .hat = 0xB8262A, .mantle = 0xB8262A, .shirt = 0x2C5578,
-     .skirt = 0x2C5578, .sleeves = 0xF0E6CC, .trousers = 0xC2AE86, .boots = 0x5E3A20},
+     .headwear = Headwear::FeatheredCap, .hat = 0xB8262A, .mantle = 0xB8262A, .shirt = 0x2C64A0,
+     .skirt = 0x2C64A0, .sleeves = 0xF0E6CC, .trousers = 0x3E3A48, .boots = 0x7A4824},
     {.name = "ember", .body = Man, .face = {.jaw = 0.9F, .iris = 0x6A3A14}, .skin = 0xB87A50, .hair = 0x241A18,
      .headwear = Headwear::Hood, .hat = 0xE2621C, .mantle = 0xE2621C, .shirt = 0x3C3438,
      .skirt = 0x8A2220, .trousers = 0x4A4044, .boots = 0x2E2424, .leather = 0x7A4424},
     {.name = "warden", .body = Man, .face = {.nose = 1.2F, .jaw = 1.1F, .beard = 0.7F}, .skin = 0xE6B49A,
-     .hair = 0xE6E8EA, .headwear = Headwear::Helmet, .mantle = 0xE4E6E8, .shirt = 0x2F62C0,
+     .hair = 0xE6E8EA, .headwear = Headwear::Helmet, .mantle = 0x1E3468, .shirt = 0x2F62C0,
      .skirt = 0x2F62C0, .sleeves = 0x8C98A6, .trousers = 0x38445C, .boots = 0x4A4E58,
      .leather = 0x3A3440, .accent = 0xBFE6FF, .pauldrons = true}};
 
@@ -37,8 +37,8 @@ const Persona Goblins[] = {
      .gear = Gear::Darts},
     {.name = "slinger", .body = Imp,
      .face = {.nose = 1.5F, .ears = 3, .jaw = 1.25F, .eyes = 1.15F, .tusks = 0.45F, .iris = 0xD83018},
-     .skin = 0x3E8C6A, .hair = 0xF04A1C, .headwear = Headwear::Crest, .mantle = 0xE8DCC0,
-     .skirt = 0xC03020, .accent = 0xE8DCC0, .gear = Gear::Darts}};
+     .skin = 0x94CCB0, .hair = 0xF04A1C, .headwear = Headwear::Crest, .mantle = 0x3A2A24,
+     .shirt = 0xC03020, .skirt = 0xC03020, .accent = 0xE8DCC0, .gear = Gear::Darts}};
 
 const Persona Walkers[] = {
     {.name = "runner", .body = Imp, .face = GoblinFace, .skin = 0xD8A040, .hair = 0x2A2030,

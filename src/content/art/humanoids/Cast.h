@@ -30,7 +30,7 @@ struct Persona {
   unsigned skin = 0;
   unsigned hair = 0;
   Headwear headwear = Headwear::None;
-  // Of the headwear, unless that is steel.
+  // Of a cap or a hood.
   unsigned hat = 0;
   unsigned mantle = 0;
   unsigned shirt = 0;

@@ -220,15 +220,17 @@ void HumanoidSculptor::AddCuffs() {
 
 void HumanoidSculptor::AddPauldrons() {
   if (!persona.pauldrons) return;
-  const Mesh plate =
-      Lathe({{0, 0}, {1.05F, -0.05F}, {1, 0.15F}, {0.8F, 0.5F}, {0.45F, 0.76F}, {0, 0.85F}}, 10);
+  Mesh plate;
+  Append(plate, Lathe({{1, 0.1F}, {0.8F, 0.5F}, {0.45F, 0.76F}, {0.16F, 0.84F}, {0, 1.3F}}, 10),
+         Rgb(0x8490A0));
+  Append(plate, Cylinder({0, -0.05F, 0}, {0, 0.16F, 0}, 1.06F), Rgb(0xC89C48));
   for (const float tier : {0.0F, 1.0F}) {
     const Vec3 place =
-        body.At(bone::Arm) + Vec3(0.02F + 0.085F * tier, 0.02F - 0.01F * tier, 0) * body.bulk;
+        body.At(bone::Arm) + Vec3(0.02F + 0.085F * tier, 0.035F - 0.005F * tier, 0) * body.bulk;
     Attach(design.pairedTrim,
            Transformed(plate,
                        Compose(place, Euler(0, 0, -12), Vec3((0.135F - 0.03F * tier) * body.bulk))),
-           bone::Arm, Shade(weaponry::Steel, 0.85F - 0.15F * tier));
+           bone::Arm);
   }
 }
 

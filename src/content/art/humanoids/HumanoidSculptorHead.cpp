@@ -16,8 +16,9 @@ const Color Ink = Rgb(0x20140F);
 
 // These are in skull radii.
 Mesh Cap() {
-  Mesh cap = Tube(Smoothed({{{0, 0.5F, 0}, 1.02F},
-                            {{0, 0.95F, -0.1F}, 0.8F},
+  Mesh cap = Tube(Smoothed({{{0, 0.44F, 0.03F}, 1.02F},
+                            {{0, 0.7F, 0.03F}, 0.97F},
+                            {{0, 1.05F, -0.1F}, 0.76F},
                             {{0, 1.35F, -0.45F}, 0.36F},
                             {{0, 1.45F, -0.95F}, 0.02F}},
                            2),
@@ -42,16 +43,23 @@ Mesh Feather(Color tip) {
                                     {{0, 2.15F, -1.6F}, 0, tip}},
                                    3),
                           6);
-  return Transformed(plume, Compose({0.9F, 0, 0}, {}, {0.3F, 1, 1}));
+  return Transformed(plume, Compose({0.9F, 0, 0}, {}, {0.45F, 1, 1}));
 }
 
 Mesh Helmet(Color band) {
   Mesh helmet;
   Append(helmet,
          Lathe({{1.06F, 0.4F}, {0.96F, 0.78F}, {0.62F, 1.15F}, {0.16F, 1.38F}, {0, 1.62F}}, 14),
-         weaponry::Steel);
+         Rgb(0x98A4B4));
   Append(helmet, Cylinder({0, 0.32F, 0}, {0, 0.54F, 0}, 1.11F, 14), band);
-  Append(helmet, Box({0.14F, 0.6F, 0.08F}, 0.03F), Vec3(0, 0.2F, 1.1F), band);
+  // A rib from brow to nape.
+  Append(helmet,
+         Mirrored(Tube({{{1.08F, 0.5F, 0}, 0.08F},
+                        {{0.96F, 0.8F, 0}, 0.08F},
+                        {{0.62F, 1.16F, 0}, 0.08F},
+                        {{0.1F, 1.42F, 0}, 0.08F}},
+                       4)),
+         Compose({}, Euler(0, 90, 0)), band);
   return Transformed(helmet, Compose({}, {}, {0.92F, 1, 1}));
 }
 
@@ -91,8 +99,9 @@ void HumanoidSculptor::Wear(Mesh& trim, const Mesh& part, Color color, Quat tilt
 
 void HumanoidSculptor::SculptSkull() {
   const float h = body.head;
-  const auto [nose, ears, jaw, eyes, tusks, beard, iris] = persona.face;
-  const Color flush = Rgb(0xD85A48, 0.25F);
+  const float nose = persona.face.nose;
+  const float jaw = persona.face.jaw;
+  const Color flush = Rgb(0xD85A48, persona.face.tusks > 0 ? 0.08F : 0.25F);
   Add(Skull, {{OnHead({0, 0.1F, 0}, 0.95F, 0.84F)}});
   Add(Skull,
       {.sections = {OnHead({0, -0.3F, 0.12F}, 0.66F, 0.52F + 0.18F * jaw),
@@ -232,7 +241,7 @@ void HumanoidSculptor::AddHeadwear() {
       return Wear(design.singleTrim, Feather(Rgb(persona.accent)), colors::White, tilt);
     case Headwear::HornedHelmet:
       Wear(design.pairedTrim, Horn(), weaponry::Ivory);
-      return Wear(design.singleTrim, Helmet(Rgb(0x8A8078)), Rgb(0xA0A0A8));
+      return Wear(design.singleTrim, Helmet(Rgb(0x8A8078)), Rgb(0xC0B8B0));
     case Headwear::Helmet:
       return Wear(design.singleTrim, Helmet(Rgb(0xE0B048)), colors::White);
     case Headwear::Crest:

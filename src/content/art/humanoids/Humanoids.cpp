@@ -14,6 +14,9 @@ namespace {
 // Which way the archer's body faces as he shoots along x.
 constexpr float ArcherHeading = 160;
 
+// Goblins stand far from the camera, and are drawn larger than their kin on the march.
+constexpr float GoblinScale = 1.3F;
+
 Archer ArcherClips(const Physique& body) {
   return {.idle = moves::Shared("ready", moves::Ready, body),
           .aim = moves::Shared("aim", moves::Aim, body),
@@ -35,7 +38,12 @@ Asset<Clip> TossOf(const Physique& body) { return moves::Shared("toss", moves::T
 
 Archer AddArcher(Object& root, Outfit outfit) {
   const Persona& persona = PersonaOf(outfit);
-  const auto bones = Embody(root.AddChild("Model"), persona);
+  Object& model = root.AddChild("Model");
+  const auto bones = Embody(model, persona);
+  // A fine dark line sets him off from the leaves behind him.
+  Material& material = model.Get<SkinnedMeshRenderer>()->material;
+  material.outlineWidth = 0.6F;
+  material.outlineColor = Rgb(0x241812);
   Archer archer = ArcherClips(persona.body);
   archer.spine = bones[bone::LowerPivot];
   archer.chest = bones[bone::UpperPivot];
@@ -59,20 +67,25 @@ Template ArcherRagdoll(Outfit outfit) {
             model.Add<Collider>(Collider::Box{{0.8F, 0.35F, 2}}, Vec3(0, 0.175F, -0.7F));
             auto& body = root.Add<RigidBody>();
             body.mass = 70;
-            body.angularDrag = 3;
+            body.freezeRotation = true;
+            // Thrown clear, so that the rubble does not bury him.
+            body.velocity = root.Rotation() * Vec3(4.2F, 3.5F, 3.6F);
           }};
 }
 
 Goblin AddGoblin(Object& root, GoblinKind kind) {
   const Persona& persona = PersonaOf(kind);
-  const auto bones = Embody(root.AddChild("Model"), persona);
-  AddGoblinArrow(*bones[bone::Held])
-      .SetLocalPosition(axis::Forward * (weaponry::DartLength * 0.6F));
-  return {TossOf(persona.body), moves::TossReleasePoint(persona.body)};
+  Object& model = root.AddChild("Model");
+  model.SetLocalScale(GoblinScale);
+  Object& dart = AddGoblinArrow(*Embody(model, persona)[bone::Held]);
+  dart.SetLocalPosition(axis::Forward * (weaponry::DartLength * 0.6F));
+  dart.SetLocalScale(1);
+  return {TossOf(persona.body), moves::TossReleasePoint(persona.body) * GoblinScale};
 }
 
 Object& AddGoblinArrow(Object& parent) {
   Object& dart = parent.AddChild("Dart");
+  dart.SetLocalScale(GoblinScale);
   dart.Add<MeshRenderer>(DartMesh(), Material(), Shadow::Moving);
   return dart;
 }

@@ -9,10 +9,10 @@
 // ragdoll.
 namespace fern::art {
 
-// In blue, with a red feathered cap; in an orange hood; in steel and fur, with a white beard.
+// In blue, with a red feathered cap; in an orange hood; in steel, with a white beard.
 enum class Outfit { Ranger, Ember, Warden };
 
-// About 2.3 m tall, to read from 15 m away. He stands on the root's origin and shoots along its x
+// About 2.3 m tall. He stands on the root's origin and shoots along its x
 // axis; the camera sees him from behind and from his right, which is -z.
 //
 // The aim turns `spine` and `chest` about their own z axes after every frame's animation, and reads
@@ -53,7 +53,7 @@ struct Goblin {
   Vec3 releasePoint;
 };
 
-// About 1.7 m tall, standing on the root's origin and facing along its z.
+// About 2.1 m tall, standing on the root's origin and facing along its z.
 Goblin AddGoblin(Object& root, GoblinKind kind);
 // A child whose origin is the head, pointing along z.
 Object& AddGoblinArrow(Object& parent);

@@ -25,7 +25,7 @@ struct Gait {
   // How far below the shoulders the fists swing, in arm lengths.
   float fists;
 };
-constexpr Gait Walking{0.78F, 0.58F, 0.12F, 0.08F, -0.025F, 3, 0.85F};
+constexpr Gait Walking{0.72F, 0.58F, 0.12F, 0.085F, -0.03F, 3, 0.85F};
 constexpr Gait Running{0.8F, 0.34F, 0.34F, 0.11F, 0.035F, 14, 0.55F};
 
 float Wave(float cycles) { return std::sin(cycles * 2 * Pi); }
@@ -46,7 +46,7 @@ void Plant(Poser poser, float ahead) {
 
 void Tread(Poser poser, const Gait& gait, Side side, float phase) {
   const float swing = InverseLerp(gait.contact, 1, phase);
-  const float ahead = 0.45F - InverseLerp(0, gait.contact, phase) + SmoothStep(0, 1, swing);
+  const float ahead = 0.48F - InverseLerp(0, gait.contact, phase) + SmoothStep(0, 1, swing);
   const float height = gait.lift * std::sin(Pi * std::pow(swing, 0.75F));
   const Vec3 sole = Vec3(0, height, ahead * gait.stride) * poser.body.hip;
   const float toes = Interpolate({{0, 0}, {0.25F, 150 * gait.lift}, {0.85F, -12}, {1, 0}}, swing);
@@ -95,8 +95,8 @@ void Throw(Poser poser, float time) {
         {-0.5F, 0.6F, 0}, {1, -0.6F, -0.4F});
   const Vec3 hand = Along({{1.1F, easy},
                            {1.45F, {0.7F, 0.3F, 0}},
-                           {1.82F, {0.45F, 0.4F, -0.75F}},
-                           {ReleaseTime, {0.35F, 0.8F, 0.5F}},
+                           {1.82F, {0.7F, 0.3F, -0.65F}},
+                           {ReleaseTime, {0.5F, 0.6F, 0.65F}},
                            {2.2F, {0, -0.4F, 0.85F}},
                            {2.45F, easy},
                            {2.8F, {0.35F, 0.5F, -0.3F}},
@@ -154,12 +154,13 @@ Clip Fall(const Physique& body) {
         Interpolate({{0, 0.05F}, {0.3F, 0.35F}, {0.6F, 1}, {0.72F, 0.95F}, {0.85F, 1}}, time);
     const float limp = SmoothStep(0.45F, 0.95F, time);
     const float kick = Interpolate({{0.25F, 0}, {0.65F, 1}, {1, 0}}, time) * body.hip;
-    const float back = 0.16F * body.Girth();
+    const float back = 0.15F * body.Girth();
     poser.pose.shift = {0, (back - body.hip) * over * over - 0.03F, -0.6F * body.hip * over};
     poser.Trunk({-90 * over, 0, 0}, {-88 * std::sqrt(over), 0, 0}, {-72 * over, 0, 30 * limp});
     for (const Side side : {RightSide, LeftSide}) {
       const bool left = side == LeftSide;
-      const Vec3 sole(body.At(bone::Foot).x * (1 + over), kick * (left ? 0.2F : 0.4F),
+      const Vec3 sole(body.At(bone::Foot).x * (1 + over),
+                      kick * (left ? 0.2F : 0.4F) - 0.04F * body.bulk * over,
                       body.hip * over * (left ? 0.15F : 0.28F));
       poser.Step(side, OnSide(side, sole), {-65 * over, (left ? -35 : 35) * over, 0});
       const Vec3 lying(0.95F, (0.07F * body.bulk - back) / body.arm, left ? 0.3F : -0.45F);

@@ -55,15 +55,15 @@ void AddBlade(Mesh& mesh, const std::vector<Vec2>& outline, float thickness) {
 // The special ones are a little stouter, to cover a plain one in the same place.
 Mesh Arrow(ArrowLook look) {
   if (look == ArrowLook::Plain) {
-    Mesh mesh = Shaft(0.84F, 0.012F, Ash, Rgb(0xF6F0E4));
-    Append(mesh, Point(-0.8F, -0.95F, 0.036F), Steel);
+    Mesh mesh = Shaft(0.84F, 0.016F, Ash, Rgb(0xF6F0E4));
+    Append(mesh, Point(-0.8F, -0.95F, 0.044F), Steel);
     return mesh;
   }
   const bool fire = look == ArrowLook::Fire;
   const Color core = Rgb(fire ? 0xFFE060 : 0xF0FCFF);
   const Color edge = Rgb(fire ? 0xFF4A10 : 0x48B4FF);
-  Mesh mesh = Transformed(Shaft(0.84F, 0.013F, edge, edge), Compose({}, {}, {1.2F, 1, 1.2F}));
-  Append(mesh, Point(-0.78F, -0.97F, 0.052F), core);
+  Mesh mesh = Transformed(Shaft(0.84F, 0.017F, edge, edge), Compose({}, {}, {1.2F, 1, 1.2F}));
+  Append(mesh, Point(-0.78F, -0.97F, 0.06F), core);
   AddBarbs(mesh, core, edge, fire ? 6 : 3);
   return mesh;
 }
