@@ -6,11 +6,11 @@ namespace fern::content {
 namespace {
 
 TEST(GunTable, ADearerGunKillsFaster) {
-  const auto power = [](const GunSpec& gun) { return gun.HardestCut() / gun.fireRate; };
+  const auto power = [](const GunStats& gun) { return gun.HardestCut() / gun.fireRate; };
   for (const RosterGun& one : GunRoster) {
     for (const RosterGun& other : GunRoster) {
-      const GunSpec& dear = GunSpecOf(one.number);
-      const GunSpec& cheap = GunSpecOf(other.number);
+      const GunStats& dear = GunStatsOf(one.number);
+      const GunStats& cheap = GunStatsOf(other.number);
       EXPECT_TRUE(dear.price <= cheap.price || power(dear) > power(cheap))
           << one.name << " against " << other.name;
     }

@@ -29,7 +29,8 @@ TEST_P(ShortCampaign, IsWonThroughTheMenusAndIsThereAfterARestart) {
   EXPECT_NO_THROW(EnterLevel(restarted, {GetParam(), 1, 3}));
 }
 
-INSTANTIATE_TEST_SUITE_P(, ShortCampaign, testing::Values(Mode::Hunting, Mode::Survival, Mode::Archery),
+INSTANTIATE_TEST_SUITE_P(, ShortCampaign,
+                         testing::Values(Mode::Hunting, Mode::Survival, Mode::Archery),
                          [](const auto& test) { return ModeNames[static_cast<int>(test.param)]; });
 
 // Runs in a process of its own, which starts from untouched statics, and reports through a pipe.
@@ -126,7 +127,7 @@ TEST(WholeGame, AKillNeverLeavesAPurchaseHalfMade) {
     // Only the store, so that this process starts no thread that a fork would lack.
     const Store saved(save.path);
     const int paid = Fortune - store::GetInt(keys::TotalCash, Fortune);
-    EXPECT_EQ(paid, GunSelection::IsOwned(gun) ? content::GunSpecOf(gun).price : 0);
+    EXPECT_EQ(paid, GunSelection::IsOwned(gun) ? content::GunStatsOf(gun).price : 0);
   }
 }
 

@@ -135,9 +135,10 @@ class Monkey {
 
   // Chance alone would hardly ever reach what lies behind a won level.
   void PlayProperly() {
-    if (scene::ActiveIndex() <= scenes::MenuIndex) return;
+    // Losing the focus lifts every finger and key.
     FlickFocus();
     fingers = {};
+    if (scene::ActiveIndex() <= scenes::MenuIndex) return;
     PlayAWhile(session, [visit = scene::LoadCount(), end = Uptime() + 150] {
       return scene::LoadCount() != visit || Uptime() > end;
     });

@@ -8,7 +8,7 @@ namespace {
 using enum sounds::GunClass;
 
 // clang-format off
-constexpr std::array<GunSpec, GunCount> Guns{{
+constexpr std::array<GunStats, GunCount> Guns{{
   // kind  price damage pellets rate magazine reload spread range zoom kick
   {Shotgun,    0, 0.5F,  7, 0.8F,    8, 0.46F, 0.04F,   90, 48, 8,
    "A pump-action that throws seven pellets. Let them come close."},
@@ -56,18 +56,18 @@ int Rating(float value, float worst, float best) {
 
 }  // namespace
 
-float GunSpec::HardestCut() const { return (0.01F + damage / 50) * static_cast<float>(pellets); }
+float GunStats::HardestCut() const { return (0.01F + damage / 50) * static_cast<float>(pellets); }
 
-int GunSpec::Reserve() const {
+int GunStats::Reserve() const {
   const float shareThatHits = pellets > 1 ? 0.3F : 0.55F;
   const float rounds = 20 / (HardestCut() * shareThatHits);
   return static_cast<int>(std::ceil(rounds / static_cast<float>(magazine))) * magazine;
 }
 
-const GunSpec& GunSpecOf(int number) { return Guns.at(number - 1); }
+const GunStats& GunStatsOf(int number) { return Guns.at(number - 1); }
 
 GunRatings RatingsOf(int number) {
-  const GunSpec& gun = GunSpecOf(number);
+  const GunStats& gun = GunStatsOf(number);
   const float fullReload = gun.reloadTime * static_cast<float>(gun.pellets > 1 ? gun.magazine : 1);
   return {Rating(gun.HardestCut(), 0.02F, 0.49F),
           Rating(gun.fireRate, 1.15F, 0.062F),

@@ -9,7 +9,7 @@
 namespace fern::content {
 
 // What sets one gun apart from the others. A dearer gun kills faster.
-struct GunSpec {
+struct GunStats {
   sounds::GunClass kind;
   int price;
   // A hit takes the level's share of the health bar plus a fiftieth of this. It stays small, so
@@ -35,7 +35,7 @@ struct GunSpec {
 };
 
 // Throws on a number outside the roster.
-const GunSpec& GunSpecOf(int number);
+const GunStats& GunStatsOf(int number);
 
 // For the shop's bars, each in 0..100 and longer for better.
 struct GunRatings {

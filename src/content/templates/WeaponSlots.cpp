@@ -39,44 +39,44 @@ WeaponBehavior& AddSlot(Object& holder, std::string_view name) {
   return gun;
 }
 
-void SetBallistics(WeaponBehavior& gun, const GunSpec& spec) {
-  gun.isSniper = spec.kind == Sniper;
-  gun.isRifle = spec.kind == Rifle;
-  gun.damage = spec.damage;
-  gun.projectileCount = spec.pellets;
-  gun.fireRate = spec.fireRate;
-  gun.shotSpread = spec.spread;
-  gun.range = spec.range;
-  gun.bulletsLeft = gun.bulletsPerClip = spec.magazine;
-  gun.bulletsToReload = spec.kind == Shotgun ? 1 : spec.magazine;
-  gun.ammo = gun.maxAmmo = spec.Reserve();
-  gun.reloadTime = spec.reloadTime;
+void SetBallistics(WeaponBehavior& gun, const GunStats& stats) {
+  gun.isSniper = stats.kind == Sniper;
+  gun.isRifle = stats.kind == Rifle;
+  gun.damage = stats.damage;
+  gun.projectileCount = stats.pellets;
+  gun.fireRate = stats.fireRate;
+  gun.shotSpread = stats.spread;
+  gun.range = stats.range;
+  gun.bulletsLeft = gun.bulletsPerClip = stats.magazine;
+  gun.bulletsToReload = stats.kind == Shotgun ? 1 : stats.magazine;
+  gun.ammo = gun.maxAmmo = stats.Reserve();
+  gun.reloadTime = stats.reloadTime;
   gun.readyTime = 0.45F;
 }
 
-void SetFeel(WeaponBehavior& gun, const GunSpec& spec) {
-  const bool heavy = spec.kind == Shotgun || spec.kind == Sniper;
-  gun.kickUp = spec.kick;
-  gun.kickSide = spec.kick * 0.3F;
+void SetFeel(WeaponBehavior& gun, const GunStats& stats) {
+  const bool heavy = stats.kind == Shotgun || stats.kind == Sniper;
+  gun.kickUp = stats.kick;
+  gun.kickSide = stats.kick * 0.3F;
   gun.kickBackAmtUnzoom = heavy ? -0.06F : -0.02F;
   gun.kickBackAmtZoom = heavy ? -0.035F : -0.01F;
   // Slight, since a thumb that fires can hardly pull the aim down as well.
   gun.useViewClimb = !heavy;
   gun.viewClimbUp = gun.viewClimbSide = 0.06F;
   gun.viewClimbRight = 0;
-  gun.zoomFOV = spec.zoomFov;
+  gun.zoomFOV = stats.zoomFov;
   // The picture moves under the thumb a little slower than it does unzoomed.
-  gun.zoomSensitivity = spec.zoomFov / 70;
-  gun.showZoomedCrosshair = spec.kind != Sniper;
+  gun.zoomSensitivity = stats.zoomFov / 70;
+  gun.showZoomedCrosshair = stats.kind != Sniper;
   gun.muzzleLightDelay = 0.02F;
   gun.muzzleLightReduction = 200;
   gun.tracerDist = gun.tracerSwimDist = gun.tracerDistTp = heavy ? 5 : 8;
   gun.tracerOffset = {0.14F, -0.13F, 0.9F};
 }
 
-void SetSounds(WeaponBehavior& gun, const GunSpec& spec) {
-  gun.fireSnd = sounds::Shot(spec.kind);
-  gun.reloadSnd = sounds::Reload(spec.kind);
+void SetSounds(WeaponBehavior& gun, const GunStats& stats) {
+  gun.fireSnd = sounds::Shot(stats.kind);
+  gun.reloadSnd = sounds::Reload(stats.kind);
   gun.reloadLastSnd = sounds::ReloadLast();
   gun.noammoSnd = sounds::EmptyClick();
   gun.readySnd = sounds::GunReady();
@@ -123,16 +123,16 @@ void AddModel(WeaponBehavior& gun, int number) {
 }
 
 WeaponBehavior& AddGun(Object& holder, const RosterGun& entry) {
-  const GunSpec& spec = GunSpecOf(entry.number);
+  const GunStats& stats = GunStatsOf(entry.number);
   WeaponBehavior& gun = AddSlot(holder, entry.slotName);
-  SetBallistics(gun, spec);
-  SetFeel(gun, spec);
-  SetSounds(gun, spec);
+  SetBallistics(gun, stats);
+  SetFeel(gun, stats);
+  SetSounds(gun, stats);
   AddModel(gun, entry.number);
   gun.spawnShell = true;
   gun.shellDuration = 1;
   // A pump or a bolt has to be worked first.
-  gun.shellEjectDelay = spec.fireRate > 0.5F ? spec.fireRate * 0.45F : 0;
+  gun.shellEjectDelay = stats.fireRate > 0.5F ? stats.fireRate * 0.45F : 0;
   return gun;
 }
 

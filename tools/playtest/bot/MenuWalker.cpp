@@ -29,7 +29,7 @@ bool Showing(std::string_view screen) {
 // The roster runs from the cheapest gun to the dearest.
 int BestGun(int coins) {
   int gun = GunCount;
-  while (!GunSelection::IsOwned(gun) && content::GunSpecOf(gun).price > coins) --gun;
+  while (!GunSelection::IsOwned(gun) && content::GunStatsOf(gun).price > coins) --gun;
   return gun;
 }
 

@@ -16,7 +16,7 @@ constexpr float StageX = -28;
 
 void StockShop(GunSelection& shop) {
   for (const GunSelection::Offer& offer : GunSelection::Offers) {
-    shop.*offer.price = GunSpecOf(offer.number).price;
+    shop.*offer.price = GunStatsOf(offer.number).price;
   }
   for (int gun = 1; gun <= GunCount; ++gun) {
     const GunRatings rated = RatingsOf(gun);
@@ -25,7 +25,7 @@ void StockShop(GunSelection& shop) {
     for (int i = 0; i < GunSelection::StatCount; ++i) {
       (shop.*GunSelection::Ratings[i].values)[gun - 1] = figures[i];
     }
-    shop.gunDescription[gun] = GunSpecOf(gun).description;
+    shop.gunDescription[gun] = GunStatsOf(gun).description;
   }
 }
 
@@ -33,7 +33,7 @@ void AddPriceTag(Object& button, int gun) {
   Object& lock =
       Shape(button, "Lock", Stretch(), Sprite::Rounded(theme::Radius), Rgb(0x040E0E, 0.3F)).object;
   Icon(lock, icons::Lock, At(TopRight, {-12, -10}, {20, 20}));
-  Label(lock, std::to_string(GunSpecOf(gun).price), At(BottomRight, {-36, 5}, {60, 24}),
+  Label(lock, std::to_string(GunStatsOf(gun).price), At(BottomRight, {-36, 5}, {60, 24}),
         Caption.Tint(theme::Amber).Align(Right));
   Coin(lock, At(BottomRight, {-11, 7}, {20, 20}));
 }

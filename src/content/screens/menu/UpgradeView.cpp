@@ -17,7 +17,7 @@ constexpr std::array SkinPrices{0, 150, 250, 400, 600};
 void StockUpgrades(GunSelection& shop) {
   shop.texturesPrices = SkinPrices;
   for (int gun = 1; gun <= GunCount; ++gun) {
-    shop.upgradePrices[gun - 1] = 40 + GunSpecOf(gun).price / 400 * 10;
+    shop.upgradePrices[gun - 1] = 40 + GunStatsOf(gun).price / 400 * 10;
     for (int skin = 0; skin < GunSelection::texturesAmount; ++skin) {
       Sprite preview = GunPicture(gun, skin);
       shop.allGunsTextures.push_back(preview);
