@@ -24,7 +24,7 @@ const std::array<std::vector<Post>, scenes::LevelCount> Groups{{
   {{Springer, 19, -18}, {Orthros, 35, 22}, {Triceratops, 45, -14}},
   {{Leaper, 48, 8}, {Trex, 34, -22}, {Dilo, 42, 26}},
   // 6-10: fire, and the first boss.
-  {{Drake, 29, 12}, {Ovi, 35, -26}, {Raptor, 47, 12}},
+  {{Drake, 29, -14}, {Ovi, 35, 26}, {Raptor, 47, 8}},
   {{Sprinter, 47, -12}, {Drake, 29, 24}, {Hatchling, 12, -20}, {Triceratops, 40, -28}},
   {{Raider, 47, 14}, {Lurker, 16, -32}, {Trex, 33, -10}, {Drake, 29, 30}},
   {{Leaper, 47, -14}, {Prowler, 19, 28}, {Orthros, 35, 4}, {Dilo, 41, -30}, {Drake, 38, 18}},

@@ -55,6 +55,14 @@ NavAgent& AddAgent(Object& root, const art::Creature& creature) {
   return agent;
 }
 
+Footwork& AddFootwork(Animator& animator, std::string_view gait, float speed) {
+  auto& footwork = animator.object.Add<Footwork>();
+  footwork.animator = animator;
+  footwork.gait = gait;
+  footwork.gaitSpeed = speed;
+  return footwork;
+}
+
 AudioSource& AddVoice(Object& root) {
   auto& voice = root.Add<AudioSource>();
   voice.spatialBlend = 1;

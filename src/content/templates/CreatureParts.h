@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/combat/creatures/AimOutline.h"
+#include "game/combat/creatures/Footwork.h"
 #include "game/combat/creatures/HitFeedback.h"
 
 // What the templates of the shooting modes' creatures are made of.
@@ -22,6 +23,8 @@ Collider& AddHeadBoxes(const art::Creature& creature, std::string_view tag);
 void AddLimbBoxes(const art::Creature& creature, std::string_view tag);
 
 NavAgent& AddAgent(Object& root, const art::Creature& creature);
+// `gait` is the state it runs in, made for that speed.
+Footwork& AddFootwork(Animator& animator, std::string_view gait, float speed);
 AudioSource& AddVoice(Object& root);
 Image& AddHealthBar(Object& root, const art::Creature& creature);
 // Looks at the creature from the front, over whatever else is drawn.

@@ -56,7 +56,8 @@ void BuildFireball(Object& flame) {
   art::Fireball().build(AddFlameFront(flame, 46));
 }
 
-// Each of the rules' four poses has a state, and any leads to any other.
+// Each of the rules' four poses has a state, and any leads to any other. It never walks on the
+// spot.
 Animator& AddAnimator(Object& root, const art::CreatureClips& clips) {
   const std::pair<std::string_view, Asset<Clip>> poses[] = {
       {"idle", clips.idle1}, {"walk", clips.run}, {"Roar", clips.breath}, {"attack", clips.attack}};
@@ -64,9 +65,12 @@ Animator& AddAnimator(Object& root, const art::CreatureClips& clips) {
   for (const auto& [pose, clip] : poses) {
     animator.AddState(pose, clip);
     for (const auto& other : poses) {
-      if (other.first != pose) animator.AddTransition(other.first, pose).When(pose);
+      if (other.first == pose) continue;
+      Transition& change = animator.AddTransition(other.first, pose).When(pose);
+      if (pose == "walk") change.When(Footwork::Moving);
     }
   }
+  animator.AddTransition("walk", "idle").When(Footwork::Moving, false);
   animator.AddState("Death", clips.death);
   return animator;
 }
@@ -77,6 +81,17 @@ void BurstOnFalling(Animator& animator, const art::Creature& creature) {
   animator.On(events::Fall, [burst, torso = creature.torso] { Spawn(burst, torso->Position()); });
 }
 
+void BindEvents(FlameAI& ai, const art::Creature& creature) {
+  ai.anim->On(events::Breath, Bind(Ref(ai), &FlameAI::SpawnVFX));
+  ai.anim->On(events::Bite, Bind(Ref(ai), &FlameAI::TakingDamage));
+  const Ref<AudioSource> voice = AddVoice(ai.object);
+  for (const auto& [event, sound] : {std::pair{events::RoarStart, sounds::Growl(creature.size)},
+                                     {events::Bite, sounds::Bite(creature.size)}}) {
+    ai.anim->On(event, Bind(voice, &AudioSource::PlayOneShot, sound, 1.0F));
+  }
+  BurstOnFalling(*ai.anim, creature);
+}
+
 void BuildFireBreather(Object& root, FlameAI::Dinotype kind) {
   const art::Creature creature = AddDinosaurBody(root, SpeciesOf(kind), OptionsOf(kind));
   auto& ai = root.Add<FlameAI>();
@@ -85,20 +100,17 @@ void BuildFireBreather(Object& root, FlameAI::Dinotype kind) {
   ai.VFXs = {Template{"Flame", kind == BossDino ? BuildFireball : BuildJet}};
   ai.HealthBar = AddHealthBar(root, creature);
   ai.feedback = FeedbackOf(creature);
+  ai.anim = AddAnimator(root, creature.clips);
   if (kind == BossDino) {
     ai.rayCaster = root.AddChild("RayCaster", axis::Up * creature.height * 0.6F);
   } else {
     ai.agent = AddAgent(root, creature);
+    // Its rules only look straight ahead, and would lose a player who steps aside for good.
+    const Ref footwork(AddFootwork(*ai.anim, "walk", OptionsOf(kind).runSpeed));
+    // The jet stays where it was lit, and so must the jaws.
+    ai.anim->On(events::Breath, Bind(footwork, &Footwork::HoldStill, art::FireBreathSeconds));
   }
-  ai.anim = AddAnimator(root, creature.clips);
-  ai.anim->On(events::Breath, Bind(Ref(ai), &FlameAI::SpawnVFX));
-  ai.anim->On(events::Bite, Bind(Ref(ai), &FlameAI::TakingDamage));
-  const Ref<AudioSource> voice = AddVoice(root);
-  for (const auto& [event, sound] : {std::pair{events::RoarStart, sounds::Growl(creature.size)},
-                                     {events::Bite, sounds::Bite(creature.size)}}) {
-    ai.anim->On(event, Bind(voice, &AudioSource::PlayOneShot, sound, 1.0F));
-  }
-  BurstOnFalling(*ai.anim, creature);
+  BindEvents(ai, creature);
 }
 
 }  // namespace

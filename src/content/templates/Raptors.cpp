@@ -3,7 +3,6 @@
 #include "content/templates/CreatureParts.h"
 #include "engine/physics/RigidBody.h"
 #include "game/combat/creatures/CreatureActions.h"
-#include "game/combat/creatures/Footwork.h"
 #include "game/shared/Layers.h"
 
 namespace fern::content {
@@ -37,7 +36,7 @@ constexpr Breed Breeds[] = {
     {normalAttack, "Velociraptor_Lurker", Species::Velociraptor, 0.95F, 8, 2.4F},
     {runAndJump, "Velociraptor_Stalker", Species::Velociraptor, 1.05F, 5, 4.6F},
     {whirlPoolDino, "Raptor_Prowler", Species::Raptor, 1.1F, 5, 4.6F},
-    {fastMovingJump, creature::SmallVelociraptor, Species::SmallRaptor, 1.3F, 10, 2.4F},
+    {fastMovingJump, creature::SmallVelociraptor, Species::SmallRaptor, 1.15F, 10, 2.4F},
 };
 
 const Breed& BreedOf(Variant variant) {
@@ -59,6 +58,7 @@ Animator& AddAnimator(Object& root, const art::CreatureClips& clips) {
   animator.AddState("Idle2", clips.idle2);
   animator.AddState("Alert", clips.alert);
   animator.AddState("Ready", clips.crouch);
+  animator.AddState("Walk", clips.walk);
   animator.AddState("Run", clips.run);
   animator.AddState("Attack", clips.attack);
   animator.AddState("JumpAttack", clips.pounce);
@@ -113,7 +113,9 @@ void AddStances(Animator& animator) {
         .When("alert", false)
         .When("idle", false);
   }
-  animator.AddTransition("Alert", "Idle1").When("idle");
+  for (const char* from : {"Alert", "Ready"}) {
+    animator.AddTransition(from, "Idle1").When("idle").When("jump", false);
+  }
 }
 
 // The first leap follows the path, and the second goes for the player.
@@ -130,15 +132,6 @@ void BindLeaps(Animator& animator, VelociraptorAI& ai) {
   animator.On(events::TakeOff, Bind(Ref(ai), &VelociraptorAI::RoarSound));
   if (ai.dinoBehaviour != fastMovingJump) return;
   animator.On(events::TouchDown, Bind(Ref(ai), &VelociraptorAI::Takedamage));
-}
-
-void AddFootwork(Animator& animator, const Breed& breed) {
-  auto& footwork = animator.object.Add<Footwork>();
-  footwork.animator = animator;
-  footwork.gait = "Run";
-  footwork.gaitSpeed = breed.runSpeed;
-  footwork.standOff = 2.3F;
-  footwork.pulses = {"attack", "jumpAttack"};
 }
 
 void BuildRaptor(Object& root, const Breed& breed) {
@@ -159,7 +152,7 @@ void BuildRaptor(Object& root, const Breed& breed) {
   AddStances(animator);
   AddDinosaurLife(ai, creature, animator);
   BindLeaps(animator, ai);
-  AddFootwork(animator, breed);
+  AddFootwork(animator, "Run", breed.runSpeed).pulses = {"attack", "jumpAttack"};
   // The standing body's box would stop the shots at whatever is behind the fallen one.
   animator.On(events::Fall, Bind(root.Get<Collider>(), &Collider::SetEnabled, false));
 }

@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/store/Store.h"
 #include "game/combat/creatures/FlameAI.h"
 #include "game/combat/creatures/VelociraptorAI.h"
@@ -13,8 +14,6 @@ Session& Enter(Tour& tour, int level) {
   Session& session = tour.Game();
   store::SetInt(keys::SurvivalSelectLevel, level);
   store::SetInt(keys::G, Mp5Number);
-  // Or its offer would stop every third level.
-  store::SetInt(keys::Mp5GunSkin, 1);
   session.Load(scenes::Survival);
   return session;
 }
@@ -48,7 +47,15 @@ void VisitSurvival(Tour& tour) {
       tour, Enter(tour, 4), "survival-spring", [] { return IsLeaping(20); }, 0.18);
   Film(
       tour, Enter(tour, 5), "survival-leap", [] { return IsLeaping(19); }, 0.1);
-  Film(tour, Enter(tour, 6), "survival-fire", IsAflame, 0.14);
+  Session& sixth = Enter(tour, 6);
+  sixth.Wait(3);
+  tour.Save("survival-skin-offer");
+  tour.Tap("Close");
+  sixth.WaitUntil(IsAflame);
+  // Stepping aside shows the jet's length.
+  input::Push(events::KeyDown{Key::D});
+  sixth.Wait(0.1);
+  Film(tour, sixth, "survival-fire", IsAflame, 0.14);
   Film(
       tour, Enter(tour, 10), "survival-boss", [] { return time::Now() > 2 && IsAflame(); }, 0.3);
   Enter(tour, 20).Wait(2.6);

@@ -15,11 +15,12 @@ constexpr float TurnRate = 540;
 
 }  // namespace
 
+void Footwork::HoldStill(float seconds) { stillUntil = time::Now() + seconds; }
+
 void Footwork::OnStart() {
   player = FindWithTag(tags::Player);
   lastPosition = object.Position();
-  lastRotation = object.Rotation();
-  heading = wantedHeading = Heading(object.Forward());
+  heading = Heading(object.Forward());
 }
 
 void Footwork::OnFrame() {
@@ -30,7 +31,10 @@ void Footwork::OnFrame() {
   const bool moving = speed > Crawl;
   animator->SetBool(Moving, moving);
   if (moving) animator->State(gait).speed = speed / gaitSpeed;
-  Turn(step, moving);
+  if (moving || time::Now() >= stillUntil) {
+    TurnTowards(moving ? step : player->Position() - object.Position());
+  }
+  object.SetRotation(Euler(0, heading, 0));
 }
 
 void Footwork::OnLateFrame() {
@@ -44,16 +48,8 @@ Vec3 Footwork::Foothold(Vec3 wanted) const {
   return ground ? ground->point : wanted;
 }
 
-// Standing, it turns to wherever the rules last pointed it.
-void Footwork::Turn(Vec3 step, bool moving) {
-  if (moving) {
-    wantedHeading = Heading(step);
-  } else if (object.Rotation() != lastRotation) {
-    wantedHeading = Heading(object.Forward());
-  }
-  heading += MoveTowards(0.0F, DeltaAngle(heading, wantedHeading), TurnRate * time::Delta());
-  object.SetRotation(Euler(0, heading, 0));
-  lastRotation = object.Rotation();
+void Footwork::TurnTowards(Vec3 direction) {
+  heading += MoveTowards(0.0F, DeltaAngle(heading, Heading(direction)), TurnRate * time::Delta());
 }
 
 }  // namespace fern

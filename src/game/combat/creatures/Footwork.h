@@ -7,9 +7,9 @@
 
 namespace fern {
 
-// Gives a body to a creature whose rules slide it straight at the player's eyes: it stays on the
-// ground and out of the player, turns the way it goes, and strides as fast as it moves. Add it
-// after the creature's own component.
+// Gives a body to a creature whose rules only say where it goes, often straight at the player's
+// eyes. It stays on the ground and out of the player, strides as fast as it moves, and faces the
+// way it goes or, standing, the player. Add it after the creature's own component.
 class Footwork : public Component {
  public:
   // The animator's bool that is set while the creature covers ground.
@@ -20,9 +20,12 @@ class Footwork : public Component {
   std::string gait;
   float gaitSpeed = 1;
   // How near the player it can come, along the ground.
-  float standOff = 2;
+  float standOff = 2.3F;
   // Bools that the rules set but never clear. They count for one frame.
   std::vector<std::string> pulses;
+
+  // For so long it does not turn on the spot.
+  void HoldStill(float seconds);
 
   void OnStart() override;
   void OnFrame() override;
@@ -30,13 +33,12 @@ class Footwork : public Component {
 
  private:
   Vec3 Foothold(Vec3 wanted) const;
-  void Turn(Vec3 step, bool moving);
+  void TurnTowards(Vec3 direction);
 
   Ref<Object> player;
   Vec3 lastPosition;
-  Quat lastRotation;
   float heading = 0;
-  float wantedHeading = 0;
+  float stillUntil = 0;
 };
 
 }  // namespace fern

@@ -24,6 +24,14 @@ TEST(FlameAI, ChasesToTenMetresAndEachFlameBurnsOnceUnlessItIsDodged) {
   EXPECT_EQ(game.Health(), 93);
 }
 
+TEST(FlameAI, FindsAPlayerAgainWhoHasSteppedOutOfItsWay) {
+  Survival game(0);
+  auto& drake = game.Meet<FlameAI>(6, "FireBreather");
+  ASSERT_TRUE(game.WaitUntil([&] { return game.DistanceTo(drake) < 13; }));
+  game.level->Player->SetPosition(game.level->Player->Position() + drake.object.Right() * 5.0F);
+  EXPECT_TRUE(game.WaitUntil([&] { return game.Health() < 100; }));
+}
+
 TEST(FlameAI, BitesInsteadFromCloseBy) {
   Survival game(0);
   game.StandOff(game.Meet<FlameAI>(6, "FireBreather"), 2.5F);
