@@ -90,13 +90,20 @@ void AddHitBoxes(Object& root, const art::Walker& body) {
   hits.hitSound = sounds::FleshHit();
 }
 
+// For water to notice, and gone once he lies, or he would splash again. Arrows and their arc pass
+// through its layer.
+void AddBulk(const art::Walker& body) {
+  Object& bulk = body.chest.object->AddChild("Bulk");
+  bulk.layer = layers::Trigger;
+  bulk.Add<Collider>(Collider::Sphere{body.height / 4});
+  Destroy(bulk, 2);
+}
+
 Template Fallen(const Kind& kind) {
   return {kind.name + " ragdoll", [&kind](Object& root) {
             const art::Walker body = art::AddFallingWalker(root, kind.look);
             root.SetLocalScale(kind.scale);
-            // For water to notice; arrows and their arc pass through this layer.
-            body.chest.object->layer = layers::Trigger;
-            body.chest.object->Add<Collider>(Collider::Sphere{body.height / 4});
+            AddBulk(body);
             auto& ragdoll = root.Add<Ragdoll>();
             ragdoll.legs = body.legs.object;
             ragdoll.chest = body.chest.object;

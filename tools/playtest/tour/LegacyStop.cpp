@@ -45,6 +45,19 @@ void ShowFirstLevel(Tour& tour) {
   session.WaitUntil([] { return time::Scale() < 1; }, 2);
   data.killCamChance = chance;
   later(0.9, "kill-camera");
+  LegacyBot bot(session);
+  const Ref<Enemy>& target = FindFirst<Spawner>()->targetEnemy;
+  while (!FindFirst<Manager>()->gameEnded && !(target && target->lastEnemy)) bot.Step();
+  bot.Snipe(AwaitWalker(session, 24), "chest");
+  later(1, "wounded");
+  bot.Snipe(target, "legs collider");
+  session.Wait(0.6);
+  bot.Choose(LegacyBot::Ice);
+  later(0, "ice-chosen");
+  bot.Snipe(target, "chest");
+  later(1.2, "frozen");
+  session.WaitUntil([&] { return !target; });
+  later(0.15, "shattered");
   PlayLegacyLevel(session);
   later(0.4, "victory");
 }
@@ -59,15 +72,9 @@ void ShowSecondLevel(Tour& tour) {
     tour.Save("legacy-" + name);
   };
   shoot(29, 1.3, "ford");
-  shoot(22, 0.7, "wounded");
-  bot.Choose(LegacyBot::Ice);
-  tour.Save("legacy-ice-chosen");
-  shoot(22, 1.2, "frozen");
-  session.Wait(2.8);
-  tour.Save("legacy-shattered");
-  AwaitWalker(session, 24);
+  while (time::SinceSceneLoad() < 20) bot.Step();
   bot.Choose(LegacyBot::Fire);
-  shoot(24, 0.7, "fire");
+  shoot(22, 0.58, "fire");
   session.WaitUntil([] { return FindFirst<Manager>()->gameEnded; }, 60);
   session.Wait(1);
   tour.Save("legacy-tower-falls");

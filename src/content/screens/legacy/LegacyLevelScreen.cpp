@@ -15,11 +15,13 @@ constexpr float CoinsY = -69;
 void BuildArrowButton(Object& root) {
   root.Add<Rectangle>(Sized(108, 108));
   root.Add<Image>(Sprite::Rim(6));
-  Shape(root, "Disc", Stretch(6), theme::Plate(Sprite::Round, 6), theme::Glass).blocksTouches = true;
+  Shape(root, "Disc", Stretch(6), theme::Plate(Sprite::Round, 6), theme::Glass).blocksTouches =
+      true;
   Shape(root, "loading bar", Stretch(8), Sprite::Rim(5)).fill = Image::Fill::Radial;
   Shape(root, "button", Stretch(29), {}).object.Add<fern::Button>().touchMargin = 29;
   Object& cross = Shape(root, "deselect icon", Around(TopRight, {-16, -16}, {34, 34}),
-                        Sprite::Circle(), theme::Red).object;
+                        Sprite::Circle(), theme::Red)
+                      .object;
   Icon(cross, icons::Close, Stretch(9));
 }
 
@@ -28,7 +30,8 @@ void BuildNewEnemyButton(Object& root) {
   root.Add<Image>(Sprite{.radius = Sprite::Round, .border = 4, .borderColor = theme::Amber},
                   theme::Panel);
   Photo(root, "Character image", Stretch(4), {});
-  Object& tag = Shape(root, "Tag", Around(Bottom, {0, 2}, {66, 26}), Sprite::Circle(), theme::Amber).object;
+  Object& tag =
+      Shape(root, "Tag", Around(Bottom, {0, 2}, {66, 26}), Sprite::Circle(), theme::Amber).object;
   Label(tag, "NEW", Stretch(), Caption.Tint(theme::Ink));
   root.Add<Pulse>();
   root.Add<fern::Button>().OnClick(root.Add<NewEnemyPopup>(), &NewEnemyPopup::openPopup);
@@ -46,8 +49,10 @@ void AddGameInterface(Manager& level, Spawner& spawner, Object& canvas) {
 }
 
 void AddWaysOut(Manager& level, Object& parent, Vec2 size, ButtonKind retry) {
-  ui::Button(parent, "RETRY", retry, Sized(size.x, size.y), icons::Restart).OnClick(level, &Manager::retry);
-  ui::Button(parent, "MENU", Secondary, Sized(size.x, size.y), icons::Home).OnClick(level, &Manager::home);
+  ui::Button(parent, "RETRY", retry, Sized(size.x, size.y), icons::Restart)
+      .OnClick(level, &Manager::retry);
+  ui::Button(parent, "MENU", Secondary, Sized(size.x, size.y), icons::Home)
+      .OnClick(level, &Manager::home);
 }
 
 // The pause button comes after the panel, so that it stays in reach.
@@ -57,7 +62,8 @@ void AddPause(Manager& level, Object& hud) {
   ui::Button(dialog.body, "RESUME", Primary, Sized(400, 72), icons::Play)
       .OnClick(level, &Manager::pauseGame);
   AddWaysOut(level, *dialog.body, {400, 72}, Secondary);
-  IconButton(hud, "Pause button", icons::Pause, At(TopRight, {-theme::Margin, -12}, {64, 64}), Glass)
+  IconButton(hud, "Pause button", icons::Pause, At(TopRight, {-theme::Margin, -12}, {64, 64}),
+             Glass)
       .OnClick(level, &Manager::pauseGame)
       .OnEscape();
   level.pauseImage = Sprite::Icon(icons::Pause);
@@ -75,14 +81,16 @@ Object& AddEndPanel(Manager& level, Object& canvas, bool victory) {
   Object& buttons = Row(dialog.body, "Buttons", Sized(576, 72));
   AddWaysOut(level, buttons, {181, 72}, victory ? Secondary : Primary);
   if (victory) {
-    ui::Button(buttons, "NEXT", Primary, Sized(181, 72), icons::Play).OnClick(level, &Manager::next);
+    ui::Button(buttons, "NEXT", Primary, Sized(181, 72), icons::Play)
+        .OnClick(level, &Manager::next);
   }
   return *dialog.root;
 }
 
 void AddCoinsText(Object& canvas) {
   Object& coins = Label(canvas, "", At(Center, {150, CoinsY}, {90, 56}),
-                        Title.Size(40).Tint(theme::Amber).Align(Left)).object;
+                        Title.Size(40).Tint(theme::Amber).Align(Left))
+                      .object;
   coins.name = "Coins text";
   Coin(coins, Around(Left, {-30, 0}, {42, 42}));
   coins.Add<PopIn>();
@@ -90,16 +98,17 @@ void AddCoinsText(Object& canvas) {
 
 void AddNewEnemyPopup(Spawner& spawner, Object& canvas) {
   Object& popup = Scrim(canvas, "New enemy popup");
-  Object& card = Panel(popup, "Card", Sized(820, 520));
-  Photo(Well(card, "Frame", At(Left, {32, 0}, {340, 456})), "big image", Stretch(12), {});
+  Object& card = Panel(popup, "Card", Sized(820, 560));
+  Photo(Well(card, "Frame", At(Left, {32, 0}, {340, 496})), "big image", Stretch(12), {});
   const auto line = [&](std::string name, float top, float height, const TextStyle& style) {
-    Label(card, name == "kind" ? "NEW ENEMY" : "", At(TopLeft, {404, -top}, {384, height}), style)
-        .object.name = name;
+    Text& text = Label(card, "", At(TopLeft, {404, -top}, {384, height}), style);
+    text.object.name = std::move(name);
+    return Ref(text);
   };
-  line("kind", 32, 24, Caption.Tint(theme::Amber).Align(Left));
+  line("kind", 32, 24, Caption.Tint(theme::Amber).Align(Left))->text = "NEW ENEMY";
   line("name", 56, 56, Title.Align(Left));
   line("description", 118, 100, Body.Size(24).Align(TopLeft));
-  line("stats", 228, 166, Caption.Size(22).Align(TopLeft));
+  line("stats", 228, 196, Caption.Size(22).Tint(theme::Cream).Align(TopLeft));
   ui::Button(card, "GOT IT", Primary, At(BottomRight, {-32, 32}, {384, 72}), icons::Check)
       .OnClick(spawner, &Spawner::closeNewEnemyPopup)
       .OnEscape();

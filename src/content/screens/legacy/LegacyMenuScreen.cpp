@@ -1,3 +1,4 @@
+#include "content/art/interface/Emblems.h"
 #include "content/screens/legacy/LegacyScreens.h"
 #include "content/screens/menu/MenuPictures.h"
 #include "game/archery/legacy/MainMenuTD.h"
@@ -34,17 +35,19 @@ void AddLevelCard(MainMenuTD& menu, Object& list, const LevelCard& level) {
   Icon(disc, level.icon, Stretch(17), theme::Amber);
   Label(card.object, level.title, At(Left, {104, 16}, {280, 40}), ui::Heading.Size(32).Align(Left));
   Label(card.object, level.subtitle, At(Left, {104, -20}, {280, 28}), Caption.Align(Left));
-  RectOf(LockVeil(card.object).Child(0)).SetPlacement(At(Right, {-24, 0}, {40, 40}));
+  Icon(card.object, icons::Lock, At(Right, {-24, 0}, {44, 44})).object.name = "Lock";
   menu.levelButtons.emplace_back(card);
   card.OnClick(menu, &MainMenuTD::openSceneIndex, static_cast<int>(menu.levelButtons.size()));
 }
 
 void AddPurchase(MainMenuTD& menu, Object& selection) {
   Object& lock = Shape(selection, "Character lock", At(Center, {ArcherX, -10}, {96, 96}),
-                       theme::Plate(Sprite::Round), theme::Glass).object;
+                       theme::Plate(Sprite::Round), theme::Glass)
+                     .object;
   Icon(lock, icons::Lock, Stretch(24));
   Object& buy = ui::Button(selection, "BUY", Primary, At(Center, {ArcherX, -290}, {280, 72}))
-                    .OnClick(menu, &MainMenuTD::buyCharacter).object;
+                    .OnClick(menu, &MainMenuTD::buyCharacter)
+                    .object;
   buy.name = "Buy button";
   RectOf(buy.Child(0)).SetPlacement(Stretch(20, 6, 150, 0));
   Text& price = Label(buy, "", Stretch(184, 6, 12, 0), ui::Heading.Tint(theme::Ink).Align(Left));
@@ -64,8 +67,10 @@ void AddCharacterSelection(MainMenuTD& menu, Object& canvas) {
   IconButton(selection, "right", icons::Forward, At(Center, {ArcherX + 240, 0}, {76, 76}), Glass)
       .OnClick(menu, &MainMenuTD::characterRight);
   AddPurchase(menu, selection);
-  Object& info = ui::Button(selection, "Info", Secondary, At(Center, {PageX + 134, -272}, {252, 72}))
-                     .OnClick(menu, &MainMenuTD::archerInfo).object;
+  Object& info =
+      ui::Button(selection, "Info", Secondary, At(Center, {PageX + 134, -272}, {252, 72}))
+          .OnClick(menu, &MainMenuTD::archerInfo)
+          .object;
   info.name = "Info button";
   info.Child(0).name = "Info button text";
 }
@@ -75,14 +80,16 @@ void AddCorners(MainMenuTD& menu, Object& canvas) {
       "Coins label";
   fern::Button& music =
       IconButton(canvas, "Music", icons::Sound, At(TopLeft, {theme::Margin, -20}, {68, 68}), Glass);
-  menu.musicButtonImage = music.OnClick(menu, &MainMenuTD::changeMusicVolume).object.Child(0).Get<Image>();
+  menu.musicButtonImage =
+      music.OnClick(menu, &MainMenuTD::changeMusicVolume).object.Child(0).Get<Image>();
   menu.musicEnabledSprite = Sprite::Icon(icons::Sound);
   menu.musicDisabledSprite = Sprite::Icon(icons::Mute);
 }
 
 void AddWarning(Object& canvas) {
   Object& warning = *Chip(canvas, "Character warning", icons::Warning, "Buy this archer first",
-                          At(Center, {ArcherX, -200}, {380, 52})).object.Parent();
+                          At(Center, {ArcherX, -200}, {380, 52}))
+                         .object.Parent();
   warning.Get<Image>()->color = theme::Panel;
   warning.Add<FadingGroup>();
 }
@@ -94,7 +101,9 @@ void AddLegacyMenuScreen(MainMenuTD& menu, std::span<const LevelCard> cards) {
   Object& title = AddTitlePage(menu, canvas);
   Object& levels = AddPage(canvas, "Levels page", "LEVELS", "Heading");
   Object& info = AddPage(canvas, "Info page", "", "Name text");
-  Label(info, "", Stretch(44, 60, 44, 110), Body.Size(30)).object.name = "Info";
+  Shape(info, "Glow", At(Top, {0, -130}, {110, 110}), theme::Glow(60), {Vec3(theme::Amber), 0.2F});
+  Photo(info, "Arrow", At(Top, {0, -130}, {110, 110}), art::Arrow()).color = theme::Amber;
+  Label(info, "", Stretch(44, 40, 44, 256), Body.Size(30)).object.name = "Info";
   AddPageTurner(canvas, "Main menu", {title, levels, info});
   AddCharacterSelection(menu, canvas);
   const std::pair<Ref<Object>, Placement> tutorialButtons[] = {

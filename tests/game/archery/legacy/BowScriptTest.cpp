@@ -1,0 +1,63 @@
+#include "engine/render/Camera.h"
+#include "game/archery/legacy/ArrowHits.h"
+#include "game/archery/legacy/BowScript.h"
+#include "support/LegacyGame.h"
+
+namespace fern {
+namespace {
+
+const Vec2 Middle{640, 360};
+
+TEST(BowScript, DrawsWhileHeldAndLoosesAtTheTargetInItsSights) {
+  LegacyGame game;
+  game.Enter("Bow range");
+  const BowScript& bow = *FindFirst<BowScript>();
+  const Camera& camera = *Camera::Main();
+  const int objects = ObjectCount();
+  int hits = 0;
+  FindFirst<PracticeTarget>()->onHit.Add([&] { ++hits; });
+
+  playtest::Finger finger(1);
+  finger.PutAt(Middle);
+  game.Wait(1.5);
+  EXPECT_EQ(camera.fieldOfView, bow.camZoomFov);
+  EXPECT_EQ(bow.reticleCanvas->alpha, 1);
+  EXPECT_EQ(bow.reticle->SizeDelta(), Vec2(60));
+  EXPECT_TRUE(Near(bow.bowModel->LocalPosition(), bow.bowZoomTransform->LocalPosition()));
+  EXPECT_FALSE(FindFirst<ArrowScript>());
+
+  finger.Lift();
+  game.Frames(2);
+  EXPECT_TRUE(FindFirst<ArrowScript>());
+  EXPECT_FALSE(bow.arrowModel->ActiveInHierarchy());
+  ASSERT_TRUE(game.WaitUntil([&] { return hits == 1; }, 1));
+  game.Frames(2);
+  EXPECT_GT(Length(camera.object.LocalPosition()), 0.05F) << "the jolt";
+
+  game.Wait(4);
+  EXPECT_TRUE(Near(camera.object.LocalPosition(), {}));
+  EXPECT_EQ(camera.fieldOfView, 55);
+  EXPECT_EQ(bow.reticleCanvas->alpha, 0);
+  EXPECT_TRUE(bow.arrowModel->ActiveInHierarchy());
+  EXPECT_EQ(ObjectCount(), objects);
+  EXPECT_TRUE(game.Leaves("Home", 0));
+}
+
+TEST(BowScript, HastyTapsLooseOneArrowWhenTheDrawIsComplete) {
+  LegacyGame game;
+  game.Enter("Bow range");
+  int hits = 0;
+  FindFirst<PracticeTarget>()->onHit.Add([&] { ++hits; });
+  for (int tap = 0; tap < 3; ++tap) game.TapAt(Middle);
+  game.Wait(0.3);
+  EXPECT_FALSE(FindFirst<ArrowScript>());
+  game.Wait(0.15);
+  EXPECT_EQ(FindAll<ArrowScript>().size(), 1U);
+  // The bow is resting.
+  game.TapAt(Middle);
+  game.Wait(3);
+  EXPECT_EQ(hits, 1);
+}
+
+}  // namespace
+}  // namespace fern
