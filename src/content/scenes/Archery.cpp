@@ -25,8 +25,6 @@ using places::PathHeadings;
 // The tower stands on the origin.
 const Vec3 HitPoint{0, places::TowerHeight - 1.2F, 0};
 constexpr float TutorialStop = 20;
-// Larger than life, or the hero would be a speck beside the dinosaurs.
-constexpr float ArcherScale = 1.3F;
 
 void AddPaths(TDDinoSpawner& spawner) {
   for (const float heading : PathHeadings) {
@@ -67,7 +65,6 @@ void AddSounds(TDManager& level) {
 }
 
 void BuildFallenArcher(Object& body) {
-  body.SetLocalScale(ArcherScale);
   ArcheryData().characters.at(store::GetInt(keys::selectedCharacter)).characterRagdoll.build(body);
 }
 
@@ -106,8 +103,7 @@ void BuildArchery() {
   shake.DecreaseFactor = 1;
   Object& outlook = rig.AddChild("Outlook", {}, Euler(0, 90, 0));
   auto& level = rig.Add<TDManager>();
-  level.characterPosition = rig.AddChild("characterPosition", ArcherPost);
-  level.characterPosition->SetLocalScale(ArcherScale);
+  level.characterPosition = AddArcherPost(rig, "characterPosition");
   level.Tower = Place(places::Tower());
   level.DinoStopCollider = AddTutorialStop();
   AddTemplates(level);

@@ -4,6 +4,7 @@
 #include "content/art/effects/Effects.h"
 #include "content/art/places/Places.h"
 #include "content/art/places/Props.h"
+#include "content/art/places/Tower.h"
 #include "content/scenes/Legacy.h"
 #include "content/scenes/TowerGrounds.h"
 #include "content/screens/legacy/LegacyScreens.h"
@@ -23,7 +24,8 @@ namespace {
 using enum art::WalkerKind;
 
 // The rig starts out facing the first.
-constexpr float Lanes[] = {places::PathHeadings[1], places::PathHeadings[0], places::PathHeadings[2]};
+constexpr float Lanes[] = {places::PathHeadings[1], places::PathHeadings[0],
+                           places::PathHeadings[2]};
 constexpr float FordDistance = 25;
 
 struct Arrival {
@@ -67,7 +69,7 @@ Manager& AddTower() {
   AddPlainMusic(sounds::Place::Tower);
   Object& rig = NewObject("Manager");
   AddCamera(rig);
-  rig.AddChild("Character position", ArcherPost);
+  AddArcherPost(rig, "Character position");
   auto& level = rig.Add<Manager>();
   level.data = &ArcheryData();
   level.tower = Place(places::Tower());

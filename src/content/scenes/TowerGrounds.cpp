@@ -1,6 +1,8 @@
 #include "content/scenes/TowerGrounds.h"
 
+#include "content/art/places/Tower.h"
 #include "content/art/shapes/MeshEdit.h"
+#include "content/templates/Archer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "game/shared/Layers.h"
@@ -40,6 +42,12 @@ FollowArrow& AddTowerCamera(Object& rig) {
   camera.nearClip = 0.5F;
   camera.cullingMask = layers::WorldView;
   return eye.Add<FollowArrow>();
+}
+
+Object& AddArcherPost(Object& rig, std::string_view name) {
+  Object& post = rig.AddChild(name, {1.1F, places::TowerHeight, 0});
+  post.SetLocalScale(ArcherScale);
+  return post;
 }
 
 Object& AddSpawnPoint(float heading, float distance) {

@@ -121,10 +121,21 @@ void BuildArcher(Object& root, art::Outfit outfit, float shootingForce) {
   archer.circleParticlePrefab = Fleeting(art::BowRelease(), 3);
 }
 
+Template FallenArcher(art::Outfit outfit) {
+  const Template body = art::ArcherRagdoll(outfit);
+  return {body.name, [build = body.build](Object& root) {
+            root.SetLocalScale(ArcherScale);
+            build(root);
+          }};
+}
+
 Character Bowman(art::Outfit outfit, float shootingForce, std::string name, int price,
                  std::string description) {
   return {{name, [=](Object& root) { BuildArcher(root, outfit, shootingForce); }},
-          art::ArcherRagdoll(outfit), name, price, std::move(description)};
+          FallenArcher(outfit),
+          name,
+          price,
+          std::move(description)};
 }
 
 std::vector<Character> Bowmen() {

@@ -5,6 +5,9 @@
 
 namespace fern::content {
 
+// On the tower he is larger than life, or he would be a speck beside the dinosaurs.
+inline constexpr float ArcherScale = 1.3F;
+
 // The one set that every tower-defence scene shares.
 MainGameData& ArcheryData();
 
