@@ -11,7 +11,8 @@ void HousePlacementNetwork::Later(std::function<void()> call) {
   });
 }
 
-void HousePlacementNetwork::Initialize(const std::string& /*gameId*/, InitializationListener& listener) {
+void HousePlacementNetwork::Initialize(const std::string& /*gameId*/, bool /*testMode*/,
+                                       InitializationListener& listener) {
   Later([this, &listener] {
     initialized = true;
     listener.OnInitializationComplete();
@@ -30,7 +31,8 @@ void HousePlacementNetwork::Show(const std::string& placement, ShowListener& lis
     const ShowCompletion state = watched ? ShowCompletion::Completed : ShowCompletion::Skipped;
     Later([placement, state, &listener] { listener.OnShowComplete(placement, state); });
   };
-  const bool opened = screens->Open(placement == rewardedPlacement ? screens->rewarded : screens->interstitial, closed);
+  const bool opened = screens->Open(
+      placement == rewardedPlacement ? screens->rewarded : screens->interstitial, closed);
   Later([placement, opened, &listener] {
     if (opened) return listener.OnShowStart(placement);
     listener.OnShowFailure(placement, {"ALREADY_SHOWING", "an ad is already showing"});

@@ -13,7 +13,8 @@ class HousePlacementNetwork : public PlacementNetwork {
   std::string rewardedPlacement;
 
   bool IsInitialized() const override { return initialized; }
-  void Initialize(const std::string& gameId, InitializationListener& listener) override;
+  void Initialize(const std::string& gameId, bool testMode,
+                  InitializationListener& listener) override;
   void Load(const std::string& placement, LoadListener& listener) override;
   void Show(const std::string& placement, ShowListener& listener) override;
 

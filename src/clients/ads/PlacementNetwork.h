@@ -47,7 +47,8 @@ class ShowListener {
 class PlacementNetwork : public Component {
  public:
   virtual bool IsInitialized() const = 0;
-  virtual void Initialize(const std::string& gameId, InitializationListener& listener) = 0;
+  virtual void Initialize(const std::string& gameId, bool testMode,
+                          InitializationListener& listener) = 0;
   virtual void Load(const std::string& placement, LoadListener& listener) = 0;
   virtual void Show(const std::string& placement, ShowListener& listener) = 0;
 };

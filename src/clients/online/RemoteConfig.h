@@ -16,7 +16,7 @@ class RemoteConfig : public Component {
  public:
   using Values = std::map<std::string, std::variant<bool, std::string>>;
 
-  enum class Status { Success, Throttled, Error };
+  enum class Status { Success, Pending, Throttled, Error };
   struct FetchInfo {
     Status status = Status::Error;
     std::string throttledUntil;

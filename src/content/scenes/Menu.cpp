@@ -18,7 +18,8 @@ MenuRoot AddRoot() {
                       root.Add<AnimalSelection>(), root.Add<UserInfoManager>(),
                       root.Add<UIManager>(),       ui::NewCanvas("Canvas")};
   menu.volume.Source = music;
-  menu.volume.BtnSource = menu.manager.Audio = root.Add<AudioSource>();
+  menu.volume.BtnSource = root.Add<AudioSource>();
+  menu.manager.Audio = root.Add<AudioSource>();
   menu.volume.buttonPress = menu.manager.ButtonPress = sounds::Click();
   menu.manager.BackPress = sounds::BackClick();
   menu.manager.SlideSound = sounds::Slide();

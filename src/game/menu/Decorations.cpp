@@ -42,7 +42,10 @@ void CameraRotate::OnPhysicsStep() {
   object.Rotate({0, -X, 0});
 }
 
-void CameraRotate::OnDisable() { object.SetLocalRotation(Euler(0, RestingYaw, 0)); }
+void CameraRotate::OnDisable() {
+  travel = 0;
+  object.SetLocalRotation(Euler(0, RestingYaw, 0));
+}
 
 Routine TrexMenuSound::Idle() {
   for (bool audible = false;; audible = !audible) {
@@ -86,8 +89,8 @@ void CameraMove::OnLateFrame() {
                               orbit.minDistance, orbit.maxDistance);
   m_orbitDistance = Lerp(m_orbitDistance, orbit.distance, orbit.distanceDamping);
   const Quat rotation =
-      Slerp(object.Rotation(), Euler(m_orbitY, m_orbitX, 0), Clamp01(orbit.orbitDamping * 2));
-  object.SetPose(target->Position() + rotation * Vec3(0, 0.25F, -m_orbitDistance), rotation);
+      Slerp(m_transform->Rotation(), Euler(m_orbitY, m_orbitX, 0), Clamp01(orbit.orbitDamping * 2));
+  m_transform->SetPose(target->Position() + rotation * Vec3(0, 0.25F, -m_orbitDistance), rotation);
 }
 
 }  // namespace fern

@@ -38,6 +38,8 @@ class CameraRotate : public Component {
   bool drag = false;
   // The last turn, in degrees.
   float X = 0;
+  // For scenes to set; the model always rests at `RestingYaw`.
+  Quat LocalRot;
 
   // Bound to a drag on the model.
   void OnMouseDrag() { drag = true; }
@@ -118,9 +120,11 @@ class CameraMove : public Component {
   Ref<Object> target;
   OrbitSettings orbitSettings;
 
+  void OnEnable() override { m_transform = object; }
   void OnLateFrame() override;
 
  private:
+  Ref<Object> m_transform;
   float m_orbitX = 0;
   float m_orbitY = 0;
   float m_orbitDistance = 0;

@@ -9,10 +9,10 @@
 namespace fern {
 namespace {
 
-Text& OverlayLine(Object& canvas, float fromTop) {
-  Text& line =
-      ui::Node(canvas, "Line", ui::At(ui::TopLeft, {20, -fromTop}, {20, 20})).Add<Text>("", 30);
-  line.color = colors::Red;
+Text& OverlayLine(Object& canvas, float fromTop, const FPSCounter::Style& style) {
+  Text& line = ui::Node(canvas, "Line", ui::At(ui::TopLeft, {20, -fromTop}, {20, 20}))
+                   .Add<Text>("", style.fontSize);
+  line.color = style.textColor;
   line.align = ui::TopLeft;
   line.overflow = Text::Overflow::Spill;
   return line;
@@ -23,9 +23,9 @@ Text& OverlayLine(Object& canvas, float fromTop) {
 void FPSCounter::OnStart() {
   KeepAcrossLoads(object);
   Object& canvas = ui::NewCanvas("FrameRate", 1000, object);
-  fpsDisplay = OverlayLine(canvas, 200);
-  MaxFrameRateTxt = OverlayLine(canvas, 250);
-  MinFrameRateTxt = OverlayLine(canvas, 300);
+  fpsDisplay = OverlayLine(canvas, 200, guiStyle);
+  MaxFrameRateTxt = OverlayLine(canvas, 250, guiStyle);
+  MinFrameRateTxt = OverlayLine(canvas, 300, guiStyle);
 }
 
 void FPSCounter::OnFrame() {

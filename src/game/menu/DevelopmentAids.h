@@ -10,6 +10,12 @@ namespace fern {
 // A frame-rate overlay that stays across scene loads.
 class FPSCounter : public Component {
  public:
+  struct Style {
+    float fontSize = 30;
+    Color textColor = colors::Red;
+  };
+
+  Style guiStyle;
   float RefreshTime = 0.1F;
   float LastFrameRate = 0;
   float MinFrameRate = 60;
@@ -50,6 +56,9 @@ class raycastfire : public Component {
   LayerMask mask = AllLayers;
   Ref<Image> AimImage;
   Template impactblood, impactmelee;
+  // For a ranged shot, which this does not fire.
+  float force = 0, damage = 0, inaccuracy = 0;
+  int projectilecount = 0;
 
   void fireMelee();
 

@@ -11,11 +11,16 @@ namespace fern {
 // Loads the menu behind a bar, and lets it in when the player presses Next.
 class Loading : public Component {
  public:
+  using MyDelegate = std::function<void()>;
+
   Ref<Slider> loadingImage;
   Ref<Object> NextButton;
   // Of the bar, a second.
   float Speed = 0;
   bool TimerStart = false;
+  // A scene may set these two; the menu is loaded and nothing is called whatever they say.
+  std::string SceneName;
+  MyDelegate OnadClosed;
 
   void OnNextLevelClicked();
   void OnadClosedEvent();

@@ -91,7 +91,9 @@ Routine MenuManager::Forbid() {
 }
 
 Routine MenuManager::LoadingScene(std::string SceneName) {
-  return LoadBehindBar(loadingBar, std::move(SceneName));
+  while (loadingBar->FillAmount() <= 0.9F) co_await NextFrame();
+  LoadingPanel->SetActive(true);
+  Start(LoadBehindBar(loadingBar, std::move(SceneName)));
 }
 
 void MenuManager::LevelsBackButtonFn() {

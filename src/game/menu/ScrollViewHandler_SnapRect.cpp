@@ -18,8 +18,9 @@ constexpr Look CenterLook{0, -90, 1.1F, 20, 20};
 constexpr Look NeighbourLook{0.5F, -20, 0.85F, 25, 20};
 constexpr Look FarLook{0.5F, -30, 0.85F, 30, 30};
 
-void Apply(const Look& look, Object& item) {
-  ui::RectOf(item).SetPivot({0.5F, look.pivotY});
+void Apply(const Look& look, Rectangle& rectangle) {
+  rectangle.SetPivot({0.5F, look.pivotY});
+  Object& item = rectangle.object;
   item.SetLocalPosition({item.LocalPosition().x, look.y, item.LocalPosition().z});
   const Vec3 scale = item.LocalScale();
   item.SetLocalScale({Lerp(scale.x, look.scale, time::Delta() * look.rateX),
@@ -46,9 +47,12 @@ void ScrollViewHandler_SnapRect::OnEnable() {
 void ScrollViewHandler_SnapRect::OnStart() { Measure(); }
 
 void ScrollViewHandler_SnapRect::Measure() {
+  TransformOfEachItem.clear();
+  for (const Ref<Object>& item : TotalItems) TransformOfEachItem.emplace_back(ui::RectOf(item));
+  distanceFromCenter.resize(TotalItems.size());
   if (TotalItems.size() < 2) return;
   const Vec2 gap =
-      ui::RectOf(TotalItems[1]).AnchoredPosition() - ui::RectOf(TotalItems[0]).AnchoredPosition();
+      TransformOfEachItem[1]->AnchoredPosition() - TransformOfEachItem[0]->AnchoredPosition();
   itemDistance = static_cast<int>(std::abs(gap.x));
 }
 
@@ -61,12 +65,10 @@ void ScrollViewHandler_SnapRect::OnFrame() {
 
 void ScrollViewHandler_SnapRect::FindNearest() {
   const float center = CenterOfScrollingPanel->object.Position().x;
-  float nearest = std::numeric_limits<float>::infinity();
-  for (int i = 0; i < std::ssize(TotalItems); ++i) {
-    const float distance = std::abs(center - TotalItems[i]->Position().x);
-    if (distance > nearest) continue;
-    nearest = distance;
-    minItemNum = i;
+  minItemNum = 0;
+  for (int i = 0; i < std::ssize(TransformOfEachItem); ++i) {
+    distanceFromCenter[i] = std::abs(center - TransformOfEachItem[i]->object.Position().x);
+    if (distanceFromCenter[i] <= distanceFromCenter[minItemNum]) minItemNum = i;
   }
 }
 
@@ -79,12 +81,12 @@ void ScrollViewHandler_SnapRect::EaseTo(int item) {
 }
 
 void ScrollViewHandler_SnapRect::ApplyLooks() {
-  for (int i = 0; i < std::ssize(TotalItems); ++i) {
+  for (int i = 0; i < std::ssize(TransformOfEachItem); ++i) {
     const int away = std::abs(i - minItemNum);
     if (away <= 1) {
-      Apply(away == 0 ? CenterLook : NeighbourLook, *TotalItems[i]);
+      Apply(away == 0 ? CenterLook : NeighbourLook, *TransformOfEachItem[i]);
     } else if (draging || StartScroll) {
-      Apply(FarLook, *TotalItems[i]);
+      Apply(FarLook, *TransformOfEachItem[i]);
     }
   }
 }

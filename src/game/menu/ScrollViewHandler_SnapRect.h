@@ -6,6 +6,13 @@
 
 namespace fern {
 
+namespace ComponentExtensions {
+// Empty for a component outside the interface.
+inline Ref<Rectangle> rectTransform(const Component& component) {
+  return component.object.Get<Rectangle>();
+}
+}  // namespace ComponentExtensions
+
 // A horizontal list that eases an item into its centre: the nearest, or one that was asked for.
 class ScrollViewHandler_SnapRect : public Component {
  public:
@@ -45,6 +52,8 @@ class ScrollViewHandler_SnapRect : public Component {
   void EaseTo(int item);
   void ApplyLooks();
 
+  std::vector<Ref<Rectangle>> TransformOfEachItem;
+  std::vector<float> distanceFromCenter;
   int itemDistance = 0;
   Task dragEnd;
 };
@@ -55,6 +64,8 @@ class ScrollObjectIndex : public Component {
   explicit ScrollObjectIndex(int itemIndex) : itemIndex(itemIndex) {}
 
   int itemIndex;
+  // For the item's own use; the carousel does not touch it.
+  Ref<Object> adButton;
 };
 
 // Enlarges whichever of three mode buttons the scroll bar has brought to the front.

@@ -21,7 +21,7 @@ float Inset(float side, float room, float lowMargin, float highMargin) {
   return side * (room - std::min(std::max(margin, 0.0F), room));
 }
 
-void Style(Object& slide, const SliderMenu::Looks& looks) {
+void Style(Object& slide, const SliderMenu::Looks& looks, float blur) {
   const Vec2 scale =
       Eased(looks.ScaleAnimation, Vec2(slide.LocalScale()), looks.Scale, looks.ScaleTransition);
   slide.SetLocalScale({scale, 1});
@@ -29,9 +29,14 @@ void Style(Object& slide, const SliderMenu::Looks& looks) {
                                      looks.Rotation, looks.RotationTransition)));
   if (const auto image = slide.Get<Image>()) {
     image->color = Eased(looks.ColorAnimation, image->color, looks.Color, looks.ColorTransition);
-    image->defocus = looks.BlurAnimation ? looks.BlurMaterial : 0;
+    image->defocus = looks.BlurAnimation ? blur : 0;
   }
   slide.SetSiblingIndex(looks.SiblingIndex);
+}
+
+void Dress(Object& button, const Sprite& picture, bool interactable) {
+  button.Get<Image>()->sprite = picture;
+  button.Get<Button>()->interactable = interactable;
 }
 
 }  // namespace
@@ -53,8 +58,7 @@ void SliderMenu::OnLateFrame() {
   ScrollButtons->SetActive(ScrollWithButtons);
   if (!ScrollWithButtons) return;
   EaseStep(ButtonTransition);
-  ShowButton("Previous", PreviousButtonStyle);
-  ShowButton("Next", NextButtonStyle);
+  ShowButtons();
 }
 
 Vec2 SliderMenu::Pitch() const {
@@ -92,10 +96,13 @@ void SliderMenu::LayOut(int active) {
   for (int i = 0; i < std::ssize(Slides); ++i) {
     const Looks& looks = i < active ? Previous : i == active ? Active : Next;
     PlaceSlide(i, looks);
-    Style(*Slides[i], looks);
+    Style(*Slides[i], looks,
+          i < active    ? PreviousBlurMaterial
+          : i == active ? ActiveBlurMaterial
+                        : NextBlurMaterial);
   }
-  PreviousButtonStyle.Active = active != 0;
-  NextButtonStyle.Active = active != std::ssize(Slides) - 1;
+  PreviousButtonActive = active != 0;
+  NextButtonActive = active != std::ssize(Slides) - 1;
 }
 
 void SliderMenu::PlaceSlide(int index, const Looks& looks) {
@@ -146,14 +153,22 @@ void SliderMenu::FollowArrows(Key previous, Key next, bool stepByStep) {
   EaseStep(ArrowTransition);
 }
 
-void SliderMenu::ShowButton(std::string_view name, const StepButton& style) {
-  Object& button = *ScrollButtons->FindChild(name);
-  button.Get<Image>()->sprite = style.Image;
-  button.Get<Button>()->interactable = style.Active;
+void SliderMenu::ShowButtons() {
+  PreviousButtonObject = ScrollButtons->FindChild("Previous");
+  NextButtonObject = ScrollButtons->FindChild("Next");
+  Dress(*PreviousButtonObject, PreviousButtonImage, PreviousButtonActive);
+  Dress(*NextButtonObject, NextButtonImage, NextButtonActive);
+  PlaceButton(*PreviousButtonObject, PreviousButtonHorizontalAlign, PreviousButtonVerticalAlign,
+              PreviousButtonMargin);
+  PlaceButton(*NextButtonObject, NextButtonHorizontalAlign, NextButtonVerticalAlign,
+              NextButtonMargin);
+}
+
+void SliderMenu::PlaceButton(Object& button, slideshorizontalalign horizontal,
+                             slidesverticalalign vertical, const Margin& margin) const {
   const Vec2 room = (SliderMenuCanvas->Size() - ui::RectOf(button).Size()) / 2.0F;
-  button.SetLocalPosition(
-      {Inset(Side(style.HorizontalAlign), room.x, style.Margin.left, style.Margin.right),
-       Inset(Side(style.VerticalAlign), room.y, style.Margin.bottom, style.Margin.top), 0});
+  button.SetLocalPosition({Inset(Side(horizontal), room.x, margin.left, margin.right),
+                           Inset(Side(vertical), room.y, margin.bottom, margin.top), 0});
 }
 
 }  // namespace fern

@@ -19,6 +19,10 @@ class SliderMenu : public Component {
   enum class scrolltype { Horizontal, Vertical };
   enum class slidesverticalalign { Top, Middle, Bottom };
   enum class slideshorizontalalign { Left, Center, Right };
+  using previousbuttonhorizontalalign = slideshorizontalalign;
+  using previousbuttonverticalalign = slidesverticalalign;
+  using nextbuttonhorizontalalign = slideshorizontalalign;
+  using nextbuttonverticalalign = slidesverticalalign;
 
   struct Margin {
     float top = 0, right = 0, bottom = 0, left = 0;
@@ -40,17 +44,7 @@ class SliderMenu : public Component {
     fern::Color Color{1};
     float ColorTransition = 0.1F;
     bool BlurAnimation = false;
-    // The image's defocus.
-    float BlurMaterial = 0;
     int SiblingIndex = 0;
-  };
-
-  struct StepButton {
-    Sprite Image;
-    slideshorizontalalign HorizontalAlign = slideshorizontalalign::Left;
-    slidesverticalalign VerticalAlign = slidesverticalalign::Top;
-    SliderMenu::Margin Margin;
-    bool Active = true;
   };
 
   // Nothing moves while this is clear.
@@ -77,6 +71,8 @@ class SliderMenu : public Component {
   Vec2 SlideSize;
   Margin SlideMargin;
   Looks Previous, Active, Next;
+  // An image's defocus in each role, for the looks with `BlurAnimation`.
+  float PreviousBlurMaterial = 0, ActiveBlurMaterial = 0, NextBlurMaterial = 0;
 
   bool SliderMagnet = false;
   float MagnetTransition = 0;
@@ -89,7 +85,12 @@ class SliderMenu : public Component {
   float ArrowTransition = 0.1F;
 
   bool ScrollWithButtons = true;
-  StepButton PreviousButtonStyle, NextButtonStyle;
+  Sprite PreviousButtonImage, NextButtonImage;
+  previousbuttonhorizontalalign PreviousButtonHorizontalAlign{};
+  previousbuttonverticalalign PreviousButtonVerticalAlign{};
+  nextbuttonhorizontalalign NextButtonHorizontalAlign{};
+  nextbuttonverticalalign NextButtonVerticalAlign{};
+  Margin PreviousButtonMargin, NextButtonMargin;
   float ButtonTransition = 0;
 
   void NextButton() { StepBy(ScrollStep()); }
@@ -115,11 +116,16 @@ class SliderMenu : public Component {
   void StepBy(float distance);
   void EaseStep(float transition);
   void FollowArrows(Key previous, Key next, bool stepByStep);
-  void ShowButton(std::string_view name, const StepButton& style);
+  void ShowButtons();
+  void PlaceButton(Object& button, slideshorizontalalign horizontal, slidesverticalalign vertical,
+                   const Margin& margin) const;
 
   // Where a step is heading.
   float k = 0;
   bool ButtonClicked = false;
+  Ref<Object> PreviousButtonObject, NextButtonObject;
+  bool PreviousButtonActive = true;
+  bool NextButtonActive = true;
 };
 
 }  // namespace fern

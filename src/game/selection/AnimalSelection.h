@@ -47,12 +47,16 @@ class AnimalSelectionBtn : public Component {
 
   void ShowZoomCard(int index);
 
+  void OnCreate() override { img = object.Get<Image>(); }
+  // A long first frame can enlarge the card before it has ever been seen small.
+  void OnEnable() override { SetSelected(false); }
   void OnFrame() override;
 
  private:
   void SetSelected(bool selected);
 
   bool isSlelected = false;
+  Ref<Image> img;
 };
 
 }  // namespace fern

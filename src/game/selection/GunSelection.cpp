@@ -95,10 +95,15 @@ void GunSelection::GunSelect(int Gun) {
 void GunSelection::ShowOffer(const Offer& offer) {
   AsignGunInfo(offer.number, false);
   BuyButtonCash->text = std::to_string(this->*offer.price);
-  BuyButton->SetActive(true);
   VideoButton->SetActive(GunByNumber(offer.number).unlocksByVideo);
-  for (const auto& button : {upgradeBtn, SelectButtton, gotoSurvivalButton})
-    button->SetActive(false);
+  upgradeBtn->SetActive(false);
+  ShowBuyButton();
+}
+
+void GunSelection::ShowBuyButton() {
+  BuyButton->SetActive(true);
+  SelectButtton->SetActive(false);
+  gotoSurvivalButton->SetActive(false);
 }
 
 void GunSelection::ShowOwnedButtons() {
@@ -133,9 +138,15 @@ void GunSelection::CheckAllGuns() {
   for (int gun = 1; gun < std::ssize(gunsSelBtns); ++gun) CheckIfLocked(gun);
 }
 
-// The buy and select buttons are left to GunSelect: they belong to the gun on show.
+// It also sets the shared buttons, so a GunSelect has to follow for the gun on show.
 void GunSelection::CheckIfLocked(int gunNo) {
-  if (IsGunNumber(gunNo)) LockOf(gunNo).SetActive(!IsOwned(gunNo));
+  if (gunNo < Offers.front().number || gunNo > GunCount) return;
+  LockOf(gunNo).SetActive(!IsOwned(gunNo));
+  if (IsOwned(gunNo)) {
+    ShowOwnedButtons();
+  } else if (gunNo <= 5) {
+    ShowBuyButton();
+  }
 }
 
 void GunSelection::ShowGunInfoMinScreen() {

@@ -167,6 +167,7 @@ class GunSelection : public Component {
  private:
   void PrepareFirstVisit();
   void ShowOwnedButtons();
+  void ShowBuyButton();
   void ShowOffer(const Offer& offer);
   void ShowUpgradeView(bool upgrading);
   void ShowVideosLeft();

@@ -53,6 +53,7 @@ void GunSelection::UpgradeSelectionBtnClicked(int upgradeNo) {
   ShowPrice(*upgradeBtnUpgradeScreen, UpgradePrice());
   choices::MarkOne(upgradeBtns, ChosenMark, upgradeNo);
   CheckIfGradeFull(upgradeNo);
+  if (upgradeNo == StatCount - 1 && IsFull(upgradeNo)) log::Error("{}", upgradeNo);
 }
 
 void GunSelection::Upgrade() {
@@ -66,7 +67,7 @@ void GunSelection::Upgrade() {
 }
 
 void GunSelection::CheckIfGradeFull(int upgradeNo) {
-  upgradeBtnUpgradeScreen->SetActive(!IsFull(upgradeNo % StatCount));
+  IsFull(upgradeNo % StatCount) ? DisAbleUpgradeBtn() : EnableUpgradeBtn();
 }
 
 int GunSelection::UpgradePrice() const {

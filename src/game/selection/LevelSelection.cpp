@@ -177,9 +177,12 @@ void LevelSelection::MoveSurvivalContent() {
 
 // The bars tell how far the first nine levels have got.
 void LevelSelection::FillClearedBars() {
+  const std::array counters{&zbra, &boar, &bear, &stag, &lion, &rhino, &elephant, &wolf};
   for (int creature = 0; creature < CreatureCount; ++creature) {
-    int reached = 9;
-    while (reached > 1 && !IsOpen(creature, reached)) --reached;
+    int& reached = *counters[creature];
+    for (int level = 2; level <= 9; ++level) {
+      if (IsOpen(creature, level)) reached = level;
+    }
     filledbars[creature]->SetFillAmount(reached / 10.0F);
   }
 }

@@ -109,6 +109,8 @@ class LevelSelection : public Component {
   bool OnSurvivalScreen() const;
 
   Ref<Object> enabledObject;
+  // How far each creature's progress bar has got.
+  int zbra = 1, boar = 1, bear = 1, stag = 1, lion = 1, rhino = 1, elephant = 1, wolf = 1;
 };
 
 }  // namespace fern

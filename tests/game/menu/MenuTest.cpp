@@ -1,12 +1,16 @@
 #include <climits>
 
+#include "clients/online/Analytics.h"
 #include "engine/os/Os.h"
 #include "engine/os/TempFolder.h"
+#include "engine/render/Pictures.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/UserInfoManager.h"
 #include "game/menu/VolumeControl.h"
+#include "game/services/online/FirebaseManager.h"
 #include "game/services/xpmanager.h"
 #include "game/shared/Settings.h"
+#include "support/LoopbackServer.h"
 #include "support/MenuVisit.h"
 
 namespace fern {
@@ -173,6 +177,33 @@ TEST(MenuManager, SwitchesPanelsAndWarnsOfAForbiddenGun) {
   manager.Permission();
   EXPECT_EQ(menu.Screen(), screens::Levels);
   EXPECT_TRUE(manager.CashText->object.ActiveSelf());
+}
+
+TEST(Menu, WithEveryAddressSetEachLinkAndTheCrossPromotionOpenTheirOwn) {
+  const TempFolder folder;
+  pictures::SavePng({4, 4, std::vector<glm::u8vec4>(16)}, folder.path / "ad.png");
+  LoopbackServer server;
+  server.set_mount_point("/", folder.path);
+  settings.remote = {{"ADUrl", server.Start() + "/ad.png"}, {"ClickURL", "market://banner"}};
+  settings.addresses = {.storePage = "market://own",
+                        .developerPage = "market://all",
+                        .crossGamePage = "market://new",
+                        .vorskPage = "market://v",
+                        .pellwickPage = "market://p",
+                        .tamblorPage = "market://t"};
+  MenuVisit menu;
+  std::string opened;
+  Os::Get().openLink = [&](const std::string& url) { opened += url.substr(9) + " "; };
+  menu.Press(
+      {"CrossPromotion", "RATE US", "MORE GAMES", "OUR NEW GAME", "VORSK", "PELLWICK", "TAMBLOR"});
+  EXPECT_EQ(opened, "banner own all new v p t ");
+  EXPECT_THAT(FindFirst<Analytics>()->Events(),
+              testing::ElementsAre("Cross_Promotion_Clicked", "User_Clicked_Custom_AD"));
+
+  FirebaseManager::Instance->ClickURL = "";
+  menu.game.Load(scenes::Menu);
+  menu.game.Wait(0.5);
+  EXPECT_FALSE(menu.Offers("CrossPromotion"));
 }
 
 }  // namespace

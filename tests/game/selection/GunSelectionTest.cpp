@@ -51,6 +51,13 @@ TEST_F(GunShop, EveryGunCanBeReachedAndBoughtForThePriceShown) {
   }
 }
 
+TEST_F(GunShop, OnlyTheGunsForSaleWearALock) {
+  for (int gun = 1; gun <= GunCount; ++gun) {
+    EXPECT_EQ(shop.gunsSelBtns[gun - 1]->Child(GunSelection::LockOverlay).ActiveSelf(), gun > 2)
+        << gun;
+  }
+}
+
 TEST_F(GunShop, TwoVideosUnlockTheGunOnShowForTheSecond) {
   Show(3);
   Press({"VideoUnlock"});

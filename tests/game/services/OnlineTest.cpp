@@ -1,6 +1,7 @@
 #include <csignal>
 #include <fstream>
 
+#include "clients/ads/HouseScreens.h"
 #include "clients/online/Analytics.h"
 #include "clients/online/RemoteConfig.h"
 #include "content/scenes/Services.h"
@@ -8,6 +9,7 @@
 #include "engine/os/TempFolder.h"
 #include "engine/render/Pictures.h"
 #include "game/services/ads/AdsManager.h"
+#include "game/services/ads/Rewards.h"
 #include "game/services/online/FirebaseHandler.h"
 #include "game/services/online/FirebaseManager.h"
 #include "game/services/online/GetImageFromURL.h"
@@ -225,6 +227,32 @@ TEST(CrashReports, NameTheModeThatHadStarted) {
   EXPECT_EXIT(crash(), testing::KilledBySignal(SIGABRT), "");
   const std::string report = Contents(*std::filesystem::directory_iterator(folder.path));
   EXPECT_TRUE(report.starts_with("signal: SIGABRT\nJungleMode: StartFunction\n")) << report;
+}
+
+TEST_F(Online, OfflineNothingIsAskedOfAnyServer) {
+  settings.addresses.timeServer = settings.addresses.remoteConfig = address;
+  stage.emplace(EngineOptions{.buildList = {{"StartUp", content::AddServices}}});
+  Os::Get().online = false;
+  stage->Frames(5);
+  FirebaseManager::Instance->ADUrl = address;
+  NewObject("Banner").Add<GetImageFromURL>();
+  stage->Frames(5);
+  EXPECT_EQ(requests, 0);
+}
+
+TEST_F(Online, ConsentAndARewardFindTheirWayBackToTheMainThread) {
+  settings.remote = {{"Enable_GDPR_in_Game", true}};
+  Begin();
+  const Ref<AdsManager> ads = AdsManager::Instance;
+  std::thread::id paidOn;
+  rewards::SetPayer(RewardAdType::FixedCoins, *ads, [&] { paidOn = std::this_thread::get_id(); });
+  ASSERT_TRUE(Until(GameHold::Any));
+  FindFirst<HouseScreen>()->Answer(true);
+  ASSERT_TRUE(Until([&] { return !GameHold::Any() && ads->IsAdmobRewardedVideoLoaded(); }));
+  ads->ShowRewardedVideoAd(RewardedAdnetwork::AdmobRewardedVideo);
+  stage->Pass(5.1);
+  FindFirst<HouseScreen>()->Close();
+  EXPECT_TRUE(Until([&] { return paidOn == std::this_thread::get_id(); }));
 }
 
 }  // namespace

@@ -51,6 +51,33 @@ Object& AddCard(const MenuRoot& menu, Carousel& carousel, int index) {
   return card;
 }
 
+// The carousel has no ends for a scroll bar to measure. The bar works as a lever instead: pushed
+// either way it moves the list by a card, and springs back.
+void AddArrows(const MenuRoot& menu, Object& screen, Ref<Carousel> carousel) {
+  constexpr float Rest = 0.5F;
+  const Ref<fern::Scrollbar> lever = Node(screen, "Lever", Sized(0, 0)).Add<fern::Scrollbar>();
+  lever->SetValue(Rest);
+  lever->onChange.Add([lever, carousel, animals = Ref(menu.animals)](float value) {
+    if (value == Rest) return;
+    lever->SetValue(Rest);
+    const int card =
+        std::clamp(choices::Creature() + (value > Rest ? 1 : -1), 0, CreatureCount - 1);
+    carousel->ManualLerpToItem(card);
+    animals->SelectAnimal(CreatureRoster[card].key);
+  });
+  menu.animals.ButtonSlider = lever;
+
+  const auto addArrow = [&](std::string_view way, char32_t icon, float x, int lastCard) {
+    Object& arrow = Clicking(menu, IconButton(screen, fmt::format("{}Creature", way), icon,
+                                              At(Bottom, {x, StripHeight - 8}, {64, 64}), Glass))
+                        .OnClick(menu.animals, &AnimalSelection::animalSlider, way)
+                        .object;
+    screen.Add<Watcher>([lastCard] { return choices::Creature() != lastCard; }, Toggles(arrow));
+  };
+  addArrow("Previous", icons::Back, -CardPitch, 0);
+  addArrow("Next", icons::Forward, CardPitch, CreatureCount - 1);
+}
+
 void AddCarousel(const MenuRoot& menu, Object& screen) {
   const Placement strip{BottomLeft, BottomRight, Bottom, {}, {0, StripHeight}};
   auto& view = Shape(screen, "Carousel", strip, theme::Shade(), Rgb(0x030A0A, 0.85F))
@@ -69,6 +96,7 @@ void AddCarousel(const MenuRoot& menu, Object& screen) {
     if (!shown) return;
     for (const Ref<Object>& card : cards) card->SetLocalScale(RestingScale);
   });
+  AddArrows(menu, screen, carousel);
   menu.ui.MyScrollRect = view;
   menu.ui.modeSlelctionButtons = carousel.TotalItems;
 }

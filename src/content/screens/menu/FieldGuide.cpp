@@ -46,11 +46,12 @@ SliderMenu::Looks LooksOf(float scale, Color color, int siblingIndex) {
 }
 
 void AddStepButtons(const MenuRoot& menu, SliderMenu& slides) {
-  using Side = SliderMenu::slideshorizontalalign;
-  const SliderMenu::Margin margin{.right = 32, .left = 32};
-  const auto middle = SliderMenu::slidesverticalalign::Middle;
-  slides.PreviousButtonStyle = {theme::Raised(), Side::Left, middle, margin};
-  slides.NextButtonStyle = {theme::Raised(), Side::Right, middle, margin};
+  slides.PreviousButtonImage = slides.NextButtonImage = theme::Raised();
+  slides.PreviousButtonMargin = slides.NextButtonMargin = {.right = 32, .left = 32};
+  slides.PreviousButtonHorizontalAlign = SliderMenu::previousbuttonhorizontalalign::Left;
+  slides.NextButtonHorizontalAlign = SliderMenu::nextbuttonhorizontalalign::Right;
+  slides.PreviousButtonVerticalAlign = slides.NextButtonVerticalAlign =
+      SliderMenu::slidesverticalalign::Middle;
   slides.ButtonTransition = slides.ArrowTransition = 0.2F;
   slides.ScrollWithArrow = slides.LeftAndRight = slides.HorizontalArrowStepByStep = true;
   slides.ScrollButtons = Node(slides.object, "ScrollButtons");

@@ -36,6 +36,8 @@ void AddPriceTag(Object& button, int gun) {
   Label(lock, std::to_string(GunStatsOf(gun).price), At(BottomRight, {-36, 5}, {60, 24}),
         Caption.Tint(theme::Amber).Align(Right));
   Coin(lock, At(BottomRight, {-11, 7}, {20, 20}));
+  // The shop locks the guns that are for sale.
+  lock.SetActive(false);
 }
 
 void AddGunButton(const MenuRoot& menu, Object& list, int gun) {
@@ -76,6 +78,8 @@ void AddGunList(const MenuRoot& menu, Object& parent) {
   Object& spare = Node(list, "Spare");
   Node(spare, "Selected");
   menu.shop.gunsSelBtns.emplace_back(spare);
+  view.verticalScrollbar = menu.shop.WeaponScrol =
+      ui::Scrollbar(panel, "Scrollbar", At(Right, {16, 0}, {12, height}), true);
   menu.shop.gunsScroll = panel;
 }
 

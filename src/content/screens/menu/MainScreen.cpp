@@ -4,6 +4,7 @@
 #include "content/screens/menu/Presenters.h"
 #include "engine/os/Os.h"
 #include "game/menu/Share.h"
+#include "game/services/online/FirebaseManager.h"
 #include "game/services/online/GetImageFromURL.h"
 #include "game/shared/Settings.h"
 
@@ -76,10 +77,13 @@ void AddLinks(const MenuRoot& menu, Object& column) {
   const Addresses& pages = settings.addresses;
   const Ref manager(menu.manager);
   const Ref screens(menu.ui);
+  const auto promote = [screens] {
+    if (os::IsReachable()) screens->OpenURL(settings.addresses.crossGamePage);
+  };
   const std::tuple<std::string_view, const std::string&, std::function<void()>> links[] = {
       {"RATE US", pages.storePage, Bind(manager, &MenuManager::rateus)},
       {"MORE GAMES", pages.developerPage, Bind(manager, &MenuManager::MoreGames)},
-      {"OUR NEW GAME", pages.crossGamePage, Bind(manager, &MenuManager::CrossGames)},
+      {"OUR NEW GAME", pages.crossGamePage, promote},
       {"VORSK", pages.vorskPage, Bind(screens, &UIManager::rateVorsk)},
       {"PELLWICK", pages.pellwickPage, Bind(screens, &UIManager::ratepellwick)},
       {"TAMBLOR", pages.tamblorPage, Bind(screens, &UIManager::rateTamblor)}};
@@ -91,7 +95,7 @@ void AddLinks(const MenuRoot& menu, Object& column) {
   }
 }
 
-// Out of sight until its picture has arrived.
+// Out of sight until its picture has arrived, and while it would lead nowhere.
 void AddCrossPromotion(const MenuRoot& menu, Object& column) {
   auto& banner = menu.canvas.Add<GetImageFromURL>();
   Object& card = Clicking(menu, Card(column, "CrossPromotion", Sized(220, 160)))
@@ -100,7 +104,9 @@ void AddCrossPromotion(const MenuRoot& menu, Object& column) {
   card.SetActive(false);
   banner.img1 = Photo(card, "Picture", Stretch(8), {});
   Label(card, "AD", At(TopLeft, {10, -8}, {32, 22}), Caption.Tint(theme::Cream).Outlined());
-  banner.onPicture.Add(Bind(Ref(card), &Object::SetActive, true));
+  banner.onPicture.Add([card = Ref(card)] {
+    card->SetActive(os::CanOpenLink(FirebaseManager::Instance->ClickURL));
+  });
 }
 
 }  // namespace

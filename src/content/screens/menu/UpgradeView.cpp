@@ -2,7 +2,6 @@
 #include "content/screens/menu/MenuPictures.h"
 #include "content/screens/menu/MenuScreens.h"
 #include "content/screens/menu/Presenters.h"
-#include "content/tables/GunTable.h"
 #include "engine/store/Store.h"
 #include "game/menu/Decorations.h"
 #include "game/shared/Keys.h"
@@ -17,7 +16,7 @@ constexpr std::array SkinPrices{0, 150, 250, 400, 600};
 void StockUpgrades(GunSelection& shop) {
   shop.texturesPrices = SkinPrices;
   for (int gun = 1; gun <= GunCount; ++gun) {
-    shop.upgradePrices[gun - 1] = 40 + GunStatsOf(gun).price / 400 * 10;
+    shop.upgradePrices[gun - 1] = 20 + 10 * gun;
     for (int skin = 0; skin < GunSelection::texturesAmount; ++skin) {
       Sprite preview = GunPicture(gun, skin);
       shop.allGunsTextures.push_back(preview);

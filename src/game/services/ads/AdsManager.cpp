@@ -16,7 +16,8 @@ void AdsManager::OnCreate() {
 void AdsManager::OnStart() {
   if (testMode) UseTestUnits();
   CompareDate();
-  if (useAppOpenAd) admob->onAppStateChanged = OnMainThread(Ref(this), &AdsManager::OnAppStateChanged);
+  if (useAppOpenAd)
+    admob->onAppStateChanged = OnMainThread(Ref(this), &AdsManager::OnAppStateChanged);
   Start(SetUpHalvix());
 }
 
@@ -28,6 +29,7 @@ void AdsManager::OnFrame() {
   isNetConnected = false;
   DestroyBanner();
   DestroyMediumRectBanner();
+  if (useFbMediumRect) HideFacebookMediumRectBanner();
 }
 
 // The one-time interstitial keeps its own unit.
@@ -55,7 +57,8 @@ void AdsManager::LoadAdmobAds() {
   InitialzeAdmobBannerAd();
   InitializeAdmobInterstitialAd();
   InitializeAdmobRewardedVideoAd();
-  if (FirebaseManager::Instance->SplashScreenintersitial) InitializeAdmobInterstitialAdOneTimeShow();
+  if (FirebaseManager::Instance->SplashScreenintersitial)
+    InitializeAdmobInterstitialAdOneTimeShow();
   if (useMediumRectBanner) InitialzeAdmobMediumRectBannerAd();
   if (useAppOpenAd) LoadAppOpenAd();
 }
@@ -70,7 +73,7 @@ bool AdsManager::IsAdmobInterstitialLoaded() const {
 }
 
 bool AdsManager::IsHalvixInterstitialLoaded() const {
-  return !isAdsRemovedByReward && halvixInterstitial.ready;
+  return !isAdsRemovedByReward && isHalvixInterstitialReady;
 }
 
 bool AdsManager::IsInterstitialOneTimeShowLoaded() const {
@@ -86,7 +89,7 @@ void AdsManager::ShowInterstitialAd(InterstitialAdnetwork adNetwork) {
   if (!isNetConnected) return;
   const bool either = adNetwork == HalvixVideoOrAdmobInterstitial;
   if (either || adNetwork == HalvixInterstitial) {
-    if (ShowPlacement(halvixInterstitialId, halvixInterstitial)) return;
+    if (ShowPlacement(halvixInterstitialId, isHalvixInterstitialReady)) return;
   }
   if ((either || adNetwork == AdmobInterstitial) && IsAdmobInterstitialLoaded()) {
     admobInterstitialAd->Show();
@@ -99,7 +102,7 @@ void AdsManager::ShowRewardedVideoAd(RewardedAdnetwork adNetwork) {
   if (adNetwork == AdmobRewardedVideo && isAdsRemovedByReward) adNetwork = HalvixRewardedVideo;
   const bool either = adNetwork == HalvixRewardedVideoOrAdmobRewardedVideoOrRewardedInterstitial;
   if (either || adNetwork == HalvixRewardedVideo) {
-    if (ShowPlacement(halvixRewardedId, halvixRewarded)) return;
+    if (ShowPlacement(halvixRewardedId, isHalvixRewardedReady)) return;
   }
   if ((either || adNetwork == AdmobRewardedVideo) && !isAdsRemovedByReward &&
       IsAdmobRewardedVideoLoaded() && rewardVideoAd->CanShow()) {

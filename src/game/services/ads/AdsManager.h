@@ -48,7 +48,7 @@ class AdsManager : public Component,
   void DestroyAppOpenAd();
 
   bool IsAdmobRewardedVideoLoaded() const { return rewardVideoAd && isLoadingAdmobRewarded; }
-  bool IsHalvixRewardedVideoLoaded() const { return halvixRewarded.ready; }
+  bool IsHalvixRewardedVideoLoaded() const { return isHalvixRewardedReady; }
   void ShowRewardedVideoAd(RewardedAdnetwork adNetwork);
   void ShowRewardedAdPriority();
 
@@ -60,6 +60,7 @@ class AdsManager : public Component,
   void CompareDate();
 
   // A third network is left only as names: it has no client and never has an ad.
+  bool useFbMediumRect = false;
   void ShowFacebookBanner() {}
   void HideFacebookBanner() {}
   void ShowFacebookMediumRectBanner() {}
@@ -75,10 +76,6 @@ class AdsManager : public Component,
  private:
   using Ad = std::shared_ptr<FullScreenAd>;
   struct Slot;
-  struct Placement {
-    bool loading = false;
-    bool ready = false;
-  };
 
   void OnCreate() override;
   void OnStart() override;
@@ -118,8 +115,8 @@ class AdsManager : public Component,
   Routine SetUpHalvix();
   void LoadHalvixInterstitialAd();
   void LoadHalvixRewardedVideoAd();
-  void LoadPlacement(const std::string& id, Placement& placement);
-  bool ShowPlacement(const std::string& id, const Placement& placement);
+  void LoadPlacement(const std::string& id, bool& loading, bool ready);
+  bool ShowPlacement(const std::string& id, bool ready);
   void SetPlacement(const std::string& id, bool ready);
   void OnInitializationComplete() override;
   void OnInitializationFailed(const PlacementError& error) override;
@@ -138,7 +135,10 @@ class AdsManager : public Component,
   // Despite the name: the rewarded video has loaded and has not been closed since.
   bool isLoadingAdmobRewarded = false;
   bool isAdsInitialized = false;
-  Placement halvixInterstitial, halvixRewarded;
+  bool isHalvixInterstitialLoading = false;
+  bool isHalvixInterstitialReady = false;
+  bool isHalvixRewardedLoading = false;
+  bool isHalvixRewardedReady = false;
 };
 
 }  // namespace fern

@@ -10,36 +10,41 @@ constexpr float FirstLoadSeconds = 2;
 
 Routine AdsManager::SetUpHalvix() {
   if (HalvixAdId.empty()) co_return;
-  if (!halvix->IsInitialized()) halvix->Initialize(HalvixAdId, *this);
+  if (!halvix->IsInitialized()) halvix->Initialize(HalvixAdId, /*testMode=*/false, *this);
   while (!halvix->IsInitialized()) co_await NextFrame();
   Every(FirstLoadSeconds, timeToLoadAds, &AdsManager::LoadHalvixInterstitialAd);
   Every(FirstLoadSeconds, timeToLoadAds, &AdsManager::LoadHalvixRewardedVideoAd);
 }
 
 void AdsManager::LoadHalvixInterstitialAd() {
-  if (!isAdsRemovedByReward) LoadPlacement(halvixInterstitialId, halvixInterstitial);
+  if (isAdsRemovedByReward) return;
+  LoadPlacement(halvixInterstitialId, isHalvixInterstitialLoading, isHalvixInterstitialReady);
 }
 
-void AdsManager::LoadHalvixRewardedVideoAd() { LoadPlacement(halvixRewardedId, halvixRewarded); }
+void AdsManager::LoadHalvixRewardedVideoAd() {
+  LoadPlacement(halvixRewardedId, isHalvixRewardedLoading, isHalvixRewardedReady);
+}
 
-void AdsManager::LoadPlacement(const std::string& id, Placement& placement) {
-  if (placement.loading || placement.ready || !isNetConnected) return;
+void AdsManager::LoadPlacement(const std::string& id, bool& loading, bool ready) {
+  if (loading || ready || !isNetConnected) return;
   log::Debug("Loading Halvix Ad: {}", id);
   halvix->Load(id, *this);
-  placement.loading = true;
+  loading = true;
 }
 
-bool AdsManager::ShowPlacement(const std::string& id, const Placement& placement) {
-  if (!placement.ready || !halvix->IsInitialized()) return false;
+bool AdsManager::ShowPlacement(const std::string& id, bool ready) {
+  if (!ready || !halvix->IsInitialized()) return false;
   halvix->Show(id, *this);
   return true;
 }
 
 void AdsManager::SetPlacement(const std::string& id, bool ready) {
   if (id == halvixInterstitialId) {
-    halvixInterstitial = {.ready = ready};
+    isHalvixInterstitialLoading = false;
+    isHalvixInterstitialReady = ready;
   } else if (id == halvixRewardedId) {
-    halvixRewarded = {.ready = ready};
+    isHalvixRewardedLoading = false;
+    isHalvixRewardedReady = ready;
   }
 }
 
@@ -56,7 +61,8 @@ void AdsManager::OnAdLoaded(const std::string& placement) {
 
 void AdsManager::OnAdFailedToLoad(const std::string& placement, const PlacementError& error) {
   SetPlacement(placement, false);
-  log::Info("Error loading Ad Unit: {} Error: {} Message: {}", placement, error.name, error.message);
+  log::Info("Error loading Ad Unit: {} Error: {} Message: {}", placement, error.name,
+            error.message);
 }
 
 void AdsManager::OnShowFailure(const std::string& placement, const PlacementError& error) {

@@ -1,7 +1,6 @@
 #include "game/services/online/FirebaseManager.h"
 
 #include "clients/online/Analytics.h"
-#include "clients/online/RemoteConfig.h"
 #include "engine/os/Os.h"
 #include "game/services/OnMainThread.h"
 #include "game/services/Singleton.h"
@@ -10,12 +9,14 @@ namespace fern {
 namespace {
 
 // Everything here runs on the client's thread, and touches only the client and the log.
-using Deliver = std::function<void(bool succeeded, RemoteValues values)>;
+using Deliver = std::function<void(RemoteConfig::Status status, RemoteValues values)>;
 
 RemoteValues ReadValues(const RemoteConfig& client) {
   RemoteValues values;
-  for (const RemoteFlag& flag : RemoteFlags) values.*flag.field = client.GetBool(std::string(flag.key));
-  for (const RemoteText& text : RemoteTexts) values.*text.field = client.GetString(std::string(text.key));
+  for (const RemoteFlag& flag : RemoteFlags)
+    values.*flag.field = client.GetBool(std::string(flag.key));
+  for (const RemoteText& text : RemoteTexts)
+    values.*text.field = client.GetString(std::string(text.key));
   return values;
 }
 
@@ -24,14 +25,18 @@ void CheckStatusOfFetching(RemoteConfig& client, const RemoteConfig::FetchInfo& 
   switch (info.status) {
     case RemoteConfig::Status::Success:
       client.Activate();
-      return deliver(true, ReadValues(client));
+      return deliver(info.status, ReadValues(client));
+    case RemoteConfig::Status::Pending:
+      log::Info("Latest Fetch Call Still Pending...");
+      break;
     case RemoteConfig::Status::Throttled:
       log::Info("Fetch Throttled Until {}", info.throttledUntil);
-      return deliver(false, {});
+      break;
     case RemoteConfig::Status::Error:
       log::Info("Fetch Failed For Unknown Reason...");
-      return deliver(false, {});
+      break;
   }
+  deliver(info.status, {});
 }
 
 void StartFetching(RemoteConfig& client, RemoteConfig::Values defaults, const Deliver& deliver) {
@@ -39,7 +44,8 @@ void StartFetching(RemoteConfig& client, RemoteConfig::Values defaults, const De
   client.SetDefaults(std::move(defaults));
   log::Debug("Remote-Config Ready!");
   log::Debug("Fetching Remote-Config Data...");
-  client.Fetch([&client, deliver](const auto& info) { CheckStatusOfFetching(client, info, deliver); });
+  client.Fetch(
+      [&client, deliver](const auto& info) { CheckStatusOfFetching(client, info, deliver); });
   log::Debug("Firebase Successfully Initialized...");
 }
 
@@ -73,14 +79,16 @@ void FirebaseManager::FireBaseInitilization() {
 }
 
 // The values are taken over here, on the main thread, so that no rule sees half of them.
-void FirebaseManager::TakeFetch(int period, bool succeeded, const RemoteValues& values) {
+void FirebaseManager::TakeFetch(int period, RemoteConfig::Status status,
+                                const RemoteValues& values) {
   if (period != onlinePeriod) return;
+  const bool succeeded = status == RemoteConfig::Status::Success;
   if (succeeded) {
     log::Debug("{}", values.OffMenuAds);
     log::Debug("{}", values.DisableJoyStick);
     static_cast<RemoteValues&>(*this) = values;
     log::Debug("Fetched Successfully...");
-  } else {
+  } else if (status != RemoteConfig::Status::Pending) {
     isOnlyHalvixAds = false;
   }
   isVariablesFetched = succeeded;

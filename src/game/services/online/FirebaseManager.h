@@ -2,12 +2,10 @@
 
 #include <atomic>
 
-#include "engine/scene/Component.h"
+#include "clients/online/RemoteConfig.h"
 #include "game/services/online/RemoteKeys.h"
 
 namespace fern {
-
-class RemoteConfig;
 
 // Fetches the remote flags once in every period online, and logs plain analytics events.
 class FirebaseManager : public Component, public RemoteValues {
@@ -28,7 +26,7 @@ class FirebaseManager : public Component, public RemoteValues {
   void OnStart() override;
   void OnFrame() override;
   void FireBaseInitilization();
-  void TakeFetch(int period, bool succeeded, const RemoteValues& values);
+  void TakeFetch(int period, RemoteConfig::Status status, const RemoteValues& values);
 
   int onlinePeriod = 0;
 };

@@ -15,18 +15,21 @@ constexpr size_t MaxPictureBytes = 4 << 20;
 }  // namespace
 
 void GetImageFromURL::OnStart() {
-  if (FirebaseManager::Instance->ADUrl.empty()) return;
+  if (FirebaseManager::Instance->ADUrl.empty() || !os::IsReachable()) return;
   thread.Run([url = FirebaseManager::Instance->ADUrl, stop = thread.StopToken(),
               show = OnMainThread(Ref(this), &GetImageFromURL::Show)] {
     if (auto picture = GetRemoteTexture(url, stop)) show(Asset<Picture>(std::move(*picture)));
   });
 }
 
-std::optional<Picture> GetImageFromURL::GetRemoteTexture(const std::string& url, std::stop_token stop) {
-  const http::Reply reply = http::Perform({.url = url, .maxBytes = MaxPictureBytes}, std::move(stop));
+std::optional<Picture> GetImageFromURL::GetRemoteTexture(const std::string& url,
+                                                         std::stop_token stop) {
+  const http::Reply reply =
+      http::Perform({.url = url, .maxBytes = MaxPictureBytes}, std::move(stop));
   std::optional<Picture> picture = pictures::Decode(reply.body);
   if (!picture) {
-    log::Warning("Cross-promotion picture: {}", reply.error.empty() ? "not a usable picture" : reply.error);
+    log::Warning("Cross-promotion picture: {}",
+                 reply.error.empty() ? "not a usable picture" : reply.error);
   }
   return picture;
 }

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/os/Os.h"
 #include "game/services/OnMainThread.h"
 #include "game/services/Singleton.h"
 
@@ -42,16 +43,21 @@ void TimeManager::OnStart() {
 
 Routine TimeManager::GetTime() {
   if (url.empty()) co_return;
+  if (!os::IsReachable()) {
+    NetConnect = false;
+    co_return;
+  }
   Send();
   while (!answer) co_await NextFrame();
   Read(*std::exchange(answer, {}));
 }
 
 void TimeManager::Send() {
-  thread.Run([request = http::Request{.url = url, .body = url, .headers = headers, .maxBytes = 1024},
-              stop = thread.StopToken(), deliver = OnMainThread(Ref(this), &TimeManager::Receive)] {
-    deliver(http::Perform(request, stop));
-  });
+  thread.Run(
+      [request = http::Request{.url = url, .body = url, .headers = headers, .maxBytes = 1024},
+       stop = thread.StopToken(), deliver = OnMainThread(Ref(this), &TimeManager::Receive)] {
+        deliver(http::Perform(request, stop));
+      });
 }
 
 void TimeManager::Read(const http::Reply& reply) {
