@@ -58,6 +58,22 @@ TEST(Menu, EscapeLeadsBackFromEveryScreen) {
   EXPECT_TRUE(Os::Get().quitRequested);
 }
 
+TEST(Menu, EscapeClosesOnlyTheNoticeInFront) {
+  MenuVisit menu;
+  menu.Press({"PLAY", "Hunting", "NEXT", "M4", "Buy", "WATCH"});
+  Os::Get().online = false;
+  const auto escapesFrom = [&](std::string_view notice) {
+    EXPECT_TRUE(menu.Shows(notice)) << notice;
+    menu.Type(Key::Escape);
+    EXPECT_FALSE(menu.Shows(notice)) << notice;
+  };
+  escapesFrom("THANK YOU");
+  menu.Press({"Buy", "WATCH"});
+  escapesFrom("NO CONNECTION");
+  escapesFrom("NOT ENOUGH COINS");
+  EXPECT_EQ(menu.Screen(), screens::Guns);
+}
+
 TEST(Menu, ShowsTheExperienceLevel) {
   MenuVisit menu;
   xpmanager::instance->xpLevels = {100, 300, 600};
