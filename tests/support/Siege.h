@@ -12,18 +12,18 @@
 #include "game/shared/Keys.h"
 #include "game/shared/Tags.h"
 #include "playtest/bot/ArcheryBot.h"
+#include "support/PlayedLevel.h"
 #include "support/Stage.h"
 
 namespace fern {
 
 // The real archery scene, at the start of a level.
-class Siege : public playtest::Session {
+class Siege : public PlayedLevel {
  public:
   // Places in the spawner's list.
   enum Kind { Velociraptor, Carnotaurus, Triceratops = 4, Apatosaurus };
 
   explicit Siege(int number, bool tutorial = false) { Begin(number, tutorial); }
-  ~Siege() { EXPECT_EQ(failures::Count(), 0); }
 
   void Begin(int number, bool tutorial = false) { LoadArcheryLevel(*this, number, tutorial); }
   static TDManager& Level() { return *TDManager::instance; }

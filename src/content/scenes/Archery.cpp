@@ -38,9 +38,10 @@ void AddGoblins() {
   NewObject("HitPoint", HitPoint);
   for (int i = 0; const float heading : PathHeadings) {
     const auto kind = i++ % 2 ? art::GoblinKind::Slinger : art::GoblinKind::Scout;
-    const Vec3 post = OnPath(heading, 14, -6);
-    Place(GoblinTemplate(kind, HitPoint), places::TowerValley().OnGround({post.x, post.z}),
-          FacingTheTower(post));
+    const Vec3 spot = OnPath(heading, 14, -6);
+    const Vec3 post = places::TowerValley().OnGround({spot.x, spot.z});
+    const Quat facing = FacingTheTower(post);
+    Place(GoblinTemplate(kind, glm::inverse(facing) * (HitPoint - post)), post, facing);
   }
 }
 
@@ -65,7 +66,7 @@ void AddSounds(TDManager& level) {
 }
 
 void BuildFallenArcher(Object& body) {
-  ArcheryData().characters.at(store::GetInt(keys::selectedCharacter)).characterRagdoll.build(body);
+  ArcheryData().SelectedOrFirstCharacter().characterRagdoll.build(body);
 }
 
 void AddTemplates(TDManager& level) {

@@ -218,7 +218,7 @@ Template GoblinTemplate(art::GoblinKind kind, Vec3 target) {
             hand.SetLocalPosition(body.releasePoint);
             hand.LookAt(target);
             auto& thrower = root.Add<GoblinArrowThrow>();
-            thrower.goblinArrow = GoblinArrow(Length(target));
+            thrower.goblinArrow = GoblinArrow(Distance(body.releasePoint, target));
             auto& player = root.Add<ClipPlayer>();
             // Each at a pace of its own, so that they do not throw in step.
             player.Add("Throw", body.toss).speed = Random().Range(0.75F, 1);

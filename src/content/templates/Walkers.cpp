@@ -83,7 +83,6 @@ void AddHitBoxes(Object& root, const art::Walker& body) {
     part.object->Add<Collider>(Collider::Box{part.size}).trigger = true;
   }
   auto& hits = root.Add<WalkerHits>();
-  hits.legs = body.legs.object;
   hits.chest = body.chest.object;
   hits.head = body.head.object;
   hits.hitEffect = Fleeting(art::Blood(), 0.7F);
@@ -132,6 +131,7 @@ void BuildWalker(Object& root, const Kind& kind) {
   AddHitBoxes(root, body);
   auto& walker = root.Add<Enemy>(kind.stats);
   walker.attackingDistance = WalkerReach;
+  walker.leg = body.legs.object;
   walker.legHitWaitTime = 1.2F;
   walker.ragdoll = Fallen(kind);
   walker.iceFractured = Shattered(kind);

@@ -1,6 +1,13 @@
 #include "game/archery/Goblins.h"
 
+#include "engine/animation/ClipPlayer.h"
+
 namespace fern {
+
+void GoblinArrowThrow::OnStart() {
+  animator = object.Get<ClipPlayer>();
+  spawnPoint = object.Child(0).Child(0);
+}
 
 Routine GoblinArrowThrow::BoolCheck() {
   waitingTime = true;

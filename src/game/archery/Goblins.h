@@ -4,18 +4,22 @@
 
 namespace fern {
 
+class ClipPlayer;
+
 // Lets a goblin throw at most once in two seconds, however often its clip asks. The arrow leaves
 // from the first child of the goblin's first child.
 class GoblinArrowThrow : public Component {
  public:
   Template goblinArrow;
+  // What plays its throw.
+  Ref<ClipPlayer> animator;
 
   void ArrowInstantiate() {
     if (!waitingTime) Start(BoolCheck());
   }
 
  private:
-  void OnStart() override { spawnPoint = object.Child(0).Child(0); }
+  void OnStart() override;
 
   Routine BoolCheck();
   void ArrowBirth();

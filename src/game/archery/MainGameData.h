@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,15 @@ struct MainGameData {
   Color buttonOutlineColor{1};
   Color selectedButtonOutlineColor{1};
   std::vector<specialArrow> specialArrows;
+
+  // A rest pose for the archer's bones. Nothing reads it.
+  std::array<Vec3, 19> TPose{};
+  std::array<Vec3, 19> rotations{};
+
+  // The one that the key `selectedCharacter` names; null if there is no such archer.
+  const Character* SelectedCharacter() const;
+  // For the archery mode, which cannot be played without one.
+  const Character& SelectedOrFirstCharacter() const;
 };
 
 }  // namespace fern

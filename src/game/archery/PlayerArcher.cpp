@@ -8,6 +8,7 @@
 #include "engine/ui/Ui.h"
 #include "game/archery/Arrow.h"
 #include "game/archery/MainGameData.h"
+#include "game/archery/TDManager.h"
 #include "game/archery/Tutorial.h"
 #include "game/shared/Layers.h"
 #include "game/shared/Tags.h"
@@ -25,6 +26,7 @@ float PointerHeight() {
 }  // namespace
 
 void PlayerArcher::OnStart() {
+  manager = TDManager::instance;
   lineRenderer = object.Get<LineRenderer>();
   bowAnimator = bow->Get<Animator>();
   arrowPointer = Find("Arrow pointer");
@@ -44,7 +46,7 @@ void PlayerArcher::OnFrame() {
   if (input::PointerHeld()) {
     // Not only at the press: a finger on a button becomes the pointer when an older one lifts.
     if (ui::IsTouchOnInterface(input::Touches().front().id)) canAim = false;
-    if (InArcheryTutorial()) HideTapHint();
+    if (manager && InArcheryTutorial()) HideTapHint();
     if (canAim && !IsReloading()) Draw();
   }
   idleArrow->SetActive(!IsReloading() || Repeat(animator->NormalizedTime(), 1) >= 0.5F);

@@ -11,6 +11,7 @@ class Animator;
 class AudioSource;
 class LineRenderer;
 class ParticleSystem;
+class TDManager;
 struct MainGameData;
 
 // The archer: a drag up or down bends his aim and shows the arrow's arc, and lifting shoots. He
@@ -68,6 +69,8 @@ class PlayerArcher : public Component {
   void EffectsController();
   Routine ArrowFired();
 
+  // Empty in the older loop's scenes.
+  Ref<TDManager> manager;
   Ref<Animator> bowAnimator;
   // Its right axis is the way the arrow leaves.
   Ref<Object> arrowPointer;

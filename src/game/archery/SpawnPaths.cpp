@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "game/shared/Scenes.h"
+#include "game/levelflow/LevelTables.h"
 
 namespace fern {
 namespace {
@@ -37,10 +37,16 @@ constexpr std::array<std::string_view, scenes::LevelCount> Paths{
 }  // namespace
 
 std::vector<int> SpawnPaths(int level, int creaturesLeft) {
-  if (level < 1 || level > scenes::LevelCount || creaturesLeft <= 0) return {};
+  if (!IsLevelNumber(level) || creaturesLeft <= 0) return {};
   const std::string_view row = Paths[level - 1];
   const char cell = row[std::min<size_t>(creaturesLeft, row.size()) - 1];
   return cell == 'D' ? std::vector{1, 3} : std::vector{cell - '0'};
+}
+
+Quat FacingPath(const Object& rig, const Object& pathStart) {
+  const Vec3 angles = rig.EulerAngles();
+  const float heading = Heading(Normalized(pathStart.Position() - rig.Position()));
+  return Euler(angles.x, heading - 90, angles.z);
 }
 
 }  // namespace fern

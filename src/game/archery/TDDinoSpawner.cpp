@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/physics/RigidBody.h"
+#include "game/archery/SpawnPaths.h"
 #include "game/archery/TDDinoAI.h"
 #include "game/archery/TDManager.h"
 #include "game/archery/Tutorial.h"
@@ -17,8 +18,6 @@ constexpr std::pair<std::string_view, float> Scales[] = {
 };
 constexpr int TutorialKind = 4;
 constexpr int PathCount = 3;
-// A creature this near the tower does not turn the archer.
-constexpr float TooNear = 5;
 constexpr float TurnRate = 5;
 
 bool IsGoblin(const Object& spawned) {
@@ -91,16 +90,14 @@ void TDDinoSpawner::ChooseTarget() {
   float nearest = std::numeric_limits<float>::infinity();
   ForEachLive<TDDinoAI>([&](TDDinoAI& dino) {
     const float distance = Distance(dino.object.Position(), towerPosition);
-    if (distance <= TooNear || distance >= nearest) return;
+    if (distance <= TooNearToFace || distance >= nearest) return;
     nearest = distance;
     TargetEnemy = dino.object;
   });
 }
 
 void TDDinoSpawner::FaceCurrentPath() {
-  const Vec3 angles = object.EulerAngles();
-  const float heading = Heading(Normalized(CurrentSpawnPoint().Position() - object.Position()));
-  TargetRotation = Euler(angles.x, heading - 90, angles.z);
+  TargetRotation = FacingPath(object, CurrentSpawnPoint());
   const Ref<Object> warning = Warnings.at(CurrentPath - 1);
   if (warning && !warning->ActiveSelf()) UpdateRangeWarnings(CurrentPath - 1);
 }

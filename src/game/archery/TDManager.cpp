@@ -12,6 +12,7 @@
 #include "game/archery/Tutorial.h"
 #include "game/archery/legacy/FollowArrow.h"
 #include "game/levelflow/ClockText.h"
+#include "game/levelflow/LevelTables.h"
 #include "game/levelflow/LoadingRoutine.h"
 #include "game/services/LevelUpAudioHandler.h"
 #include "game/services/ads/AdRequests.h"
@@ -64,14 +65,9 @@ void TDManager::OnStart() {
 }
 
 void TDManager::CreateArcher() {
-  const Character& chosen = data->characters.at(store::GetInt(keys::selectedCharacter));
-  PlayerArcher = Spawn(chosen.character, characterPosition->Position(),
+  PlayerArcher = Spawn(data->SelectedOrFirstCharacter().character, characterPosition->Position(),
                        characterPosition->Rotation(), characterPosition);
   playerArcher = PlayerArcher->Get<fern::PlayerArcher>();
-}
-
-bool TDManager::IsLevelKnown() const {
-  return PlayerXPLevel >= 1 && PlayerXPLevel <= scenes::LevelCount;
 }
 
 void TDManager::SetUpLevel() {
@@ -84,7 +80,7 @@ void TDManager::SetUpLevel() {
   if (store::GetInt(keys::Xp) == 0) store::SetInt(keys::Xp, 1);
   PlayerXPLevel = store::GetInt(keys::ArcherSelectLevel);
   XpText->text = fmt::format("L {}", PlayerXPLevel);
-  if (IsLevelKnown()) {
+  if (IsLevelNumber(PlayerXPLevel)) {
     if (PlayerXPLevel > 1)
       XpImage->sprite = AllXpSprites.at(std::min(PlayerXPLevel, BadgesInUse) - 1);
     const PlayerLevelsItem& row = LevelsData.at(PlayerXPLevel - 1);
@@ -125,7 +121,7 @@ void TDManager::OnFrame() {
     if (outcome == Outcome::Open) RunClock();
   }
   if (HealthSlider->Value() <= 0 && !Dead) ToppleTower();
-  if (outcome == Outcome::Open && IsLevelKnown()) TestForEnd();
+  if (TotalTime < 0 || Dead) End(Outcome::Lost);
   UpdateQuivers();
 }
 
@@ -144,25 +140,41 @@ void TDManager::ToppleTower() {
   Source->PlayOneShot(FailedAudio);
 }
 
-void TDManager::TestForEnd() {
-  if (TotalTime >= 0 && !Dead) return;
-  outcome = Outcome::Lost;
-  Start(LevelFailed());
+// No pause from here on: leaving through it would forfeit what the end panel is about to pay.
+void TDManager::End(Outcome how) {
+  if (outcome != Outcome::Open || !IsLevelNumber(PlayerXPLevel)) return;
+  outcome = how;
+  PauseButton->SetActive(false);
+  Start(how == Outcome::Won ? LevelComplete() : LevelFailed());
 }
 
-Routine TDManager::LevelComplete() {
-  co_await Seconds(2);
+void TDManager::OnQuit() {
+  PayForWonLevel();
+  PayForLostLevel();
+}
+
+void TDManager::PayForWonLevel() {
+  if (outcome != Outcome::Won || std::exchange(completecheck, true)) return;
   if (PlayerXPLevel >= store::GetInt(keys::Xp)) {
     store::SetInt(keys::Xp, std::min(PlayerXPLevel + 1, scenes::LevelCount));
   }
   store::AddInt(keys::TotalCash, Score);
   store::AddInt(keys::TotalXP, ExperienceForAWin);
-  completecheck = true;
+}
+
+// A lost level pays when it is left, whichever way.
+void TDManager::PayForLostLevel() {
+  if (outcome != Outcome::Lost || std::exchange(lossPaid, true)) return;
+  store::AddInt(keys::TotalCash, Score);
+}
+
+Routine TDManager::LevelComplete() {
+  co_await Seconds(2);
+  PayForWonLevel();
   ShowTallies(Score, *CompletePanelScore, *CompletePanelHeadShots, *CompletePanelBodyshots);
   if (!FirebaseManager::Instance->NextToMenu) menuBtn->SetActive(false);
   ShowRemoveAdsPanel();
-  LogLevelEvent(levelStatus::Completed);
-  PlayAudio(LevelUpAudioHandler::instance->levelComplete);
+  AnnounceEnd(levelStatus::Completed, LevelUpAudioHandler::instance->levelComplete);
 }
 
 Routine TDManager::LevelFailed() {
@@ -171,8 +183,13 @@ Routine TDManager::LevelFailed() {
   ShowTallies(Score, *FailedPanelScore, *FailedPanelHeadShots, *FailedPanelBodyshots);
   LevelFailedPanel->SetActive(true);
   ads::ShowPanelRectangle();
-  LogLevelEvent(levelStatus::Failed);
-  PlayAudio(LevelUpAudioHandler::instance->levelFailed);
+  AnnounceEnd(levelStatus::Failed, LevelUpAudioHandler::instance->levelFailed);
+}
+
+void TDManager::AnnounceEnd(std::string_view status, const AudioClip& jingle) {
+  if (std::exchange(isFirebase, true)) return;
+  LogLevelEvent(status);
+  PlayAudio(jingle);
 }
 
 void TDManager::LogLevelEvent(std::string_view status) const {
@@ -193,10 +210,7 @@ Routine TDManager::BloodEffectController() {
 Routine TDManager::RecieveMessageFromDinoAi() {
   --NumberOfEnemies;
   DinoKilledTextController();
-  if (NumberOfEnemies <= 0 && outcome == Outcome::Open && IsLevelKnown()) {
-    outcome = Outcome::Won;
-    Start(LevelComplete());
-  }
+  if (NumberOfEnemies <= 0) End(Outcome::Won);
   co_await Seconds(3);
   HealthBarOfDino->object.SetActive(false);
   for (Object* portrait : DinoImages->Children()) portrait->SetActive(false);

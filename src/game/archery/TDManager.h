@@ -25,6 +25,8 @@ class TDManager : public Component, public ArcheryWiring {
   float DamageToPlayer = 20;
   // The level has been won and paid for.
   bool completecheck = false;
+  // The level's end has been logged, and its jingle played.
+  bool isFirebase = false;
   // The tower has fallen.
   bool Dead = false;
   int SpawnDinoInTutorial = 0;
@@ -58,8 +60,6 @@ class TDManager : public Component, public ArcheryWiring {
   void NextButtonfn();
   void ContinueOnTutorial();
   void PlayAudio(const AudioClip& clip);
-  void RequestDoubleCoins();
-  void RequestSkipLevel() { RequestDoubleCoins(); }
   void ShowMediumRectOnClose();
   void CloseButton();
   void ShowRemoveAdsPanel();
@@ -76,18 +76,21 @@ class TDManager : public Component, public ArcheryWiring {
   void OnEnable() override;
   void OnStart() override;
   void OnFrame() override;
+  void OnQuit() override;
 
-  bool IsLevelKnown() const;
   void CreateArcher();
   void SetUpLevel();
   Routine StartTutorial();
   void HideLevelDisplay();
-  void EnablePauseButton() { PauseButton->SetActive(true); }
+  void EnablePauseButton() { PauseButton->SetActive(outcome == Outcome::Open); }
   void RunClock();
   void ToppleTower();
-  void TestForEnd();
+  void End(Outcome how);
   Routine LevelComplete();
   Routine LevelFailed();
+  void PayForWonLevel();
+  void PayForLostLevel();
+  void AnnounceEnd(std::string_view status, const AudioClip& jingle);
   void LogLevelEvent(std::string_view status) const;
 
   void OpenSpecialArrows() const;
@@ -99,11 +102,13 @@ class TDManager : public Component, public ArcheryWiring {
   void NotEnoughArrowDisable() { NotEnoughArrow->SetActive(false); }
 
   void Click() { source->PlayOneShot(ButtonClick); }
-  void PayForLostLevel();
+  // Then a second finger that lifts off a button must not count.
+  bool IsLeaving() const { return LoadingPanel->ActiveSelf(); }
   void LoadingScene(std::string_view sceneName);
 
   static const Quiver FireQuiver, IceQuiver;
   Outcome outcome = Outcome::Open;
+  bool lossPaid = false;
   // The empty quiver has given way to the normal arrow.
   bool FireOnce = false;
   bool FreezOnce = false;

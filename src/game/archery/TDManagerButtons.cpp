@@ -37,19 +37,20 @@ void TDManager::ResumeButtonfn() {
 }
 
 void TDManager::Restartfn() {
+  if (IsLeaving()) return;
   Click();
-  PayForLostLevel();
   LoadingScene(scenes::Archery);
 }
 
 void TDManager::MenuButton() {
-  PayForLostLevel();
+  if (IsLeaving()) return;
   SetWayBack(false);
   store::SetInt(keys::SurMode, 0);
   LoadingScene(scenes::Menu);
 }
 
 void TDManager::NextButtonfn() {
+  if (IsLeaving()) return;
   Click();
   store::AddInt(keys::LevelsPlayed, 1);
   if (FirebaseManager::Instance->NextToMenu || PlayerXPLevel == scenes::LevelCount) {
@@ -62,13 +63,8 @@ void TDManager::NextButtonfn() {
   }
 }
 
-// Not again for a second finger that lifts off the other button.
-void TDManager::PayForLostLevel() {
-  if (LevelFailedPanel->ActiveSelf() && !LoadingPanel->ActiveSelf())
-    store::AddInt(keys::TotalCash, Score);
-}
-
 void TDManager::LoadingScene(std::string_view sceneName) {
+  PayForLostLevel();
   fillbar->SetFillAmount(0);
   LoadingPanel->SetActive(true);
   Start(LoadBehindBar(fillbar, std::string(sceneName)));
@@ -77,6 +73,8 @@ void TDManager::LoadingScene(std::string_view sceneName) {
 void TDManager::ContinueOnTutorial() {
   Source->PlayOneShot(ButtonClick);
   ClearArrowButtons();
+  // A pause panel would lie unseen under the curtain.
+  PauseButton->SetActive(false);
   ScreenAnimator->Play("Not Visible");
   store::SetInt(keys::Tutorial, 1);
   After(1, [] { scene::Load(scene::ActiveIndex()); });
@@ -84,10 +82,6 @@ void TDManager::ContinueOnTutorial() {
 
 void TDManager::PlayAudio(const AudioClip& clip) {
   LevelUpAudioHandler::instance->PlayAudioClip(clip);
-}
-
-void TDManager::RequestDoubleCoins() {
-  AdsManager::Instance->ShowRewardedVideoAd(RewardedAdnetwork::AdmobRewardedVideo);
 }
 
 void TDManager::ShowMediumRectOnClose() {

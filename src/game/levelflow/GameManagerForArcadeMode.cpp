@@ -34,7 +34,8 @@ void GameManagerForArcadeMode::OnCreate() {
   if (IsLevelNumber(PlayerLevel)) SetUpLevel();
   Loadlavel();
   LogLevelEvent(levelStatus::Start);
-  XplevelImage->sprite = XpImages.at(store::GetInt(keys::XpCurrent));
+  const int lastBadge = static_cast<int>(XpImages.size()) - 1;
+  XplevelImage->sprite = XpImages.at(std::clamp(store::GetInt(keys::XpCurrent), 0, lastBadge));
 }
 
 void GameManagerForArcadeMode::SetUpLevel() {

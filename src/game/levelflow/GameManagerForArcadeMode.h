@@ -81,7 +81,7 @@ class GameManagerForArcadeMode : public Component {
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
-  void OnQuit() override { LogCompletion(); }
+  void OnQuit() override;
 
  private:
   static Kills KillsSoFar() { return {HeadShots, BodyShots}; }
@@ -92,6 +92,7 @@ class GameManagerForArcadeMode : public Component {
   void MirrorHealth();
   void CheckLevel();
   void Lose();
+  void cancelReward() { GamePanelSelect(panel::GameOver); }
   void Win(bool badgeAgain);
   void ShowBadge(int step);
   void ShowComplete();
@@ -101,6 +102,7 @@ class GameManagerForArcadeMode : public Component {
   void LogLevelEvent(std::string_view status) const;
   Routine SmoothCameraInvoke();
   void LoadLevel(std::string_view Scene);
+  Ref<Image> fillBar() const { return panels.loadingBar; }
 
   // The level has not been lost yet.
   bool isoneTime = true;

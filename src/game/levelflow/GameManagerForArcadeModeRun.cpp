@@ -49,8 +49,10 @@ void GameManagerForArcadeMode::MirrorHealth() {
 }
 
 void GameManagerForArcadeMode::CheckLevel() {
+  // A flame or a bite that lands after the last kill comes too late.
+  if (won) return;
   if (isoneTime && (FpsPlayer->hitPoints < 10 || TimeToSurvive <= 0.1F)) return Lose();
-  if (won || AnimalKilled < TotalAnimal) return;
+  if (AnimalKilled < TotalAnimal) return;
   if (TimeToSurvive > 0) return Win(/*badgeAgain=*/PlayerLevel == scenes::LevelCount);
   // The last kill came with the last moment: the level is lost, but the next one opens.
   if (PlayerLevel < 3) return;
@@ -61,7 +63,7 @@ void GameManagerForArcadeMode::CheckLevel() {
 void GameManagerForArcadeMode::Lose() {
   isoneTime = false;
   if (PlayerLevel == 1 && os::IsReachable()) log::Debug("---------------- in cancel reward");
-  GamePanelSelect(panel::GameOver);
+  cancelReward();
   if (os::IsReachable()) audio::SetMasterVolume(0);
 }
 
@@ -107,6 +109,12 @@ void GameManagerForArcadeMode::LogCompletion() {
   if (won && !std::exchange(isFirebase, true)) LogLevelEvent(levelStatus::Completed);
 }
 
+// A level that is won counts even if its panel has not come yet.
+void GameManagerForArcadeMode::OnQuit() {
+  LogCompletion();
+  if (won) purse.Pay(KillsSoFar());
+}
+
 void GameManagerForArcadeMode::FirebaseFailEvent() {
   if (std::exchange(isFirebase, true)) return;
   LogLevelEvent(levelStatus::Failed);
@@ -114,6 +122,8 @@ void GameManagerForArcadeMode::FirebaseFailEvent() {
 }
 
 void GameManagerForArcadeMode::GamePanelSelect(std::string_view Panel) {
+  // A death behind the loading panel must not replace it, and so call the load off.
+  if (panels.LoadingPanel->ActiveSelf()) return;
   if (Panel == panel::Game) {
     panels.ShowGame();
     Start(SmoothCameraInvoke());
@@ -187,8 +197,10 @@ void GameManagerForArcadeMode::Menu() {
 
 void GameManagerForArcadeMode::LoadLevel(std::string_view Scene) {
   LogCompletion();
+  // A skin offer that is still to come.
+  StopCalls();
   GamePanelSelect(panel::Loading);
-  Start(LoadBehindBar(panels.loadingBar, std::string(Scene)));
+  Start(LoadBehindBar(fillBar(), std::string(Scene)));
 }
 
 }  // namespace fern

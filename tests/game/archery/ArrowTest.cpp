@@ -62,6 +62,18 @@ TEST(Archer, ShootsNeitherFromAButtonNorWhilePausedNorBeforeHeHasReloaded) {
   EXPECT_EQ(FindAll<Arrow>().size(), 2U);
 }
 
+TEST(Archer, HoldsHisAimThroughAPause) {
+  Siege siege(21);
+  playtest::ArcheryBot thumb(siege);
+  thumb.Draw();
+  thumb.DragTo(20);
+  siege.Wait(1);
+  const Vec3 aim = Archer().chest->Right();
+  Siege::Level().PauseButtonfn();
+  siege.Frames(7);
+  EXPECT_TRUE(Near(Archer().chest->Right(), aim));
+}
+
 TEST(Archer, TheArcIsRedOnACreatureAndWhiteOnTheGround) {
   Siege siege(1, true);
   siege.Wait(15);
@@ -181,6 +193,15 @@ TEST(Goblin, ThrowsAtMostEveryTwoSecondsAndItsArrowRestsAtTheHitPoint) {
   EXPECT_TRUE(Near(goblin.Child(2).Position(), {0, 0, 5}, 0.1F));
   stage.Pass(1);
   EXPECT_EQ(goblin.ChildCount(), 2);
+}
+
+TEST(Goblin, ThoseByThePathsThrowAllTheWayToTheTowerHeadFirst) {
+  Siege siege(21);
+  const Vec3 goal = Find("HitPoint")->Position();
+  ASSERT_TRUE(siege.WaitUntil([] { return static_cast<bool>(Find("GoblinArrow(Clone)")); }));
+  const Ref<Object> arrow = Find("GoblinArrow(Clone)");
+  EXPECT_TRUE(Near(arrow->Forward(), Normalized(goal - arrow->Position()), 0.05F));
+  EXPECT_TRUE(siege.WaitUntil([&] { return arrow && Distance(arrow->Position(), goal) < 1; }, 3));
 }
 
 TEST(FollowArrow, SwingsRoundTheShortWayAndSettlesBehindItsTarget) {

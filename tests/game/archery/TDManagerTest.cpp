@@ -1,7 +1,5 @@
-#include <gmock/gmock.h>
-
-#include "clients/online/Analytics.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "game/archery/SpawnPaths.h"
 #include "game/menu/UIManager.h"
@@ -15,15 +13,12 @@ namespace {
 
 using testing::ElementsAre;
 
-int Logged(const std::string& event) {
-  return static_cast<int>(std::ranges::count(FindFirst<Analytics>()->Events(), event));
-}
-
 bool Shown(Ref<Object> panel) { return panel->ActiveInHierarchy(); }
 
-void Reward(RewardAdType type) {
-  AdsManager::Instance->currentRewardAdType = type;
-  AdsManager::Instance->HandleUserEarnedReward();
+void LoseAfterOneHeadShot(Siege& siege) {
+  siege.Kill(siege.Creature());
+  Siege::Level().TotalTime = 0;
+  siege.Wait(5.2);
 }
 
 void WinWithOneHeadShot(Siege& siege) {
@@ -44,7 +39,7 @@ TEST(ArcheryLevel, TheTutorialLeadsToALevelThatTheBotWins) {
   EXPECT_EQ(store::GetInt(keys::TotalXP), 10);
   EXPECT_EQ(store::GetInt(keys::Xp), 3);
   for (const char* event : {"Start_0", "Start_2", "Completed_2"}) {
-    EXPECT_EQ(Logged(std::string("Archery_Mode_Level_") + event), 1) << event;
+    EXPECT_EQ(Siege::TimesLogged(std::string("Archery_Mode_Level_") + event), 1) << event;
   }
 }
 
@@ -76,7 +71,7 @@ TEST(ArcheryLevel, DoingNothingBringsTheTowerDownAndLeavingPaysOnce) {
   EXPECT_FALSE(level.Tower || level.PlayerArcher || Shown(level.LevelFailedPanel));
   siege.Wait(4);
   EXPECT_EQ(level.FailedPanelScore->text, "80");
-  EXPECT_EQ(Logged("Archery_Mode_Level_Failed_1"), 1);
+  EXPECT_EQ(Siege::TimesLogged("Archery_Mode_Level_Failed_1"), 1);
   EXPECT_GT(Length(raider->Position()), near + 3);
   EXPECT_EQ(store::GetInt(keys::TotalCash), 0);
 
@@ -146,24 +141,69 @@ TEST(ArcheryLevel, NextGoesOnAndNeverLowersProgressUntilTheLastLevelLeadsToTheMe
   EXPECT_EQ(scene::ActiveName(), scenes::Menu);
 }
 
-TEST(ArcheryLevel, VideosDoubleTheCoinsSkipTheLevelAndRemoveTheAds) {
+TEST(ArcheryLevel, VideosDoubleTheCoinsRemoveTheAdsAndSkipALostLevelWithItsCoins) {
   Siege siege(5);
   TDManager& level = Siege::Level();
   WinWithOneHeadShot(siege);
-  Reward(RewardAdType::DoubleCoins);
+  siege.Watch("DOUBLE COINS");
   siege.Wait(3.2);
   EXPECT_EQ(store::GetInt(keys::TotalCash), 160);
   EXPECT_EQ(level.CompletePanelScore->text, "160");
   EXPECT_FALSE(siege.Tap("DOUBLE COINS"));
 
-  for (int video = 0; video < 5; ++video) Reward(RewardAdType::RemoveAds);
+  ASSERT_TRUE(siege.Tap("NO ADS"));
+  for (int video = 0; video < 5; ++video) siege.Watch("WATCH");
   EXPECT_EQ(level.offers.noOfAdsLeft->text, "4/5");
   EXPECT_TRUE(AdsManager::isAdsRemovedByReward && Shown(level.offers.successPanel));
 
   siege.Begin(6);
-  Reward(RewardAdType::SkipLevel);
+  LoseAfterOneHeadShot(siege);
+  siege.Watch("SKIP LEVEL");
   EXPECT_EQ(store::GetInt(keys::Xp), 7);
-  EXPECT_TRUE(Shown(Siege::Level().LoadingPanel));
+  EXPECT_EQ(store::GetInt(keys::TotalCash), 240);
+  EXPECT_TRUE(siege.WaitUntil([] { return scene::ActiveName() == scenes::Menu; }));
+}
+
+TEST(ArcheryLevel, ADecidedLevelCannotBePausedAndQuittingKeepsWhatItEarned) {
+  Siege siege(2);
+  LoseAfterOneHeadShot(siege);
+  World::Get().Quit();
+  EXPECT_EQ(store::GetInt(keys::TotalCash), 80);
+
+  siege.Begin(2);
+  Siege::Level().NumberOfEnemies = 1;
+  siege.Kill(siege.Creature());
+  EXPECT_FALSE(siege.Tap("Pause"));
+  World::Get().Quit();
+  EXPECT_EQ(store::GetInt(keys::Xp), 3);
+  siege.Wait(3);
+  EXPECT_EQ(store::GetInt(keys::TotalCash), 160);
+}
+
+TEST(ArcheryLevel, TwoFingersOnNextGoOnByOneLevel) {
+  Siege siege(2);
+  FirebaseManager::Instance->NextToMenu = false;
+  WinWithOneHeadShot(siege);
+  for (int finger = 0; finger < 2; ++finger) Siege::Level().NextButtonfn();
+  EXPECT_EQ(store::GetInt(keys::ArcherSelectLevel), 3);
+}
+
+TEST(ArcheryLevel, TheTutorialCannotBePausedBehindItsClosingCurtain) {
+  Siege siege(1, true);
+  siege.Wait(3);
+  siege.Kill(siege.Creature());
+  ASSERT_TRUE(siege.WaitUntil([&] { return siege.Tap("CONTINUE"); }));
+  siege.TapAt({900, 300});
+  EXPECT_FALSE(siege.Tap("Pause"));
+}
+
+TEST(ArcheryLevel, AnUnknownArcherInTheSaveGivesWayToTheFirst) {
+  Siege siege(1);
+  store::SetInt(keys::selectedCharacter, 50);
+  siege.Begin(1);
+  EXPECT_EQ(Siege::Level().PlayerArcher->name, "Ranger(Clone)");
+  Siege::Level().HealthSlider->SetValue(0);
+  EXPECT_TRUE(siege.WaitUntil([] { return Shown(Siege::Level().LevelFailedPanel); }));
 }
 
 TEST(ArcheryLevel, AnUnknownLevelNeitherBeginsNorEnds) {

@@ -1,6 +1,7 @@
 #include "content/art/interface/Emblems.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/os/Os.h"
+#include "engine/scene/World.h"
 #include "game/menu/UIManager.h"
 #include "game/services/online/FirebaseManager.h"
 #include "support/Survival.h"
@@ -144,6 +145,34 @@ TEST(SurvivalLevel, ASkinOfferStopsTimeUntilItIsDeclinedOrWon) {
   EXPECT_EQ(time::Scale(), 1);
   EXPECT_EQ(store::GetInt(keys::ShotGunSkin), 1);
   EXPECT_EQ(Survival::TimesLogged("ShotGun_Skin_Applied_Survival"), 1);
+}
+
+TEST(SurvivalLevel, TheLastKillSettlesItWhateverComesBeforeThePanel) {
+  Survival game(2);
+  Level::AnimalKilled = Level::BodyShots = 2;
+  game.Frames(2);
+  game.Health() = 3;
+  World::Get().Quit();
+  EXPECT_EQ(store::GetInt(keys::TotalCash), 80);
+  game.Wait(2);
+  EXPECT_TRUE(game.IsWon());
+  EXPECT_EQ(store::GetInt(keys::TotalCash), 80);
+}
+
+TEST(SurvivalLevel, ARestartGoesThroughEvenIfThePlayerDiesBehindTheLoadingPanel) {
+  Survival game(2);
+  ASSERT_TRUE(game.Tap("Pause"));
+  ASSERT_TRUE(game.WaitUntil([&] { return game.Tap("RESTART"); }));
+  game.level->Start(game.level->GameOver());
+  EXPECT_TRUE(game.WaitUntil([&] { return !game.level; }));
+  EXPECT_EQ(Survival::TimesLogged("Survival_Mode_Level_Failed_2"), 0);
+}
+
+TEST(SurvivalLevel, ExperienceBeyondTheLastBadgeShowsTheLast) {
+  Survival game(0);
+  store::SetInt(keys::XpCurrent, 99);
+  game.Enter(2);
+  EXPECT_TRUE(game.level->XplevelImage->sprite.texture == game.level->XpImages.back().texture);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ void WalkerHits::OnTriggerEnter(Collider& other) {
 
 // An arrow's trigger is wider than a head, so what it grazes first says little about the aim.
 Ref<Object> WalkerHits::PartInLine(const Object& arrow) const {
-  return std::ranges::min({legs, chest, head}, {}, [&](Ref<Object> part) {
+  return std::ranges::min({object.Get<Enemy>()->leg, chest, head}, {}, [&](Ref<Object> part) {
     return Length(glm::cross(part->Position() - arrow.Position(), arrow.Forward()));
   });
 }

@@ -16,7 +16,7 @@ void Dislodge(Arrow& arrow);
 // and the Enemy is told which. Fire and ice work through their bursts.
 class WalkerHits : public Component {
  public:
-  Ref<Object> legs;
+  // The legs are the Enemy's `leg`.
   Ref<Object> chest;
   Ref<Object> head;
   Template hitEffect;

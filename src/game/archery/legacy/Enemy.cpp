@@ -43,12 +43,12 @@ void Enemy::Chill() {
 // The share grows very slowly, but it is taken of what is left, every frame.
 void Enemy::Thaw() {
   Color left{0};
-  for (const auto& [renderer, originalColor] : renderers) {
+  for (const auto& [renderer, original] : renderers) {
     if (!renderer) continue;
     Color& color = renderer->material.color;
-    color = Lerp(color, originalColor, unfreezePercentage);
+    color = Lerp(color, original, unfreezePercentage);
     if (unfreezePercentage < 1) unfreezePercentage += time::Delta() / 500;
-    left = color - originalColor;
+    left = color - original;
   }
   unfreezing = glm::dot(left, left) >= 1e-10F;
 }

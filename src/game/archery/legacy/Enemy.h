@@ -15,7 +15,8 @@ class Spawner;
 // A part of a frozen walker, and how it looked before.
 struct colorRenderer {
   Ref<Renderer> renderer;
-  Color originalColor{1};
+  // A renderer has one material, and so one colour.
+  Color originalColors{1};
 };
 
 // What sets one kind of walker apart from another.
@@ -43,6 +44,8 @@ class Enemy : public Component, public EnemyStats {
   Template ragdoll;
   Template iceFractured;
   Template coinEffect;
+  // The bone that arrows in his legs stick in.
+  Ref<Object> leg;
   Ref<Object> healthBar;
   Ref<Rectangle> healthBarFill;
 

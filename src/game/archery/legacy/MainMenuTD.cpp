@@ -63,13 +63,18 @@ void MainMenuTD::initializeLevelButtons() {
 
 void MainMenuTD::openSceneIndex(int sceneIndex) {
   const bool exists = sceneIndex < std::ssize(SceneLoader::Get().buildList);
-  if (sceneToCheck) {
-    if (!exists) sceneToCheck->object.Get<Image>()->color = nonExistingSceneButtonColor;
-  } else if (!IsOwned()) {
+  if (exists && !sceneToCheck) loadScene(sceneIndex);
+  if (!exists && sceneToCheck) {
+    sceneToCheck->object.Get<Image>()->color = nonExistingSceneButtonColor;
+  }
+}
+
+void MainMenuTD::loadScene(int sceneIndex) {
+  if (IsOwned()) {
+    Start(sceneChange.To(sceneIndex));
+  } else {
     warning.Stop();
     warning = Start(characterSelectionWarning());
-  } else if (exists) {
-    Start(sceneChange.To(sceneIndex));
   }
 }
 
@@ -83,7 +88,8 @@ void MainMenuTD::initializeCharacter() {
   const int last = static_cast<int>(data->characters.size()) - 1;
   const int stored = store::GetInt(keys::selectedCharacter);
   currentCharacterIndex = std::clamp(stored, 0, last);
-  if (currentCharacterIndex != stored) store::SetInt(keys::selectedCharacter, currentCharacterIndex);
+  if (currentCharacterIndex != stored)
+    store::SetInt(keys::selectedCharacter, currentCharacterIndex);
   leftButton->SetActive(currentCharacterIndex != 0);
   rightButton->SetActive(currentCharacterIndex != last);
   changeCharacter();
@@ -159,7 +165,8 @@ void MainMenuTD::checkRotation() {
   if (input::PointerPressed()) mouseReference = pointer;
   if (input::PointerHeld() && canRotate && currentCharacter) {
     const Vec2 mouseOffset = pointer - std::exchange(mouseReference, pointer);
-    currentCharacter->Rotate({0, -(mouseOffset.x + mouseOffset.y) * rotateSensitivity, 0});
+    const Vec3 rotation{0, -(mouseOffset.x + mouseOffset.y) * rotateSensitivity, 0};
+    currentCharacter->Rotate(rotation);
   }
   if (input::PointerReleased()) canRotate = false;
 }

@@ -34,7 +34,7 @@ class MainMenuTD : public Component {
   Ref<Object> currentCharacter;
 
   void start();
-  void tutorial() { Start(sceneChange.To("tutorial")); }
+  void tutorial() { Start(openTutorial()); }
   void openSceneIndex(int sceneIndex);
   void characterLeft() { Browse(-1); }
   void characterRight() { Browse(1); }
@@ -56,6 +56,8 @@ class MainMenuTD : public Component {
   const Character& Shown() const;
   bool IsOwned() const;
   void ShowOwnership();
+  Routine openTutorial() { return sceneChange.To("tutorial"); }
+  void loadScene(int sceneIndex);
   Routine characterSelectionWarning();
   void FloatWarning();
   void checkRotation();

@@ -39,14 +39,8 @@ void Manager::InitializeDisplay() {
   camera.Get<FollowArrow>()->SetEnabled(false);
 }
 
-const Character* Manager::ChosenCharacter() const {
-  const auto index = static_cast<size_t>(store::GetInt(keys::selectedCharacter));
-  const bool exists = index < data->characters.size() && data->characters[index].character;
-  return exists ? &data->characters[index] : nullptr;
-}
-
 void Manager::InitializePlayerCharacter() {
-  const Character* chosen = ChosenCharacter();
+  const Character* chosen = data->SelectedCharacter();
   if (!chosen) {
     return log::Warning("Character {} doesn't exist!", store::GetInt(keys::selectedCharacter));
   }
@@ -89,7 +83,8 @@ void Manager::Collapse() {
     Destroy(popup->object);
   }
   if (!playerArcher) return;
-  Spawn(ChosenCharacter()->characterRagdoll, playerArcher->Position(), playerArcher->Rotation());
+  Spawn(data->SelectedCharacter()->characterRagdoll, playerArcher->Position(),
+        playerArcher->Rotation());
   Destroy(playerArcher);
 }
 

@@ -11,7 +11,6 @@ namespace fern {
 class FadingGroup;
 class PlayerArcher;
 class Text;
-struct Character;
 struct MainGameData;
 
 // Runs a level of the older loop. The Spawner sits on the same object.
@@ -60,7 +59,6 @@ class Manager : public Component {
   void OnFrame() override;
 
   void InitializeDisplay();
-  const Character* ChosenCharacter() const;
   void InitializePlayerCharacter();
   void Collapse();
   void BeginFade(Object& panel);

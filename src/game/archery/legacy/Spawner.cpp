@@ -4,16 +4,11 @@
 
 #include "engine/animation/Animator.h"
 #include "game/archery/MainGameData.h"
+#include "game/archery/SpawnPaths.h"
 #include "game/archery/legacy/Manager.h"
 #include "game/archery/legacy/NewEnemyPopup.h"
 
 namespace fern {
-namespace {
-
-// A walker this near the tower does not turn the archer.
-constexpr float TooNear = 5;
-
-}  // namespace
 
 void Spawner::OnCreate() {
   manager = object.Get<Manager>();
@@ -71,7 +66,7 @@ void Spawner::GetTargetEnemy() {
   std::optional<std::pair<bool, float>> best;
   ForEachLive<Enemy>([&](Enemy& walker) {
     const std::pair rank{walker.freeze, Distance(walker.object.Position(), towerPosition)};
-    if (rank.second <= TooNear || (best && rank >= *best)) return;
+    if (rank.second <= TooNearToFace || (best && rank >= *best)) return;
     best = rank;
     targetEnemy = walker;
   });
@@ -79,9 +74,7 @@ void Spawner::GetTargetEnemy() {
 
 void Spawner::AssignTargetRotation() {
   const spawnpoint& lane = spawnpoints.at(targetEnemy->spawnPoint);
-  const Vec3 angles = object.EulerAngles();
-  const float heading = Heading(Normalized(lane.spawnPoint->Position() - object.Position()));
-  targetRotation = Euler(angles.x, heading - 90, angles.z);
+  targetRotation = FacingPath(object, *lane.spawnPoint);
   if (showRangeWarning && lane.warning && !lane.warning->ActiveSelf()) {
     updateRangeWarning(targetEnemy->spawnPoint);
   }

@@ -2,7 +2,9 @@
 
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/store/Store.h"
 #include "engine/ui/Image.h"
+#include "game/shared/Keys.h"
 #include "game/shared/Scenes.h"
 #include "kit/Minimap.h"
 
@@ -47,6 +49,10 @@ bool IsEmpty(const Image& healthBar) { return healthBar.FillAmount() < 0.01F; }
 
 void HideDisplay(const Image& healthBar) { healthBar.object.Parent()->SetActive(false); }
 
+void SetLoudness(AudioSource& source, float share) {
+  source.volume = share * store::GetFloat(keys::Sound);
+}
+
 void Sustain(AudioSource& source, const AudioClip& clip) {
   source.clip = clip;
   if (!source.IsPlaying()) source.Play();
@@ -62,7 +68,7 @@ void PlayFootfall(AudioSource& source, const AudioClip& clip) {
 }
 
 void PlayDeathCry(AudioSource& source, const AudioClip& clip) {
-  source.volume = 0.8F;
+  SetLoudness(source, 0.8F);
   source.PlayOneShot(clip);
 }
 

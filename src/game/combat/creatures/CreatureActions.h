@@ -42,6 +42,8 @@ void SwitchOffMinimapMarker(Object& creature);
 bool IsEmpty(const Image& healthBar);
 void HideDisplay(const Image& healthBar);
 
+// A share of the player's sound volume.
+void SetLoudness(AudioSource& source, float share);
 // Keeps the clip sounding: starts it whenever the source has fallen silent.
 void Sustain(AudioSource& source, const AudioClip& clip);
 void SustainIfAudible(AudioSource& source, const AudioClip& clip);

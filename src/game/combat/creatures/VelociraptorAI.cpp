@@ -43,14 +43,14 @@ void VelociraptorAI::Run() {
   // This is asked in every frame of a charge, and must not cut a leap short.
   if (!rig.IsIn(LeapState)) rig.Play("Run");
   agent->speed = 6.2F;
-  Audio->volume = 0.5F;
+  creature::SetLoudness(*Audio, 0.5F);
   creature::Sustain(*Audio, RunSound);
 }
 
 void VelociraptorAI::walk() {
   rig.Play("Walk", 0.67F);
   agent->speed = creature::WalkingSpeed(object);
-  Audio->volume = 0.2F;
+  creature::SetLoudness(*Audio, 0.2F);
   creature::Sustain(*Audio, RunSound);
 }
 

@@ -117,5 +117,15 @@ TEST(VelociraptorAI, AHeadHitKillsAndTheFallenBodyDoesNotShieldWhatIsBehindIt) {
   EXPECT_FALSE(raptor);
 }
 
+TEST(VelociraptorAI, ChargesInSilenceWithTheSoundOff) {
+  Survival game(0);
+  const auto& raptor = game.Meet<VelociraptorAI>(3, "Velociraptor_Stalker");
+  store::SetFloat(keys::Sound, 0);
+  game.StandOff(raptor, 15);
+  game.Wait(0.5);
+  ASSERT_TRUE(raptor.rig.IsIn("Run"));
+  EXPECT_EQ(raptor.Audio->volume, 0);
+}
+
 }  // namespace
 }  // namespace fern
