@@ -5,6 +5,7 @@
 #include "kit/CameraControl.h"
 #include "kit/InputControl.h"
 #include "kit/LevelLoadFade.h"
+#include "kit/Walker.h"
 
 namespace fern {
 namespace {
@@ -22,6 +23,7 @@ void FPSPlayer::OnStart() {
 
 void FPSPlayer::OnFrame() {
   ShowCrosshair();
+  if (sprintLamp) sprintLamp->SetEnabled(walker->sprintWanted);
   if (!hurtFlash || !hurtFlash->Enabled()) return;
   // In real time, since the last bite stops the clock.
   hurtFlash->color.a = MoveTowards(hurtFlash->color.a, 0, time::RealDelta() / HurtLength);

@@ -44,6 +44,7 @@ class FPSPlayer : public Component {
   // Any of these may be empty.
   Ref<Graphic> crosshair;
   Ref<Graphic> hurtFlash;
+  Ref<Graphic> sprintLamp;
   Ref<AmmoText> ammoText;
   Ref<LevelLoadFade> levelLoadFade;
   Ref<AudioSource> voice;

@@ -30,6 +30,8 @@ class Walker : public Component {
   // What the walker is doing.
   Vec2 moveInput;
   bool moving = false;
+  // The sprint is held or tapped on; it is active only on the move.
+  bool sprintWanted = false;
   bool sprintActive = false;
   // Firing and zooming win over a sprint.
   bool cancelSprint = false;
@@ -62,7 +64,6 @@ class Walker : public Component {
   void SettleOnGround();
 
   Vec3 velocity;
-  bool sprintWanted = false;
   // Where it last put its object, and where it last stood.
   std::optional<Vec3> lastPosition;
   Vec3 lastFoothold;

@@ -118,5 +118,20 @@ TEST(AutoFire, FiresOnlyWhileTheAimRestsOnADinosaurAndThePlayerIsInControl) {
   EXPECT_TRUE(WeaponBehavior::outlineShaderBool);
 }
 
+TEST(InputControl, ASprintTappedOnIsLitUntilTheThumbLeavesTheStick) {
+  Controls game;
+  const content::TouchControls& pads = game.screen.controls;
+  input::Push(TouchDown{1, Controls::At(pads.sprint)});
+  game.Frames();
+  input::Push(TouchUp{1, Controls::At(pads.sprint)});
+  input::Push(TouchDown{2, Controls::At(pads.stick) - Vec2(0, 70)});
+  game.Pass(0.5);
+  EXPECT_TRUE(game.player.fpsPlayer->walker->sprintActive);
+  EXPECT_TRUE(pads.sprintLamp->Enabled());
+  input::Push(TouchUp{2, Controls::At(pads.stick)});
+  game.Frames(3);
+  EXPECT_FALSE(pads.sprintLamp->Enabled());
+}
+
 }  // namespace
 }  // namespace fern

@@ -10,6 +10,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Ui.h"
+#include "game/shared/CreatureRoster.h"
+#include "game/shared/GunRoster.h"
+#include "game/shared/Keys.h"
+#include "game/shared/Scenes.h"
 #include "playtest/Output.h"
 #include "playtest/bot/Play.h"
 #include "playtest/bot/Quarry.h"
@@ -86,7 +90,17 @@ void Focus(Session&, const Words& args, Json&) {
   input::Push(events::Focus{Choice(args[0], {"off", "on"}) == 1});
 }
 
-void Load(Session& session, const Words& args, Json&) { session.Load(args[0].text); }
+// A player reaches a shooting level only through the screens that choose a gun and a creature.
+void MakeMissingChoices() {
+  if (!store::Has(keys::G)) store::SetInt(keys::G, ShotgunNumber);
+  if (!store::Has(keys::Animal)) store::SetString(keys::Animal, CreatureRoster.front().key);
+}
+
+void Load(Session& session, const Words& args, Json&) {
+  const std::string& name = args[0].text;
+  if (name == scenes::Jungle || name == scenes::Survival) MakeMissingChoices();
+  session.Load(name);
+}
 
 void Set(Session&, const Words& args, Json&) {
   const auto& [text, quoted] = args[1];

@@ -1,10 +1,12 @@
 #include "content/scenes/Jungle.h"
 
 #include "content/art/places/Places.h"
+#include "content/scenes/JungleProps.h"
 #include "content/scenes/ShootingLevel.h"
 #include "content/templates/Animals.h"
 #include "content/templates/Dinosaurs.h"
 #include "engine/audio/AudioSource.h"
+#include "game/combat/creatures/Effects.h"
 #include "game/levelflow/GameManager.h"
 #include "game/levelflow/ObjectiveManager.h"
 #include "game/shared/CreatureRoster.h"
@@ -38,6 +40,7 @@ constexpr int HerdSize = 4;
 Object& AddPoint(Object& parent, std::string_view name, Vec2 at, Vec2 facing) {
   const Vec2 toward = facing - at;
   Object& point = parent.AddChild(name);
+  point.Add<DrawGizmosRed>();
   point.SetPose(places::Jungle().OnGround(at), LookRotation({toward.x, 0, toward.y}));
   return point;
 }
@@ -86,7 +89,9 @@ void LayOut(HuntingGround& ground) {
 std::vector<Vec3> AddWayPoints(std::string_view prefix, int count) {
   Object& parent = NewObject("WayPoints");
   const std::vector<Vec3> spots = places::Jungle().OpenSpots(count);
-  for (int i = 0; i < count; ++i) parent.AddChild(fmt::format("{}{}", prefix, i + 1), spots.at(i));
+  for (int i = 0; i < count; ++i) {
+    parent.AddChild(fmt::format("{}{}", prefix, i + 1), spots.at(i)).Add<DrawGizmos>();
+  }
   return spots;
 }
 
@@ -145,12 +150,16 @@ void BuildJungle() {
   AddWildlife(level);
   AddSounds(level);
   AddMission(level, parts.screen);
+  AddOpeningFade(*parts.screen.extras);
+  AddEdgeNotice(*parts.screen.gamePanel);
+  AddLeaningTree();
 }
 
 void PrepareJungle() {
   places::Jungle().Prepare();
   for (int i = 0; i < CreatureCount; ++i) PrepareDinosaur(i, Arena::Hunting);
   PrepareHarmlessAnimal();
+  PrepareJungleProps();
 }
 
 }  // namespace fern::content

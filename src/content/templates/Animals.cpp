@@ -49,10 +49,10 @@ void AddClips(ClipPlayer& player, const art::CreatureClips& clips) {
 void BuildBeast(Object& root) {
   const auto creature =
       AddCreatureBody(root, Species::Dimetrodon, RunningAt(6), tags::AttackBodyBeast);
-  AddHeadBoxes(creature, tags::AttackHeadBeast);
   AddLimbBoxes(creature, tags::AttackBodyBeast);
   auto& ai = root.Add<AttackingBeastAI>();
   ai.animal = AddAnimal(root, creature);
+  ai.animal.HeadCollider = AddHeadBoxes(creature, tags::AttackHeadBeast);
   AddClips(*ai.animal.Anim, creature.clips);
   ai.RunSound = sounds::Run(creature.size);
   ai.AttackSound = sounds::Roar(creature.size);
@@ -63,11 +63,26 @@ void BuildBeast(Object& root) {
 
 void BuildPrey(Object& root) {
   const auto creature = AddCreatureBody(root, Species::Parasaurolophus, RunningAt(8), tags::Body);
-  AddHeadBoxes(creature, tags::Head);
   auto& ai = root.Add<SurvivalAI>();
   ai.animal = AddAnimal(root, creature);
+  ai.animal.HeadCollider = AddHeadBoxes(creature, tags::Head);
   AddClips(*ai.animal.Anim, creature.clips);
   ai.RunSound = sounds::Run(creature.size);
+}
+
+// Its rules make no sound, so its clips pick the footfalls.
+void AddFootfalls(ClipPlayer& player, sounds::BodySize size) {
+  auto& feet = player.object.Add<AudioManager>();
+  feet.Audio = AddVoice(player.object);
+  feet.Audio->maxDistance = 35;
+  feet.WalkSound = sounds::Walk(size);
+  feet.RunSound = sounds::Run(size);
+  player.On(art::creature_events::Step, [feet = Ref(feet), player = Ref(player)] {
+    feet->Walk = player->IsPlaying("walk");
+    feet->Run = player->IsPlaying("run");
+    feet->AnimalSounds();
+    if (!feet->Audio->IsPlaying()) feet->Audio->Play();
+  });
 }
 
 void BuildHarmlessAnimal(Object& root) {
@@ -79,6 +94,7 @@ void BuildHarmlessAnimal(Object& root) {
   player.Add("run", creature.clips.run);
   player.Add("idle1", creature.clips.idle2);
   player.Add("death", creature.clips.death);
+  AddFootfalls(player, creature.size);
 }
 
 }  // namespace

@@ -96,10 +96,10 @@ Camera& AddShowCamera(Object& root, const art::Creature& creature) {
   return camera;
 }
 
-Template BloodOf(const art::Creature& creature) {
+Template BloodOf(const art::Creature& creature, float size) {
   const art::HitBox& trunk = creature.body;
-  const Vec3 chest = trunk.center + trunk.size * Vec3(0, 0.2F, 0.5F);
-  const float scale = std::clamp(creature.radius * 1.3F, 0.7F, 1.6F);
+  const Vec3 chest = (trunk.center + trunk.size * Vec3(0, 0.2F, 0.5F)) * size;
+  const float scale = std::clamp(creature.radius * size * 1.3F, 0.7F, 1.6F);
   return {"Blood", [chest, scale](Object& root) {
             Object& wound = root.AddChild("Wound", chest);
             wound.SetLocalScale(scale);

@@ -30,8 +30,8 @@ Image& AddHealthBar(Object& root, const art::Creature& creature);
 // Looks at the creature from the front, over whatever else is drawn.
 Camera& AddShowCamera(Object& root, const art::Creature& creature);
 
-// It is spawned at the feet, and sprays from the chest.
-Template BloodOf(const art::Creature& creature);
+// It is spawned at the feet, and sprays from the chest. `size` is the scale of the root.
+Template BloodOf(const art::Creature& creature, float size = 1);
 HitFeedback FeedbackOf(const art::Creature& creature);
 AimOutline OutlineOf(const art::Creature& creature);
 

@@ -13,8 +13,8 @@ namespace {
 using art::Species;
 
 // In roster order. The slim ones are grown to be seen across a glade, and in survival the large
-// ones are youngsters, to fit the short bite.
-constexpr std::array<float, CreatureCount> HuntingScales{1.35F, 1, 1, 1, 1, 1.35F, 1.2F, 1.35F};
+// ones are youngsters, to fit the short bite. The jungle's Raptor draws a multiple of its size.
+constexpr std::array<float, CreatureCount> HuntingScales{1.1F, 1, 1, 1, 1, 1.35F, 1.2F, 1.35F};
 constexpr std::array<float, CreatureCount> SurvivalScales{1, 0.7F, 0.6F, 0.55F, 0.65F, 1, 0.8F, 1};
 
 art::CreatureOptions OptionsOf(Species species, Arena arena) {
@@ -68,6 +68,33 @@ AnimationPlayer& AddAnimation(Object& root, Species species, const art::Creature
   return AddAnimator(species == Species::Triceratops ? *creature.model : root, creature.clips);
 }
 
+constexpr int RaptorSizes = 3;
+
+// With the strides and the lunge of a Raptor whose root has been scaled by `size`.
+art::CreatureClips GrownRaptorClips(float size) {
+  art::CreatureOptions options = OptionsOf(Species::Raptor, Arena::Hunting);
+  options.scale *= size;
+  return art::PrepareCreature(Species::Raptor, options);
+}
+
+void FitToSize(AttackingAI& raptor, const art::Creature& creature) {
+  const float size = raptor.object.LocalScale().x;
+  Animator& animator = *raptor.object.Get<Animator>();
+  for (const auto& [name, clip] : StatesOf(GrownRaptorClips(size)))
+    animator.State(name).clip = clip;
+  raptor.agent->radius += creature.radius * (size - 1);
+  raptor.feedback.BloodFX = BloodOf(creature, size);
+}
+
+// The event has a player of its own, since the rules replace the body's clip in the first frame.
+void AddSizeEvent(AttackingAI& raptor, const art::Creature& creature) {
+  auto& player = raptor.object.AddChild("Size").Add<ClipPlayer>();
+  player.Add("Appear", {"raptor appears", [] { return Clip{0.1F}.At(0.001F, "Size"); }});
+  player.autoPlay = "Appear";
+  player.On("Size", Bind(Ref(raptor), &AttackingAI::RaptorSizeHandler));
+  player.On("Size", [raptor = Ref(raptor), creature] { FitToSize(*raptor, creature); });
+}
+
 // The species that do not count towards the mission are paler on the minimap.
 void MarkAsBystander(MinimapMarker& marker) {
   marker.color = Rgb(0xFFD98A);
@@ -83,6 +110,7 @@ void BuildDinosaur(Object& root, int rosterIndex, Arena arena) {
   AddDinosaurLife(ai, creature, AddAnimation(root, species, creature));
   if (arena == Arena::Survival) return;
   AddShowCamera(root, creature);
+  if (species == Species::Raptor) AddSizeEvent(ai, creature);
   if (ai.myDinoName != store::GetString(keys::Animal)) MarkAsBystander(*root.Get<MinimapMarker>());
 }
 
@@ -96,6 +124,8 @@ Template Dinosaur(int rosterIndex, Arena arena) {
 void PrepareDinosaur(int rosterIndex, Arena arena) {
   const auto species = static_cast<Species>(rosterIndex);
   art::PrepareCreature(species, OptionsOf(species, arena));
+  if (species != Species::Raptor || arena != Arena::Hunting) return;
+  for (int size = 2; size <= RaptorSizes; ++size) GrownRaptorClips(static_cast<float>(size));
 }
 
 }  // namespace fern::content

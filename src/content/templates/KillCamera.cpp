@@ -73,6 +73,10 @@ FireBullet& AddKillCamera() {
   launcher.arBullet = {"RifleBullet", [](Object& bullet) { BuildBullet(bullet, false); }};
   launcher.FireParticle = {"MuzzleBlast", BuildMuzzleBlast};
   launcher.TimeManager = object.Add<TimeManagerGame>();
+  auto& blast = object.Add<ActionCam>();
+  blast.AcExplosion = object.AddChild("Explosion");
+  blast.AcExplosion->SetActive(false);
+  art::Explosion().build(*blast.AcExplosion);
   // Made now, so that the slow motion does not start with a hitch.
   sounds::BulletFlight();
   art::MuzzleBlast();

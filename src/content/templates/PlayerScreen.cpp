@@ -46,6 +46,7 @@ void StartGameOver() {
 void ConnectDisplay(FPSPlayer& player, const ShootingScreen& screen) {
   player.crosshair = screen.crosshair;
   player.hurtFlash = screen.hurt;
+  player.sprintLamp = screen.controls.sprintLamp;
   player.ammoText = player.object.Add<AmmoText>();
   player.ammoText->magazineText = screen.ammo.magazine;
   player.ammoText->reserveText = screen.ammo.reserve;

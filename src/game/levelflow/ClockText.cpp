@@ -2,13 +2,15 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace fern {
 
 std::string ClockText(float seconds, std::string_view separator) {
-  const int minutes = static_cast<int>(std::floor(seconds / 60));
-  return fmt::format("{}{}{}", minutes, separator, std::lrint(std::fmod(seconds, 60.0F)));
+  // Rounded first, so that 119.6 s carries into the minute.
+  const long whole = std::lrint(std::max(seconds, 0.0F));
+  return fmt::format("{}{}{}", whole / 60, separator, whole % 60);
 }
 
 }  // namespace fern

@@ -9,15 +9,16 @@ namespace fern {
 
 Routine AddTotalCoinsText(Ref<Text> cashText, int currentCoins, int afterCoins, float wait,
                           Ref<Object> cashAnim) {
+  const bool isDoubleCoins = static_cast<bool>(cashAnim);
   co_await RealSeconds(wait);
-  if (cashAnim) cashAnim->SetActive(true);
+  if (isDoubleCoins) cashAnim->SetActive(true);
   for (float t = 0; t < 1; t += time::RealDelta() * 0.5F) {
     const float shown = Lerp(static_cast<float>(currentCoins), static_cast<float>(afterCoins), t);
     cashText->text = std::to_string(static_cast<int>(shown));
     co_await NextFrame();
   }
   cashText->text = std::to_string(afterCoins);
-  if (cashAnim) cashAnim->SetActive(false);
+  if (isDoubleCoins) cashAnim->SetActive(false);
 }
 
 void PayScoreAgain(Component& controller, int score, Ref<Text> scoreText, Ref<Object> cashAnim,

@@ -1,8 +1,9 @@
 #include "game/levelflow/GameManager.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Ui.h"
-#include "game/combat/creatures/AttackingAI.h"
+#include "game/combat/creatures/HitFeedback.h"
 #include "game/combat/weapons/SmoothMouseLook.h"
 #include "game/levelflow/CoinCountUp.h"
 #include "game/selection/LevelSelection.h"
@@ -47,7 +48,7 @@ void GameManager::OnStart() {
 void GameManager::ResetCounters() {
   AnimalKilled = ExtraAnimalKilled = HeadShots = BodyShots = 0;
   Nextwave = ExtraNextwave = PlayerDeath = false;
-  AttackingAI::shotTextCounter = AttackingAI::scoreTextCounter = 0;
+  ResetFeedbackSlots();
 }
 
 void GameManager::SetUpLevel(int level) {
@@ -64,22 +65,24 @@ void GameManager::SetUpLevel(int level) {
 }
 
 Routine GameManager::LevelDinoSpawn() {
-  return SendWaves(&AnimalKilled, TotalAnimal, &Nextwave, &HuntingGround::SpawnTarget);
+  return SendWaves(&AnimalKilled, TotalAnimal, &Nextwave, &total_next_wave_dino,
+                   &HuntingGround::SpawnTarget);
 }
 
 Routine GameManager::ExtraDinoSpawn() {
-  return SendWaves(&ExtraAnimalKilled, TotalExtraAnimal, &ExtraNextwave,
+  return SendWaves(&ExtraAnimalKilled, TotalExtraAnimal, &ExtraNextwave, &total_extra_wave_dino,
                    &HuntingGround::SpawnOtherSpecies);
 }
 
 // Every second kill brings two more, but never more than are left to kill.
-Routine GameManager::SendWaves(const int* killed, int total, bool* due,
+Routine GameManager::SendWaves(const int* killed, int total, bool* due, int* size,
                                void (HuntingGround::*spawn)()) {
   OneDeath = true;
   while (*killed < total) {
     while (!*due || *killed % 2 != 0) co_await NextFrame();
     *due = false;
-    for (int i = 0; i < std::min(total - *killed, 2); ++i) (ground.*spawn)();
+    *size = std::min(total - *killed, 2);
+    for (int i = 0; i < *size; ++i) (ground.*spawn)();
   }
 }
 

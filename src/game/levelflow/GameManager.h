@@ -40,6 +40,8 @@ class GameManager : public Component {
   std::vector<Ref<Object>> Weapons;
   Ref<Text> BulletLeftText;
   Ref<Object> objectivePanel;
+  // Hidden at a loss, if the scene has one.
+  Ref<Object> Revivepanel;
   Ref<Button> startGame;
   Ref<Object> Crow;
   std::vector<AudioClip> RoaringSounds;
@@ -52,6 +54,9 @@ class GameManager : public Component {
   int TotalExtraAnimal = 0;
   float hitDamageHeadSet = 0;
   float hitDamageBodySet = 0;
+  // The sizes of the last waves.
+  int total_next_wave_dino = 0;
+  int total_extra_wave_dino = 0;
   LevelPurse purse;
 
   // The creature's name in analytics events; empty for a key outside the roster.
@@ -72,6 +77,8 @@ class GameManager : public Component {
   void Restart();
   void Menu();
   void Rate() { panels.Rate(); }
+  // Here the button opens the ad-free offer by itself, and no event is logged.
+  void ShowRemoveAdsPanel() {}
   void ShowMediumRectOnClose() { panels.ShowMediumRectOnClose(); }
   void CloseButton();
 
@@ -98,7 +105,8 @@ class GameManager : public Component {
   void SetUpLevel(int level);
   Routine LevelDinoSpawn();
   Routine ExtraDinoSpawn();
-  Routine SendWaves(const int* killed, int total, bool* due, void (HuntingGround::*spawn)());
+  Routine SendWaves(const int* killed, int total, bool* due, int* size,
+                    void (HuntingGround::*spawn)());
   Routine PlayAudios(Ref<AudioSource> AudioSrc);
 
   void ShowRounds();

@@ -3,7 +3,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/store/Store.h"
-#include "game/combat/creatures/AttackingAI.h"
+#include "game/combat/creatures/HitFeedback.h"
 #include "game/combat/creatures/VelociraptorAI.h"
 #include "game/combat/weapons/PlayerWeapons.h"
 #include "game/combat/weapons/WeaponBehavior.h"
@@ -28,7 +28,7 @@ void GameManagerForArcadeMode::OnCreate() {
   ads::ShowPlayBanner();
   playerdeath = false;
   AnimalKilled = HeadShots = BodyShots = 0;
-  AttackingAI::shotTextCounter = AttackingAI::scoreTextCounter = 0;
+  ResetFeedbackSlots();
   if (store::GetInt(keys::PlayerLevel) == 0) store::SetInt(keys::PlayerLevel, 1);
   PlayerLevel = store::GetInt(keys::SurvivalSelectLevel);
   if (IsLevelNumber(PlayerLevel)) SetUpLevel();

@@ -22,10 +22,6 @@ void SwitchLook(bool on) {
   FindWithTag(tags::MainCamera)->Parent()->Get<SmoothMouseLook>()->SetEnabled(on);
 }
 
-void PlayJingle(AudioClip LevelUpAudioHandler::*jingle) {
-  if (const auto player = LevelUpAudioHandler::instance) player->PlayAudioClip((*player).*jingle);
-}
-
 }  // namespace
 
 void GameManagerForArcadeMode::OnFrame() {
@@ -101,7 +97,7 @@ Routine GameManagerForArcadeMode::Complete() {
 // In real time, since the complete panel stops the game's clock before the wait is over.
 Routine GameManagerForArcadeMode::AnnounceWin() {
   co_await RealSeconds(1.2F);
-  if (isoneTime) PlayJingle(&LevelUpAudioHandler::levelComplete);
+  if (isoneTime) PlayAudio(&LevelUpAudioHandler::levelComplete);
   LogCompletion();
 }
 
@@ -118,7 +114,7 @@ void GameManagerForArcadeMode::OnQuit() {
 void GameManagerForArcadeMode::FirebaseFailEvent() {
   if (std::exchange(isFirebase, true)) return;
   LogLevelEvent(levelStatus::Failed);
-  PlayJingle(&LevelUpAudioHandler::levelFailed);
+  PlayAudio(&LevelUpAudioHandler::levelFailed);
 }
 
 void GameManagerForArcadeMode::GamePanelSelect(std::string_view Panel) {

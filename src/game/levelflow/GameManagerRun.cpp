@@ -63,6 +63,7 @@ void GameManager::Lose(bool& guard) {
 }
 
 void GameManager::cancelReward() {
+  if (Revivepanel) Revivepanel->SetActive(false);
   audio::SetMasterVolume(1);
   if (isReviveShown) {
     Start(GameOver());
@@ -116,9 +117,7 @@ void GameManager::ShowGameOver() {
   if (std::exchange(togel, false)) {
     panels.Audio->PlayOneShot(panels.GameOverSound);
     LogLevelEvent(levelStatus::Failed);
-    if (const auto jingles = LevelUpAudioHandler::instance) {
-      jingles->PlayAudioClip(jingles->levelFailed);
-    }
+    PlayAudio(&LevelUpAudioHandler::levelFailed);
   }
   OneDeath = false;
   PlayerDeath = true;

@@ -10,14 +10,6 @@
 namespace fern {
 namespace {
 
-Object& AnyOf(const std::vector<Ref<Object>>& points) {
-  return *points.at(Random().Index(points.size()));
-}
-
-Object& SpawnAt(const Template& creature, const Object& point, Ref<Object> parent = {}) {
-  return Spawn(creature, point.Position(), point.Rotation(), parent);
-}
-
 void HoldBack(Object& waiting) {
   creature::SwitchOffCamera(waiting);
   waiting.SetActive(false);
@@ -91,15 +83,26 @@ void HuntingGround::SpawnOtherSpecies() {
   creature::SwitchOffCamera(SpawnAt(DrawOtherSpecies(), point));
 }
 
-Object& HuntingGround::DrawFreePoint() const {
+Object& HuntingGround::SpawnAt(const Template& creature, const Object& point, Ref<Object> parent) {
+  TempDinoSpawn = Spawn(creature, point.Position(), point.Rotation(), parent);
+  return *TempDinoSpawn;
+}
+
+Object& HuntingGround::AnyOf(const std::vector<Ref<Object>>& points) {
+  RandomPos = Random().Index(points.size());
+  return *points.at(RandomPos);
+}
+
+Object& HuntingGround::DrawFreePoint() {
   std::vector<Ref<Object>> free = First_SpawnPoints;
   std::erase_if(free, [](Ref<Object> point) { return point->ChildCount() > 0; });
   return AnyOf(free.empty() ? First_SpawnPoints : free);
 }
 
-const Template& HuntingGround::DrawOtherSpecies() const {
+const Template& HuntingGround::DrawOtherSpecies() {
   const int drawn = Random().Index(DinoNames.size() - 1);
-  return DinoNames.at(drawn < SelectedDinoIndex ? drawn : drawn + 1);
+  indexCheck = drawn < SelectedDinoIndex ? drawn : drawn + 1;
+  return DinoNames.at(indexCheck);
 }
 
 }  // namespace fern

@@ -39,6 +39,10 @@ struct HuntingGround {
   std::vector<Ref<Object>> New_SpawnPoints;
   // The first creatures; all but the first of them wait for the start button.
   std::vector<Ref<Object>> dinoList;
+  // The last draws of a spawn point and of another species, and the last creature spawned.
+  int RandomPos = 0;
+  int indexCheck = 0;
+  Ref<Object> TempDinoSpawn;
 
   // Takes the target kind from the player's choice.
   void Animal();
@@ -53,8 +57,10 @@ struct HuntingGround {
 
  private:
   void OpenStartArea();
-  Object& DrawFreePoint() const;
-  const Template& DrawOtherSpecies() const;
+  Object& SpawnAt(const Template& creature, const Object& point, Ref<Object> parent = {});
+  Object& AnyOf(const std::vector<Ref<Object>>& points);
+  Object& DrawFreePoint();
+  const Template& DrawOtherSpecies();
   void Enlist(Object& creature);
 };
 

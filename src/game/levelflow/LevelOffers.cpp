@@ -43,14 +43,13 @@ void LevelOffers::ShowRewardedVideoAd() const {
 }
 
 void LevelOffers::RequestSkipLevel() const {
+  if (!AdsManager::isNetConnected) return CheckInternet();
   AdsManager& service = *AdsManager::Instance;
-  if (service.IsAdmobRewardedVideoLoaded() && !AdsManager::isAdsRemovedByReward) {
-    service.ShowRewardedVideoAd(RewardedAdnetwork::AdmobRewardedVideo);
-  } else if (AdsManager::isNetConnected) {
-    ShowNoAd();
-  } else {
-    CheckInternet();
-  }
+  // On an ad-free day the service answers this request with the second network's video.
+  const bool loaded = AdsManager::isAdsRemovedByReward ? service.IsHalvixRewardedVideoLoaded()
+                                                       : service.IsAdmobRewardedVideoLoaded();
+  if (!loaded) return ShowNoAd();
+  service.ShowRewardedVideoAd(RewardedAdnetwork::AdmobRewardedVideo);
 }
 
 void LevelOffers::RequestGunSkinReward() const {

@@ -128,6 +128,10 @@ void LevelPurse::Pay(Kills kills) {
   if (!std::exchange(togle1, true)) store::AddInt(keys::TotalCash, Score);
 }
 
+void PlayAudio(AudioClip LevelUpAudioHandler::*clip) {
+  if (const auto player = LevelUpAudioHandler::instance) player->PlayAudioClip((*player).*clip);
+}
+
 void MarkNextFrom(bool hunting, bool survival) {
   MenuManager::NextFromLevelMode = hunting;
   MenuManager::NextFromSurvivalMode = survival;

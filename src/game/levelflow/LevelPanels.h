@@ -11,6 +11,7 @@ class AudioSource;
 class Camera;
 class Canvas;
 class Image;
+class LevelUpAudioHandler;
 class Slider;
 class Text;
 
@@ -101,6 +102,9 @@ struct LevelPurse {
 
   void Pay(Kills kills);
 };
+
+// Plays one of the level-end jingles, if the scene has them.
+void PlayAudio(AudioClip LevelUpAudioHandler::*clip);
 
 // Leaves the flags by which the menu learns that Next brought the player back from a mode.
 void MarkNextFrom(bool hunting, bool survival);

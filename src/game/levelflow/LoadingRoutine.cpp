@@ -8,9 +8,9 @@ namespace fern {
 
 Routine LoadBehindBar(std::function<float()> fill, std::string sceneName) {
   while (fill() <= 0.9F) co_await NextFrame();
-  const auto load = scene::LoadAsync(sceneName, scene::Activation::Held);
-  while (load->Progress() < 0.9F) co_await NextFrame();
-  load->allowActivation = true;
+  const auto async = scene::LoadAsync(sceneName, scene::Activation::Held);
+  while (async->Progress() < 0.9F) co_await NextFrame();
+  async->allowActivation = true;
 }
 
 Routine LoadBehindBar(Ref<Image> bar, std::string sceneName) {

@@ -7,8 +7,10 @@ namespace fern::layers {
 // Ground, trees and rocks.
 inline constexpr int Default = 0;
 inline constexpr int Breakable = 1;
-// Volumes that only report contacts: path boxes, safe regions, attack boxes.
+// Volumes that only report contacts: path boxes, attack boxes.
 inline constexpr int Trigger = 2;
+// Solid shapes that stop nothing and feel only the player.
+inline constexpr int Region = 3;
 // Models that only an interface camera draws: cards, portraits, the shop's guns.
 inline constexpr int Preview = 5;
 // The gun and hands, drawn over the world by a camera of their own.

@@ -1,5 +1,10 @@
+#include <set>
+
 #include "engine/navigation/Navigation.h"
+#include "engine/render/Camera.h"
+#include "game/combat/weapons/PlayerWeapons.h"
 #include "game/shared/CreatureRoster.h"
+#include "kit/InputControl.h"
 #include "playtest/bot/Play.h"
 #include "support/Hunt.h"
 
@@ -56,6 +61,40 @@ TEST(Jungle, ASniperWinsThroughTheKillCamera) {
   hunt.afterFrame = [&] { hidden |= hunt.level->panels.GamePanel->Get<FadingGroup>()->alpha == 0; };
   EXPECT_EQ(Play(hunt), Outcome::Won);
   EXPECT_TRUE(hidden);
+}
+
+TEST(Jungle, AnOddGunOrCreatureInTheSaveBreaksNothing) {
+  Hunt hunt;
+  for (const int gun : {0, -1, 19}) {
+    hunt.Enter({.creature = gun == 0 ? "" : "Dodo", .level = 9, .gun = gun});
+    EXPECT_EQ(PlayerWeapons::Instance->currentWeapon, 0);
+    for (const Action action : {Action::Fire, Action::Zoom, Action::Reload, Action::NextWeapon}) {
+      hunt.level->_FPSPlayer->controls->Set(action, true);
+    }
+    hunt.RunOutTheClock();
+    EXPECT_TRUE(hunt.IsLost());
+  }
+}
+
+TEST(Jungle, RaptorsComeInThreeSizesAndEachLungeEndsBeforeThePlayersFace) {
+  Hunt hunt;
+  std::set<float> sizes;
+  for (int tries = 0; tries < 20 && sizes.size() < 3; ++tries) {
+    hunt.Enter({.creature = "Zebra"});
+    const Object& raptor = Hunt::Living().at(0)->object;
+    if (!sizes.insert(raptor.LocalScale().x).second) continue;
+    const Ref<Object> mouth = raptor.FindDescendant("Mouth");
+    float nearest = 100;
+    ASSERT_TRUE(hunt.WaitUntil(
+        [&] {
+          nearest =
+              std::min(nearest, Distance(mouth->Position(), Camera::Main()->object.Position()));
+          return hunt.Health() < 90;
+        },
+        60));
+    EXPECT_NEAR(nearest, 1.4F, 0.8F) << raptor.LocalScale().x;
+  }
+  EXPECT_THAT(sizes, testing::ElementsAre(1, 2, 3));
 }
 
 }  // namespace

@@ -12,7 +12,9 @@ namespace {
 using testing::Contains;
 using testing::SizeIs;
 
-TEST(ClockText, RoundsTheSecondsHalfToEven) {
+TEST(ClockText, RoundsTheSecondsHalfToEvenAndCarriesIntoTheMinute) {
+  EXPECT_EQ(ClockText(119.6F), "2 : 0");
+  EXPECT_EQ(ClockText(-0.6F), "0 : 0");
   EXPECT_EQ(ClockText(90), "1 : 30");
   EXPECT_EQ(ClockText(125.5F), "2 : 6");
   EXPECT_EQ(ClockText(124.5F, "  :  "), "2  :  4");

@@ -28,14 +28,65 @@ TEST(LevelOffers, SkippingALostLevelOpensTheNextAndLeaves) {
   EXPECT_TRUE(hunt.WaitUntil([] { return scene::ActiveName() == scenes::Menu; }));
 }
 
-TEST(LevelOffers, OfflineAPanelSaysWhyAndNothingIsPaid) {
-  Hunt hunt;
+// Brings up each reward button of the mode in turn, and hands its label to `press`.
+void ForEveryRewardButton(Hunt& hunt, const std::function<void(std::string_view)>& press) {
+  for (const int gun : {1, 2}) {
+    hunt.Enter({.level = 3, .gun = gun, .started = false});
+    hunt.Wait(1);
+    press("GET SKIN");
+  }
+  hunt.PressStart();
   hunt.RunOutTheClock();
-  Os::Get().online = false;
+  press("SKIP LEVEL");
+  hunt.Enter({});
+  hunt.Win();
+  press("DOUBLE COINS");
+  ASSERT_TRUE(hunt.Tap("NO ADS"));
   hunt.Wait(1);
-  ASSERT_TRUE(hunt.Tap("SKIP LEVEL"));
-  EXPECT_TRUE(hunt.level->offers.noInternetPanel->ActiveSelf());
-  EXPECT_FALSE(store::Has("BORL2"));
+  press("WATCH");
+}
+
+void ExpectNoRewardPaid() {
+  for (const std::string_view key : {keys::ShotGunSkin, keys::Mp5GunSkin, keys::WatchAds}) {
+    EXPECT_EQ(store::GetInt(key), 0) << key;
+  }
+  EXPECT_FALSE(store::Has("BORL4"));
+  EXPECT_EQ(store::GetInt(keys::TotalCash), 40);
+}
+
+void ExpectEveryButtonToShow(Hunt& hunt, Ref<Object> LevelOffers::*notice) {
+  ForEveryRewardButton(hunt, [&](std::string_view button) {
+    SCOPED_TRACE(button);
+    ASSERT_TRUE(hunt.Tap(button));
+    hunt.Wait(1);
+    EXPECT_TRUE((hunt.level->offers.*notice)->ActiveSelf());
+    EXPECT_TRUE(hunt.Tap("OK"));
+  });
+  ExpectNoRewardPaid();
+}
+
+TEST(LevelOffers, OfflineAPanelSaysWhyEvenIfAVideoWasLoadedBefore) {
+  Hunt hunt;
+  ASSERT_TRUE(AdsManager::Instance->IsAdmobRewardedVideoLoaded());
+  Os::Get().online = false;
+  ExpectEveryButtonToShow(hunt, &LevelOffers::noInternetPanel);
+}
+
+TEST(LevelOffers, WithoutAVideoAPanelSaysSo) {
+  settings.ads.admobRewardedVideoId.clear();
+  settings.ads.HalvixAdId.clear();
+  Hunt hunt;
+  ExpectEveryButtonToShow(hunt, &LevelOffers::noAdAvailablePanel);
+}
+
+TEST(LevelOffers, AVideoLeftEarlyPaysNothing) {
+  Hunt hunt;
+  ForEveryRewardButton(hunt, [&](std::string_view button) {
+    ASSERT_TRUE(hunt.Tap(button)) << button;
+    EXPECT_TRUE(hunt.WaitUntil([&] { return hunt.Tap("SkipAd"); }, 3)) << button;
+    hunt.Wait(4);
+  });
+  ExpectNoRewardPaid();
 }
 
 TEST(LevelOffers, EveryThirdLevelOffersTheSkinOfAFreeGunUntilItIsWon) {
@@ -75,13 +126,18 @@ TEST(LevelOffers, TheFifthVideoStartsTheAdFreeDay) {
   EXPECT_EQ(Hunt::TimesLogged("Removed_Ads_24_Hours_FreeMode"), 1);
   ASSERT_TRUE(hunt.Tap("OK"));
 
-  // Meanwhile only the second network has videos, and skins come from the first.
+  // Meanwhile only the second network has videos, and they serve every reward.
   hunt.Wait(4);
   hunt.Watch("DOUBLE COINS");
   EXPECT_EQ(store::GetInt(keys::TotalCash), 80);
   hunt.Enter({.level = 3, .started = false});
-  ASSERT_TRUE(hunt.WaitUntil([&] { return hunt.Tap("GET SKIN"); }));
-  EXPECT_TRUE(hunt.level->offers.noAdAvailablePanel->ActiveSelf());
+  hunt.Wait(4);
+  hunt.Watch("GET SKIN");
+  EXPECT_EQ(store::GetInt(keys::Mp5GunSkin), 1);
+  hunt.PressStart();
+  hunt.RunOutTheClock();
+  hunt.Watch("SKIP LEVEL");
+  EXPECT_EQ(store::GetInt("BORL4"), 1);
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ HeightField SampleGround(const Place& place) {
   const int samples = 2 * static_cast<int>(place.extent / GroundSpacing) + 1;
   HeightField field{Vec2(-place.extent), GroundSpacing, samples, samples, {}};
   for (int i = 0; i < samples * samples; ++i) {
-    field.heights.push_back(place.Height(field.corner + Vec2(i % samples, i / samples) * GroundSpacing));
+    field.heights.push_back(
+        place.Height(field.corner + Vec2(i % samples, i / samples) * GroundSpacing));
   }
   return field;
 }
@@ -55,17 +56,18 @@ Surface Bodies(const Place& place, const Land& land) {
   for (const Prop& prop : land.props) {
     if (!IsInTheWay(place, prop)) continue;
     const Species& kind = *prop.species;
-    AddBody(surface, prop.position, Vec2(kind.footRadius, kind.topRadius) * prop.scale, kind.height * prop.scale);
+    AddBody(surface, prop.position, Vec2(kind.footRadius, kind.topRadius) * prop.scale,
+            kind.height * prop.scale);
   }
-  for (const NavObstacle& pillar : land.pillars) AddBody(surface, pillar.position, Vec2(pillar.radius), PillarHeight);
+  for (const NavObstacle& pillar : land.pillars)
+    AddBody(surface, pillar.position, Vec2(pillar.radius), PillarHeight);
   return surface;
 }
 
 Surface Fences(const Place& place, const Land& land) {
-  Surface surface;
-  AddWalls(surface, {0, -5, 0}, Vec2(place.boundary), WallHeight, 48);
-  std::ranges::reverse(surface.indices);
-  for (const NavObstacle& pit : land.pits) AddWalls(surface, pit.position, Vec2(pit.radius), WallHeight, 12);
+  Surface surface = place.Wall();
+  for (const NavObstacle& pit : land.pits)
+    AddWalls(surface, pit.position, Vec2(pit.radius), WallHeight, 12);
   return surface;
 }
 
@@ -74,16 +76,20 @@ Surface GroundWithin(const Land& land, float radius) {
   Surface ground = land.ground.Triangles();
   const std::vector<uint32_t> all = std::exchange(ground.indices, {});
   for (auto corner = all.begin(); corner != all.end(); corner += 3) {
-    if (glm::length(OnMap(ground.vertices[*corner])) < radius) ground.indices.insert(ground.indices.end(), corner, corner + 3);
+    if (glm::length(OnMap(ground.vertices[*corner])) < radius)
+      ground.indices.insert(ground.indices.end(), corner, corner + 3);
   }
   return ground;
 }
 
 NavMesh Paths(const Place& place, const Land& land) {
-  NavSource source{.ground = GroundWithin(land, place.boundary + GroundSpacing), .obstacles = land.pits, .cellSize = 0.7F};
+  NavSource source{.ground = GroundWithin(land, place.boundary + GroundSpacing),
+                   .obstacles = land.pits,
+                   .cellSize = 0.7F};
   source.obstacles.insert(source.obstacles.end(), land.pillars.begin(), land.pillars.end());
   for (const Prop& prop : land.props) {
-    if (IsInTheWay(place, prop)) source.obstacles.push_back({prop.position, prop.species->footRadius * prop.scale});
+    if (IsInTheWay(place, prop))
+      source.obstacles.push_back({prop.position, prop.species->footRadius * prop.scale});
   }
   return NavMesh::Bake(source);
 }
@@ -150,6 +156,13 @@ Object& Place::Build() const {
   return root;
 }
 
+Surface Place::Wall(float inset) const {
+  Surface surface;
+  AddWalls(surface, {0, -5, 0}, Vec2(boundary - inset), WallHeight, 48);
+  std::ranges::reverse(surface.indices);
+  return surface;
+}
+
 Vec3 Place::OnGround(Vec2 point) const { return SolidLand()->OnGround(point); }
 
 float Place::Openness(Vec2 point) const {
@@ -175,7 +188,8 @@ std::vector<Vec3> Place::OpenSpots(int count, float clearance) const {
   while (std::ssize(spots) < count && !candidates.empty()) {
     const Vec2 taken = std::ranges::max(candidates, {}, &Candidate::room).point;
     spots.push_back(OnGround(taken));
-    for (Candidate& other : candidates) other.room = std::min(other.room, glm::distance(other.point, taken));
+    for (Candidate& other : candidates)
+      other.room = std::min(other.room, glm::distance(other.point, taken));
   }
   return spots;
 }

@@ -38,6 +38,9 @@ class Place {
   // Adds it to the scene: scenery, light, colliders, boundary and navigation mesh.
   Object& Build() const;
 
+  // The boundary's wall, that many metres further in.
+  Surface Wall(float inset = 0) const;
+
   // The very surface that is drawn and collided with.
   Vec3 OnGround(Vec2 point) const;
   // How far the point lies inside the clearings; negative among the trees and rocks.

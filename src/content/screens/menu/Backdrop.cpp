@@ -5,6 +5,7 @@
 #include "content/screens/menu/Presenters.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Tween.h"
+#include "game/combat/creatures/Effects.h"
 #include "game/menu/Choices.h"
 #include "game/menu/Decorations.h"
 #include "game/shared/Layers.h"
@@ -51,9 +52,13 @@ Object& AddHero() {
   const art::Creature creature = AddActor(hero, art::Species::Trex, {11, 4.8F}, 0.5F);
   ClipPlayer& player = *hero.Get<ClipPlayer>();
   player.Add("Roar", creature.clips.roar);
-  player.On(
-      art::creature_events::RoarStart,
-      Bind(hero.Get<AudioSource>(), &AudioSource::PlayOneShot, sounds::Roar(creature.size), 1.0F));
+  const Ref<PlayRoar> roar = hero.Add<PlayRoar>();
+  roar->AudioRoar = hero.Get<AudioSource>();
+  roar->AudioRoar->clip = sounds::Roar(creature.size);
+  roar->AudioRoar->playOnEnable = true;
+  roar->disableRoar();
+  player.On(art::creature_events::RoarStart, Bind(roar, &PlayRoar::enableRoar));
+  player.On(art::creature_events::RoarStop, Bind(roar, &PlayRoar::disableRoar));
   hero.Add<Restless>();
   return hero;
 }

@@ -187,9 +187,9 @@ void LevelDialogs::Connect(LevelOffers& offers) const {
   offers.noInternetPanel = noInternet.root;
   offers.noAdAvailablePanel = noAd.root;
   // The offers are nothing but references to these dialogs, so a copy serves as well.
-  for (const auto& reward : {complete.doubleCoins, gameOver.skip, adFree.watch}) {
-    reward->OnClick([offers] { offers.ShowRewardedVideoAd(); });
-  }
+  complete.doubleCoins->OnClick([offers] { offers.RequestDoubleCoins(); });
+  gameOver.skip->OnClick([offers] { offers.RequestSkipLevel(); });
+  adFree.watch->OnClick([offers] { offers.ShowRewardedVideoAd(); });
   for (const auto& leave : {complete.next, complete.menu, gameOver.menu}) {
     leave->OnClick([offers] { offers.showHalvixElseInterAd(); });
   }

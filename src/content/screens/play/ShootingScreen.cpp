@@ -105,7 +105,6 @@ void ShootingScreen::Fill(LevelDisplay& display, LevelPanels& panels, LevelOffer
 // The offers are nothing but references to this screen, so a copy serves as well.
 void ShootingScreen::BindOffers(const LevelOffers& offers) const {
   for (const auto& skin : {shotgunSkin.watch, mp5Skin.watch}) {
-    skin->OnClick([offers] { offers.CheckInternet(); });
     skin->OnClick([offers] { offers.RequestGunSkinReward(); });
   }
 }

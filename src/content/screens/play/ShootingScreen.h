@@ -64,9 +64,7 @@ void ShootingScreen::Connect(Level& level) const {
   dialogs.BindWaysOut(level, &Level::Restart, &Level::Menu);
   dialogs.complete.next->OnClick(level, &Level::Next);
   dialogs.complete.rate->OnClick(level, &Level::Rate);
-  if constexpr (requires { level.ShowRemoveAdsPanel(); }) {
-    dialogs.complete.noAds->OnClick(level, &Level::ShowRemoveAdsPanel);
-  }
+  dialogs.complete.noAds->OnClick(level, &Level::ShowRemoveAdsPanel);
 }
 
 }  // namespace fern::content

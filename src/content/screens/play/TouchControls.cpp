@@ -34,6 +34,14 @@ PointerArea& FirePad(Object& panel) {
   return pad;
 }
 
+Image& AddLamp(Object& pad) {
+  const Sprite glow{.radius = Sprite::Round, .border = 4, .borderColor = theme::Amber};
+  Image& lamp = Shape(pad, "Lamp", Stretch(), glow, {Vec3(theme::Amber), 0.6F});
+  lamp.object.SetSiblingIndex(0);
+  lamp.SetEnabled(false);
+  return lamp;
+}
+
 void AddStick(TouchControls& controls) {
   controls.stick = Disc(*controls.panel, "Stick", Around(BottomLeft, {170, 160}, {200, 200}));
   controls.stick->touchMargin = 50;
@@ -64,6 +72,7 @@ TouchControls AddTouchControls(Object& canvas) {
   controls.lookPad = Node(panel, "Lookpad").Add<PointerArea>();
   AddStick(controls);
   controls.sprint = Pad(panel, "Sprint", icons::Sprint, BottomLeft, {80, 340});
+  controls.sprintLamp = AddLamp(controls.sprint->object);
   controls.fire = FirePad(panel);
   controls.reload = Pad(panel, "Reload", icons::Reload, BottomRight, {-300, 152});
   controls.zoom = Pad(panel, "Zoom", icons::Target, BottomRight, {-238, 280});

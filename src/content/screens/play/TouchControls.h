@@ -18,6 +18,8 @@ struct TouchControls {
   Ref<PointerArea> reload;
   Ref<PointerArea> switchGun;
   Ref<PointerArea> sprint;
+  // On the sprint button, for while the sprint is tapped on.
+  Ref<Image> sprintLamp;
   Ref<Toggle> autoFire;
 };
 

@@ -9,6 +9,8 @@ class AimOutline {
  public:
   Material normalMat;
   Material outlinedMat;
+  // For a template that fades its creature away; the rules never put it on.
+  Material DisolveMat;
 
   // Once a frame. It keeps the outline while the aim passes straight to another creature.
   void Follow(Object& creature);

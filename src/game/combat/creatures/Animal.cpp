@@ -17,7 +17,7 @@ const Color Yellow{1, 235 / 255.0F, 4 / 255.0F, 1};
 
 void Animal::Start(Wander& wander, std::string_view wayPointPrefix, int wayPoints) {
   MainCam = FindWithTag(tags::MainCamera);
-  level.Find();
+  _GameManager = Find("GameManager")->Get<GameManager>();
   wander.AnimTime = Random().Range(10, 20);
   wander.FindWayPoints(wayPointPrefix, wayPoints);
 }
@@ -55,7 +55,7 @@ void Animal::DieAsTarget(HitZone zone) const {
   GameManager::OneDeath = true;
   ++GameManager::AnimalKilled;
   CountHuntingShot(zone);
-  level.AddSccore(zone);
+  _GameManager->AddSccore(PointsFor(zone));
   Say(ShotText, head ? "Head SHOT" : "BODY SHOT", head ? colors::Red : Yellow);
   Say(ScoreText, fmt::format("+{}", PointsFor(zone)), head ? colors::Green : colors::White);
   Fall("Death");

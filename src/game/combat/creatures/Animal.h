@@ -10,6 +10,7 @@
 
 namespace fern {
 
+class Collider;
 struct Wander;
 
 // What the beast, the prey and the harmless animal have in common. They play plain clips, and
@@ -22,8 +23,10 @@ struct Animal {
   Template ShotText;
   Template ScoreText;
   Template BloodFX;
+  // Empty on the harmless animal. It goes off in the fall, with all the other hit boxes.
+  Ref<Collider> HeadCollider;
   Ref<Object> MainCam;
-  LevelLink level;
+  Ref<GameManager> _GameManager;
 
   // Finds the player, the level and the waypoints.
   void Start(Wander& wander, std::string_view wayPointPrefix, int wayPoints);

@@ -42,7 +42,7 @@ void AttackingBeastAI::Attack() {
   animal.Act("Attack", 0);
   creature::Face(object, animal.MainCam->Position());
   // It mauls by the frame, and frames go on behind the pause panel.
-  if (time::Delta() > 0) animal.level.HurtPlayer(0.4F);
+  if (time::Delta() > 0) LevelLink{animal._GameManager}.HurtPlayer(0.4F);
 }
 
 void AttackingBeastAI::Die(HitZone zone) {

@@ -70,4 +70,8 @@ class DestroyParticleAfterTime : public Component {
   void OnStart() override;
 };
 
+// They mark waypoints, paths and start points for whoever lays a scene out, and do nothing in play.
+class DrawGizmos : public Component {};
+class DrawGizmosRed : public Component {};
+
 }  // namespace fern

@@ -15,7 +15,7 @@ class FlameAI : public Component {
  public:
   enum class Dinotype { NormalDino, BossDino };
 
-  // The next free feedback slots; they count on for as long as the game runs.
+  // The next free feedback slots. The level controllers reset them.
   static inline int shotTextCounter = 0;
   static inline int scoreTextCounter = 0;
 

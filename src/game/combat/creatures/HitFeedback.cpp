@@ -2,6 +2,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/ui/Text.h"
+#include "game/combat/creatures/AttackingAI.h"
+#include "game/combat/creatures/FlameAI.h"
+#include "game/combat/creatures/VelociraptorAI.h"
 #include "game/combat/weapons/SmoothMouseLook.h"
 
 namespace fern {
@@ -33,6 +36,12 @@ void PopUp(Graphic& graphic) {
 }
 
 }  // namespace
+
+void ResetFeedbackSlots() {
+  AttackingAI::shotTextCounter = AttackingAI::scoreTextCounter = 0;
+  VelociraptorAI::shotTextCounter = VelociraptorAI::scoreTextCounter = 0;
+  FlameAI::shotTextCounter = FlameAI::scoreTextCounter = 0;
+}
 
 void HitFeedback::TakeSlots(int& shotCounter, int& scoreCounter) {
   shotTextToShow = TakeSlot(shotTextHandle, shotCounter, SurvivalSlots);

@@ -29,4 +29,7 @@ struct HitFeedback {
   void Bleed(const Object& creature) const;
 };
 
+// Frees the slots of every creature class, at the start of a level.
+void ResetFeedbackSlots();
+
 }  // namespace fern

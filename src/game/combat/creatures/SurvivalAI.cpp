@@ -10,7 +10,8 @@ void SurvivalAI::OnStart() {
 }
 
 void SurvivalAI::OnFrame() {
-  const bool alarmed = GameManager::OneDeath || animal.PlayerDistance() < 40;
+  PlayerDistance = animal.PlayerDistance();
+  const bool alarmed = GameManager::OneDeath || PlayerDistance < 40;
   wander.Step(*this, *animal.agent, alarmed ? &SurvivalAI::Run : &SurvivalAI::walk);
 }
 

@@ -11,6 +11,9 @@ class SurvivalAI : public Component {
   Animal animal;
   Wander wander{.reach = 4};
   AudioClip RunSound;
+  // For an alarm call; as it is, prey rests in silence.
+  AudioClip IdleSound;
+  float PlayerDistance = 0;
 
   void BodyDeath() { Die(HitZone::Body); }
   void HedDeath() { Die(HitZone::Head); }

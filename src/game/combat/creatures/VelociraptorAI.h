@@ -30,7 +30,7 @@ class VelociraptorAI : public Component {
 
   static constexpr std::string_view LeapState = "Leap";
 
-  // The next free feedback slots; they count on for as long as the game runs.
+  // The next free feedback slots. The level controllers reset them.
   static inline int shotTextCounter = 0;
   static inline int scoreTextCounter = 0;
 

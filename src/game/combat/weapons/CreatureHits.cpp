@@ -7,6 +7,7 @@
 #include "game/combat/creatures/OtherAnimalAI.h"
 #include "game/combat/creatures/SurvivalAI.h"
 #include "game/combat/creatures/VelociraptorAI.h"
+#include "game/levelflow/GameManagerForArcadeMode.h"
 #include "game/shared/Scenes.h"
 #include "game/shared/Tags.h"
 
@@ -49,7 +50,10 @@ void HitPrey(const Object& box) {
 bool IsDinosaurBox(const Object& box) { return box.tag == tags::AttackBody || IsHead(box); }
 
 void ShootDinosaur(const Object& box, float damage, bool longGun) {
-  if (longGun && !IsHead(box) && scenes::InSurvival()) log::Debug("Dino Of Survival Mode Hit");
+  if (longGun && !IsHead(box) && scenes::InSurvival() &&
+      !OneKillFromWinning(GameManagerForArcadeMode::instance)) {
+    log::Debug("Dino Of Survival Mode Hit");
+  }
   if (const auto raptor = box.GetInParents<VelociraptorAI>()) {
     Report(*raptor, box);
   } else if (const auto fireBreather = box.GetInParents<FlameAI>()) {

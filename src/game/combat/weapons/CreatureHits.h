@@ -17,4 +17,10 @@ void StickArrowIn(const Object& box);
 // The kill camera's bullet, which takes all that is left.
 void KillDinosaur(const Object& box);
 
+// Whether the next kill is the last target of that level, if there is one.
+template <class Controller>
+bool OneKillFromWinning(Ref<Controller> level) {
+  return level && Controller::AnimalKilled == level->TotalAnimal - 1;
+}
+
 }  // namespace fern

@@ -21,11 +21,6 @@ namespace {
 constexpr float HuntingKillCameraDistance = 25;
 constexpr float SurvivalKillCameraDistance = 20;
 
-template <class Controller>
-bool OneKillFromWinning(Ref<Controller> level) {
-  return level && Controller::AnimalKilled == level->TotalAnimal - 1;
-}
-
 bool IsAlive(const Object& dino) {
   if (const auto attacker = dino.Get<AttackingAI>()) return attacker->bodyDeathBool;
   return dino.Get<FlameAI>()->bodyDeathBool;

@@ -1,10 +1,14 @@
 #include "content/templates/Animals.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/combat/creatures/AttackingBeastAI.h"
 #include "game/combat/creatures/Effects.h"
 #include "game/combat/creatures/Movers.h"
 #include "game/combat/creatures/OtherAnimalAI.h"
 #include "game/combat/creatures/SurvivalAI.h"
+#include "game/combat/weapons/PlayerWeapons.h"
+#include "game/combat/weapons/SmoothMouseLook.h"
+#include "game/combat/weapons/WeaponBehavior.h"
 #include "support/Hunt.h"
 #include "support/Stage.h"
 
@@ -72,6 +76,54 @@ TEST(HarmlessAnimal, ShootingItChangesNoScoreAndLeavesABody) {
   hunt.Wait(6);
   EXPECT_LT(Distance(animal->object.Position(), fell), 0.5F);
   EXPECT_EQ(hunt.level->purse.Score + GameManager::AnimalKilled + GameManager::BodyShots, 0);
+}
+
+TEST(HarmlessAnimal, IsHeardWalking) {
+  Hunt hunt({.started = false});
+  const auto feet = FindAll<AudioManager>();
+  EXPECT_TRUE(hunt.WaitUntil([&] {
+    return std::ranges::any_of(feet, [](auto each) { return each->Audio->IsPlaying(); });
+  }));
+}
+
+TEST(OlderCreatures, EachTakesAShotByTheTagOfTheBoxThatIsStruck) {
+  struct Case {
+    Template creature;
+    bool atHead;
+    int shots;
+    std::string text;
+  };
+  Hunt hunt;
+  for (const Case& shot :
+       {Case{content::Beast(), false, 5, "BODY SHOT"}, Case{content::Beast(), true, 1, "Head SHOT"},
+        Case{content::Prey(), false, 1, "BODY SHOT"}, Case{content::Prey(), true, 1, "Head SHOT"},
+        Case{content::HarmlessAnimal(), false, 1, "-10"}}) {
+    SCOPED_TRACE(shot.creature.name + ": " + shot.text);
+    hunt.Enter({.level = 2});
+    hunt.Wait(1);
+    Object& creature = Spawn(shot.creature, hunt.Ahead(12),
+                             hunt.level->ground.Player->Rotation() * Euler(0, 90, 0));
+    creature.Get<ClipPlayer>()->SetEnabled(false);
+    creature.Get<NavAgent>()->SetEnabled(false);
+    hunt.Frames(2);
+    const auto boxes = creature.GetAllInChildren<Collider>();
+    const Ref<Collider> box = *std::ranges::find_if(boxes, [&](Ref<Collider> each) {
+      return (each->object.tag != creature.tag) == shot.atHead;
+    });
+    WeaponBehavior& gun = PlayerWeapons::Instance->CurrentGun();
+    gun.shotSpread = 0;
+    int fired = 0;
+    for (; fired < 9 && FloatingTexts().empty(); ++fired) {
+      const Vec3 angles =
+          EulerAngles(LookRotation(box->Center() - Camera::Main()->object.Position()));
+      FindFirst<SmoothMouseLook>()->Face(angles.y, -DeltaAngle(0, angles.x));
+      hunt.Wait(0.4);
+      gun.Fire();
+      hunt.Frames(2);
+    }
+    EXPECT_EQ(fired, shot.shots);
+    EXPECT_THAT(FloatingTexts(), testing::Contains(shot.text));
+  }
 }
 
 TEST(Movers, GoRoundTheirPointsInOrder) {

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
+#include "game/combat/killcam/ActionCamMovement.h"
 #include "game/shared/GunRoster.h"
 #include "game/shared/Layers.h"
 #include "game/shared/Tags.h"
@@ -161,7 +162,8 @@ TEST(ReleaseFire, ABowShootsOnceItIsLetGoAsHardAsItWasDrawn) {
   EXPECT_EQ(range.Gun().ammo, 5);
   ASSERT_TRUE(range.PassUntil([] { return static_cast<bool>(FindFirst<ArrowObject>()); }, 1));
   EXPECT_NEAR(FindFirst<ArrowObject>()->object.Get<RigidBody>()->velocity.z, 31.5, 0.5);
-  EXPECT_TRUE(WeaponBehavior::actionCam);
+  EXPECT_TRUE(FindFirst<ActionCam>()->AcExplosion->ActiveSelf());
+  EXPECT_FALSE(WeaponBehavior::actionCam);
   range.Pass(1);
   EXPECT_EQ(range.Gun().ammo, 4);
   ASSERT_EQ(range.hits.size(), 1U);
