@@ -57,6 +57,23 @@ TEST(SurvivalScene, TheKillCameraFinishesEveryKindOfLastTarget) {
   }
 }
 
+TEST(SurvivalScene, APauseHoldsTheKillCameraWhichThenStillWins) {
+  Survival game(0);
+  store::SetInt(GunRoster.at(2).purchaseKey, 1);
+  game.Meet<Component>(20, "Trex", /*gun=*/3);
+  Survival::Level::AnimalKilled = game.level->TotalAnimal - 1;
+  game.afterFrame = [] {
+    if (FireBullet::ActionBullet) throw std::range_error("filming");
+  };
+  ASSERT_THROW(playtest::Play(game), std::range_error);
+  game.afterFrame = {};
+  ASSERT_TRUE(game.Tap("Pause"));
+  game.Wait(5);
+  EXPECT_EQ(time::Scale(), 0);
+  ASSERT_TRUE(game.Tap("RESUME"));
+  EXPECT_TRUE(game.WaitUntil([&] { return game.IsWon(); }));
+}
+
 TEST(SurvivalScene, ADinosaurKeepsToItsWayPointsUntilThePlayerIsNearOrShootsIt) {
   Survival game(0);
   auto& grazer = game.Meet<AttackingAI>(15, "Triceratops");
