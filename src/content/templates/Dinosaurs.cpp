@@ -13,8 +13,9 @@ namespace {
 using art::Species;
 
 // In roster order. The slim ones are grown to be seen across a glade, and in survival the large
-// ones are youngsters, to fit the short bite. The jungle's Raptor draws a multiple of its size.
-constexpr std::array<float, CreatureCount> HuntingScales{1.1F, 1, 1, 1, 1, 1.35F, 1.2F, 1.35F};
+// ones are youngsters, to fit the short bite. The jungle's Raptor draws a multiple of its size,
+// and at the largest must still fit in front of the player.
+constexpr std::array<float, CreatureCount> HuntingScales{0.95F, 1, 1, 1, 1, 1.35F, 1.2F, 1.35F};
 constexpr std::array<float, CreatureCount> SurvivalScales{1, 0.7F, 0.6F, 0.55F, 0.65F, 1, 0.8F, 1};
 
 art::CreatureOptions OptionsOf(Species species, Arena arena) {
