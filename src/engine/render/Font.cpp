@@ -4,6 +4,7 @@
 #include <freetype/ftglyph.h>
 #include <freetype/ftstroke.h>
 
+#include <array>
 #include <bit>
 #include <filesystem>
 #include <unordered_map>

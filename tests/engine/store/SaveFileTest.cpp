@@ -56,7 +56,9 @@ TEST_F(Save, ValuesKeepTheirTypesAcrossARestart) {
 TEST_F(Save, AKilledGameLeavesAWholeFrameAndNeverAnOlderOne) {
   Rng rng;
   int reached = 0;
-  for (int round = 0; round < 60; ++round) {
+  // The kills come later and later, until enough of them have struck a game that was writing.
+  for (int round = 0, struck = 0; struck < 40; ++round) {
+    ASSERT_LT(round, 1000);
     const pid_t game = fork();
     if (game == 0) {
       for (Stage stage(Options());; stage.Frames()) {
@@ -74,9 +76,9 @@ TEST_F(Save, AKilledGameLeavesAWholeFrameAndNeverAnOlderOne) {
     ASSERT_TRUE(Os::Get().notices.empty()) << Os::Get().notices.front();
     ASSERT_EQ(store::GetInt("Coins"), -100 * bought);
     ASSERT_TRUE(bought == 0 || store::GetString("Receipt").ends_with(std::to_string(bought)));
-    ASSERT_GE(bought, std::exchange(reached, bought));
+    ASSERT_GE(bought, reached);
+    struck += bought > std::exchange(reached, bought);
   }
-  EXPECT_GT(reached, 0);
 }
 
 TEST_F(Save, ADamagedFileIsMovedAsideUntouchedAndThePlayerIsTold) {

@@ -49,7 +49,7 @@ void Dress(const Surfaces& surfaces, int gun, int skin) {
 // The player carries all eighteen, so a gun's meshes are made only when it is first drawn.
 class Holster : public Component {
  public:
-  Holster(Surfaces surfaces, int gun) : surfaces(std::move(surfaces)), gun(gun) {}
+  Holster(Surfaces surfaces, int gun) : surfaces(surfaces), gun(gun) {}
 
   void OnEnable() override { Dress(surfaces, gun, 0); }
 

@@ -41,8 +41,8 @@ void Land::RaiseArch(Vec2 point, float yaw) {
 void Land::LaySkeleton(Vec2 point, float yaw) {
   props.push_back({&species::Skeleton, OnGround(point), yaw});
   // Shots pass between the ribs. Each of these is how far to the right, and a radius.
-  for (Vec2 part : {Vec2(-16.5F, 2), Vec2(-13, 2), Vec2(-6.5F, 3), Vec2(-2, 4), Vec2(3.5F, 3.6F),
-                    Vec2(10.5F, 2)}) {
+  for (const Vec2& part : {Vec2(-16.5F, 2), Vec2(-13, 2), Vec2(-6.5F, 3), Vec2(-2, 4),
+                           Vec2(3.5F, 3.6F), Vec2(10.5F, 2)}) {
     pits.push_back({OnGround(point + Bearing(yaw + 90, part.x)), part.y});
   }
 }

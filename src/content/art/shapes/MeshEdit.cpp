@@ -106,7 +106,7 @@ void JoinGrid(Mesh& mesh, uint32_t first, int rows, int columns) {
 
 void AddTriangle(Mesh& mesh, Vec3 a, Vec3 b, Vec3 c, Color color) {
   const Vec3 normal = Direction(glm::cross(b - a, c - a));
-  for (Vec3 corner : {a, b, c})
+  for (const Vec3& corner : {a, b, c})
     mesh.indices.push_back(AddVertex(mesh, {corner, normal, color, {}}));
 }
 
