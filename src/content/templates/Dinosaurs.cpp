@@ -22,6 +22,7 @@ art::CreatureOptions OptionsOf(Species species, Arena arena) {
   art::CreatureOptions options{.scale = HuntingScales.at(static_cast<int>(species))};
   // Just over the eyes, so that the player looks at teeth rather than at a forehead.
   options.biteHeight = 2.1F;
+  options.bitesCamera = true;
   if (species == Species::Raptor) options.walkSpeed = 4;
   if (species == Species::Trex) {
     // Its clips are played slowed down.

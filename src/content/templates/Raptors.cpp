@@ -49,7 +49,8 @@ art::CreatureOptions OptionsOf(const Breed& breed) {
   return {.scale = breed.scale,
           .runSpeed = breed.runSpeed,
           .biteDistance = breed.biteDistance,
-          .biteGap = 0.7F};
+          .biteGap = 0.7F,
+          .bitesCamera = true};
 }
 
 Animator& AddAnimator(Object& root, const art::CreatureClips& clips) {

@@ -20,7 +20,8 @@ enum class Detail {
   Scales,
   // Soil and grass, projected from above.
   Ground,
-  // Stone and bark, on faces at any angle.
+  // Stone and bark, on faces at any angle. A negative uv gives it a grain: that many times as
+  // fine across (x) and upwards (y).
   Rock,
   // Moving ripples that mirror the sky and the sun, for a level surface.
   Water,

@@ -36,7 +36,7 @@ float Layered(Vec3 at, int period, int octaves, float gain) {
 }
 
 // Plates of slightly different shades, with dark seams between them.
-float Plates(Vec3 at, int period) {
+float Plates(Vec3 at, int period, float seam) {
   const Vec3 scaled = at * static_cast<float>(period);
   float nearest = 9;
   float second = 9;
@@ -50,7 +50,7 @@ float Plates(Vec3 at, int period) {
     if (distance < nearest) shade = rng.Range(-0.25F, 0.25F);
     nearest = std::min(nearest, distance);
   }
-  return Lerp(-0.7F, 0.32F + shade, SmoothStep(0, 0.28F, second - nearest));
+  return Lerp(-0.7F, 0.32F + shade, SmoothStep(0, seam, second - nearest));
 }
 
 // `shade` gets a place in the unit square or cube, and gives values in -1..1.
@@ -72,8 +72,9 @@ Picture Fill(int side, int slices, Shade shade) {
 Asset<Picture> Solid() {
   return {"pattern/solid", [] {
             return Fill(SolidSide, SolidSide, [](Vec3 at) {
-              const float stone = Layered(at, 4, 4, 0.8F) * 0.6F + Plates(at, 3) * 0.35F;
-              return Vec3(Plates(at, SolidCells), stone, 0);
+              const float stone =
+                  Layered(at, 4, 4, 1.1F) * 0.32F + Plates(at, 3, 0.1F) * 0.7F - 0.14F;
+              return Vec3(Plates(at, SolidCells, 0.28F), stone, 0);
             });
           }};
 }

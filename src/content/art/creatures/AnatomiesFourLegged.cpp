@@ -41,7 +41,8 @@ Anatomy Triceratops() {
                4},
       .hide = {0x46585A, 0x7C9690, 0xD8D2B4, 0x26343C, 0xD8562A, 0xD89A2E, Pattern::Blotches, .6},
       .adorn = adorn::Triceratops,
-      .deathRoll = 72};
+      .deathRoll = 72,
+      .deathHeadRoll = .2};
 }
 
 Anatomy Ankylosaurus() {
@@ -119,9 +120,10 @@ Anatomy Stegosaurus() {
                Foot::Pillar,
                0,
                4},
-      .hide = {0x4A4A22, 0x8E9446, 0xE4DCAC, 0x30341A, 0xE8642A, 0xD89A2E, Pattern::Stripes, .7},
+      .hide = {0x7A5A26, 0xC8AC54, 0xEEE2B4, 0x4A3A1C, 0xE8642A, 0xD89A2E, Pattern::Stripes, .7},
       .adorn = adorn::Stegosaurus,
-      .sailHeight = 1.3};
+      .sailHeight = 1.3,
+      .deathRoll = 66};
 }
 
 Anatomy Apatosaurus() {
@@ -241,7 +243,8 @@ Anatomy Dimetrodon() {
                    4},
           .hide = {0x3A3026, 0x7E6C4A, 0xD8C89C, 0x221C16, 0xF08A1E, 0xF7B41E, Pattern::Spots, .36},
           .adorn = adorn::Dimetrodon,
-          .sailHeight = 1.5};
+          .sailHeight = 1.5,
+          .deathRoll = 66};
 }
 
 }  // namespace fern::art::anatomies

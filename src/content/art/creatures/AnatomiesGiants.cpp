@@ -133,7 +133,8 @@ Anatomy Spinosaurus() {
                    .36},
           .hide = {0x283A40, 0x5E7C78, 0xD8D4B4, 0x1C282E, 0xD8482A, 0xE8D43A, Pattern::Spots, .55},
           .adorn = adorn::Spinosaurus,
-          .sailHeight = 2};
+          .sailHeight = 2,
+          .deathRoll = 66};
 }
 
 Anatomy FireBreather() {

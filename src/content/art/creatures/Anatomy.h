@@ -105,6 +105,8 @@ struct Anatomy {
   // How far it keels over as it dies, in degrees, and how long that takes.
   float deathRoll = 84;
   float deathSeconds = 1.6F;
+  // How much of that roll the head shares: a frill props it up.
+  float deathHeadRoll = 1;
 
   bool OnAllFours() const { return fore.foot != Foot::Hand; }
   // Across the belly or the thighs.

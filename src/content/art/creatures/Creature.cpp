@@ -14,6 +14,7 @@ struct Fit {
         walkSpeed(options.walkSpeed / scale),
         runSpeed(options.runSpeed / scale) {
     prey.height = options.biteHeight / scale;
+    prey.watching = options.bitesCamera;
     const float snout = (options.biteDistance - options.biteGap) / scale;
     const float shortestBite =
         std::max(rig.Snout().z, motions::BiteReach(rig, prey.height)) + 0.12F * rig.HipHeight();
@@ -39,7 +40,8 @@ CreatureClips ClipsOf(const Rig& rig, const Fit& fit) {
     return Asset<Clip>(fmt::format("{} {}", rig.anatomy.name, name),
                        [&rig, make, arguments...] { return make(rig, arguments...); });
   };
-  const std::string prey = fmt::format("{} {}", fit.prey.distance, fit.prey.height);
+  const std::string prey =
+      fmt::format("{} {} {}", fit.prey.distance, fit.prey.height, fit.prey.watching);
   return {.walk = clip(fmt::format("walk {}", fit.walkSpeed), motions::Walk, fit.walkSpeed),
           .run = clip(fmt::format("run {}", fit.runSpeed), motions::Run, fit.runSpeed),
           .idle1 = clip("look about", motions::LookAbout),

@@ -43,6 +43,8 @@ struct CreatureOptions {
   float biteHeight = 1.6F;
   // How far short of the victim the snout stops. Negative reaches into it, to touch a wall.
   float biteGap = 1.1F;
+  // Its victim is the viewer, to whom it shows its teeth.
+  bool bitesCamera = false;
 };
 
 // All move the bones only, never the root. They loop unless it says otherwise.

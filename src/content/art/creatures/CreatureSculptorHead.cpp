@@ -45,6 +45,33 @@ Mesh Eyeball(const Hide& hide, bool hunts) {
   return mesh;
 }
 
+// Fits over the eyeball, with a dark crease where the lids meet.
+Mesh ShutLids(const Hide& hide) {
+  constexpr int Columns = 5;
+  constexpr float Latitudes[] = {-85, -42, -17, -8, 1, 40, 85};
+  Mesh mesh;
+  for (const float latitude : Latitudes) {
+    const Color color =
+        shapes::Shade(Lerp(Rgb(hide.back), Rgb(hide.flank), 0.6F), latitude == -8 ? 0.1F : 0.9F);
+    for (int i = 0; i < Columns; ++i) {
+      const Vec3 point =
+          Euler(0, 0, Lerp(80, -80, i / (Columns - 1.0F))) * (Euler(latitude, 0, 0) * axis::Up);
+      shapes::AddVertex(mesh, {point * 1.2F, point, color});
+    }
+  }
+  shapes::JoinGrid(mesh, 0, std::size(Latitudes), Columns);
+  return mesh;
+}
+
+// Undoes the widening, about x = `middle`, that will shut them.
+Mesh Withdrawn(Mesh lids, float middle) {
+  for (Vertex& vertex : lids.vertices) {
+    vertex.position.x = middle + (vertex.position.x - middle) / Rig::LidsShut;
+    vertex.normal.x /= Rig::LidsShut;
+  }
+  return lids;
+}
+
 }  // namespace
 
 // A hunter's lip sags under its biggest teeth and turns up behind them.
@@ -174,6 +201,8 @@ void CreatureSculptor::SculptEye() {
     const Quat look = rig.headTilt * LookRotation(axis::Up - gaze * gaze.y, OnSide(gaze, side));
     const Mat4 place = Compose(center, look, OnSide(Vec3(radius * head.length), side));
     AddTrim(shapes::Transformed(Eyeball(hide, anatomy.Hunts()), place), center, rig.head);
+    AddTrim(Withdrawn(shapes::Transformed(ShutLids(hide), place), rig.headOrigin.x), center,
+            rig.lids);
   }
 }
 

@@ -29,7 +29,7 @@ void Bellow(Stance& stance, const Rig& rig, float t, float start, float end) {
   stance.neck.y += 16 * sweep;
   stance.head += Vec3(-26 * blast, 0, 9 * sweep + 1.5F * blast * Wave(t * 7));
   stance.jaw += blast * (42 + 2 * Wave(t * 6));
-  stance.tail.x += 16 * blast;
+  stance.tail += Vec2(16 * blast, -30 * sweep);
   stance.arms += blast * 0.8F - draw * 0.5F;
 }
 
@@ -47,6 +47,8 @@ Stance AtEase(const Rig& rig, float breaths) {
   const float breath = Wave(breaths);
   Stance stance{.shift = {0, (0.006F * breath - 0.01F) * rig.HipHeight(), 0},
                 .neck = {-1.5F * breath, 0},
+                // Curved, so that it shows from the front too.
+                .tail = {0, 38},
                 .jaw = rig.anatomy.Hunts() ? 7 + 3 * breath : 1,
                 .arms = 0.08F * breath};
   // One foot a little ahead of the other.
@@ -100,7 +102,7 @@ Clip LookAbout(const Rig& rig) {
     stance.spine.y = 5 * look;
     stance.neck.y = 20 * look;
     stance.head += Vec3(0, 12, -6) * look;
-    stance.tail = {3 * Wave(t / Length), 16 * Wave(2 * t / Length)};
+    stance.tail = {3 * Wave(t / Length), 30 * Wave(2 * t / Length + 0.15F)};
     return stance;
   });
 }
@@ -116,7 +118,7 @@ Clip Forage(const Rig& rig) {
     Stoop(stance, rig, ground * down);
     stance.neck.y = 9 * down * Wave(t * 0.4F);
     stance.head.x += down * (10 + 3 * Wave(t * (hunts ? 3 : 1.6F)));
-    stance.tail.y = 14 * Wave(2 * t / Length);
+    stance.tail.y = 26 * Wave(2 * t / Length + 0.2F);
     if (hunts) Bellow(stance, rig, t, 2.5F, Length);
     if (!hunts) stance.jaw += 8 - 8 * std::cos(2 * Pi * t * 1.6F);
     return stance;
@@ -129,9 +131,11 @@ Clip Alert(const Rig& rig) {
     const float cock =
         Interpolate({{0.3F, 0}, {0.5F, 1}, {1.1F, 1}, {1.35F, -1}, {2, -1}, {2.2F, 0}}, t);
     Stance stance = AtEase(rig, t / 1.2F);
-    Stoop(stance, rig, -0.45F);
-    stance.head += Vec3(4, 14 * cock, 13 * cock);
-    stance.tail = {6, 5 * Wave(t / 2.4F)};
+    // Prey stands tall to see; a hunter keeps low and eyes it sidelong.
+    const bool hunts = rig.anatomy.Hunts();
+    Stoop(stance, rig, hunts ? 0.15F : -0.45F);
+    stance.head += Vec3(4, (hunts ? 30 : 14) * cock, 13 * cock);
+    stance.tail += Vec2(6, 10 * Wave(t / 2.4F));
     stance.arms -= 0.5F;
     return stance;
   });
@@ -185,7 +189,7 @@ Clip Hurt(const Rig& rig) {
   });
 }
 
-// It throws up its head, its legs buckle, it keels over to its left and bounces once.
+// It wrenches its head round, its legs buckle, it keels over to its left and bounces once.
 Clip Death(const Rig& rig) {
   const Anatomy& anatomy = rig.anatomy;
   const auto clearance = [&](float roll) {
@@ -204,11 +208,11 @@ Clip Death(const Rig& rig) {
     stance.lean.z = anatomy.deathRoll * fall;
     stance.shift +=
         Vec3(-0.45F * rig.HipHeight(), clearance(stance.lean.z) - anatomy.hips.y, 0) * fall;
-    stance.neck.x -= 14 * fall;
+    stance.neck += Vec2(-14 * fall, 38 * throe);
     stance.head.x -= 24 * throe + 14 * fall;
     stance.jaw += 34 * throe + 12 * fall;
-    stance.tail = Vec2(18 * throe - 26 * fall, 0);
-    stance.arms += throe - 0.4F * fall;
+    stance.tail = Vec2(18 * throe - 26 * fall, -40 * throe);
+    stance.arms -= 0.6F * throe + 0.4F * fall;
     stance.fallen = SmoothStep(0.3F, 0.62F, t);
     stance.limp = SmoothStep(0.45F, 0.72F, t);
     return stance;

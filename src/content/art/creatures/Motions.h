@@ -9,6 +9,7 @@ namespace fern::art::motions {
 struct Prey {
   float distance = 0;
   float height = 0;
+  bool watching = false;
 };
 
 Clip Walk(const Rig& rig, float speed);

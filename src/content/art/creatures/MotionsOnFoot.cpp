@@ -65,7 +65,7 @@ void Sway(Stance& stance, const Rig& rig, const Gait& gait, float t, float stren
   stance.lean += Vec3(1.2F * Wave(2 * cycle) * strength, 4.5F * rightBack, 2.5F * overRight) * rock;
   stance.spine.y -= 7 * rightBack * rock;
   stance.neck += Vec2(3.5F * Wave(2 * cycle + 0.1F) * strength, 2 * rightBack);
-  stance.tail.y += 9 * rightBack;
+  stance.tail.y += 24 * rightBack * rock;
   stance.arms += 0.14F * Wave(2 * cycle - 0.15F) * strength;
 }
 
@@ -74,9 +74,14 @@ Stance Striding(const Rig& rig, float speed, float urge, float t) {
   const Gait gait = GaitAt(rig, speed);
   Stance stance{.jaw =
                     rig.anatomy.Hunts() ? 6 + urge * (13 + 4 * Wave(t / gait.period)) : 8 * urge};
-  Stoop(stance, rig, 0.06F + 0.2F * urge);
-  stance.head.x -= 8 * urge;
-  stance.tail.x += 5 * urge;
+  // Upright and straight, one on two legs would look like a man from the front: it stalks with
+  // its head low and cocked, its claws out and its tail held high and to one side.
+  const float stalk = rig.anatomy.Hunts() && !rig.anatomy.OnAllFours() ? 1 : 0;
+  Stoop(stance, rig, 0.06F + 0.2F * urge + 0.14F * stalk);
+  stance.head += Vec3(-8 * urge - 6 * stalk, -13 * stalk, 5 * stalk);
+  stance.jaw += 9 * stalk;
+  stance.arms += 0.55F * stalk;
+  stance.tail += Vec2(5 * urge + 7 * stalk, -18 * stalk);
   Sway(stance, rig, gait, t, 1);
   Tread(
       stance, rig, gait, [&](float then) { return (then - t) * speed; }, t);
@@ -105,6 +110,14 @@ void Soar(Stance& stance, const Rig& rig, float flight, float height) {
                         0.2F * ShortestLeg(rig) * arc * flight);
     foot.curl = std::max(foot.curl, arc * (1 - flight));
   }
+}
+
+// Turns the head aside and snaps again, so that its victim sees more than the end of a snout.
+void BareTeeth(Stance& stance, float thrust, float sinceBite) {
+  const float snap = Interpolate(
+      {{-0.13F, 0}, {0, 0.25F}, {0.12F, 0.8F}, {0.3F, 0.25F}, {0.55F, 0.5F}}, sinceBite);
+  stance.head += Vec3(-6 - 24 * snap, 16, 20) * thrust;
+  stance.jaw += 46 * snap * thrust;
 }
 
 }  // namespace
@@ -147,6 +160,7 @@ Clip Attack(const Rig& rig, Prey prey, bool leaps) {
     stance.jaw += 46 * gape;
     stance.tail.x += 12 * std::abs(thrust);
     stance.arms += gape;
+    if (prey.watching) BareTeeth(stance, std::max(thrust, 0.0F), t - bite);
     const bool airborne = leaps && t > start && t < bite;
     const float pace = std::abs(journey(t + 0.1F) - journey(t - 0.1F)) * 5 / rig.HipHeight();
     if (!airborne) Sway(stance, rig, gait, t, Clamp01(pace));

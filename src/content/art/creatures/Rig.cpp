@@ -45,6 +45,7 @@ void Rig::AddNeck() {
   headOrigin = nape - headTilt * Vec3(0, skull.back.height * 0.32F, 0.02F) * skull.length;
   head = add("Head", neck.back(), nape);
   jaw = add("Jaw", head, OnHead({0, -0.02F, 0.14F}));
+  lids = add("Lids", head, nape);
 }
 
 Rig::Limb Rig::AddLimb(const LimbAnatomy& limb, const std::array<const char*, 4>& names,

@@ -36,6 +36,9 @@ struct Rig {
   std::vector<int> neck;
   int head = 0;
   int jaw = 0;
+  // The eyelids wait inside the skull, and cover the eyes when their bone is this much wider.
+  static constexpr float LidsShut = 2;
+  int lids = 0;
   Limb hind{};
   Limb fore{};
   Quat headTilt;

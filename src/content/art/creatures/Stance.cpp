@@ -151,7 +151,9 @@ class Poser {
     const float yaw = apart({0, then.neck.y + then.head.y}).y;
     const Quat level = Euler(then.head.x, stance.lean.y + stance.spine.y + yaw, then.head.z);
     const int head = rig.Sided(rig.head, side);
-    pose.Orient(head, Slerp(level, chest * Euler(then.head.x, yaw, then.head.z), stance.fallen));
+    const Quat rolled = chest * Euler(then.head.x, yaw, then.head.z);
+    pose.Orient(head, Slerp(level, rolled, stance.fallen * anatomy.deathHeadRoll));
+    pose.scales[rig.Sided(rig.lids, side)] = {Lerp(1, Rig::LidsShut, then.limp), 1, 1};
     Settle(head, OnSide(rig.Snout(), side), anatomy.head.length * anatomy.head.jawDepth, then.limp);
     pose.Turn(rig.Sided(rig.jaw, side), Euler(then.jaw * (anatomy.Hunts() ? 1 : 0.65F), 0, 0));
   }

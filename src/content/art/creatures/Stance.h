@@ -26,7 +26,7 @@ struct Stance {
   float arms = 0;
   // 1 when the legs have given way and go where the body goes.
   float fallen = 0;
-  // 1 when neck and tail lie on the ground.
+  // 1 when neck and tail lie on the ground, and the eyes are shut.
   float limp = 0;
   // Right hind, left hind, right fore, left fore.
   std::array<Footing, 4> feet;

@@ -158,7 +158,7 @@ Template CoinBurst() {
 }
 
 Material Outlined(Material skin) {
-  skin.outlineWidth = 3;
+  skin.outlineWidth = 2;
   skin.outlineColor = Rgb(0xFF3B24);
   skin.emissive = Rgb(0x160502);
   return skin;

@@ -92,6 +92,7 @@ Clip Record(const Skeleton& skeleton, float length, Wrap wrap,
     for (int bone = 0; bone < skeleton.Count(); ++bone) {
       clip.tracks[bone].rotations.push_back(pose.TurnOf(bone));
     }
+    for (const auto& [bone, scale] : pose.scales) clip.tracks[bone].scales.push_back(scale);
   }
   return clip;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ class Pose {
 
   // Moves the first bone, and with it all the others.
   Vec3 shift;
+  // By bone. Only for bones without children, and then in every pose of a clip.
+  std::map<int, Vec3> scales;
 
   Quat Rotation(int bone) const;
   Vec3 Position(int bone) const;

@@ -112,7 +112,7 @@ Mesh Woods(const Mesh& hills, float farthest) {
 void AddSector(std::vector<Piece>& pieces, const Place& place, int sector) {
   const Asset<Mesh> hills(fmt::format("{}/hills/{}", place.name, sector),
                           [&place, sector] { return Sector(place, sector); });
-  pieces.push_back({hills, {.detail = Detail::Rock, .detailSize = 3.5F}});
+  pieces.push_back({hills, {.detail = Detail::Rock, .detailSize = 3.5F, .detailStrength = 0.7F}});
   if (!place.woodedHills) return;
   const Asset<Mesh> woods(fmt::format("{}/woods/{}", place.name, sector),
                           [&place, hills] { return Woods(*hills, place.extent + 135); });

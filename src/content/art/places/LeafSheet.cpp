@@ -161,11 +161,11 @@ void PaintDryGrass(Brush& brush) {
 }
 
 void PaintFlowers(Brush& brush) {
-  PaintTuft(brush, 26, 0.4F, 0.6F, Rgb(0x4C7C2E), Rgb(0x84B048));
+  PaintTuft(brush, 30, 0.5F, 0.72F, Rgb(0x28582A), Rgb(0x4C8C3A));
   const std::array petals{Rgb(0xFFF6E0), Rgb(0xFFD23C), Rgb(0xFF7A48), Rgb(0xFFE680)};
   for (int i = 0; i < 11; ++i) {
-    const Vec2 head{static_cast<float>(i - 5) * 0.11F, brush.rng.Range(0.45F, 0.86F)};
-    brush.Draw({{head.x * 0.6F, 0}, head, 0.009F, Rgb(0x4C7C2E), Rgb(0x78A640), {}, 0.3F});
+    const Vec2 head{static_cast<float>(i - 5) * 0.11F, brush.rng.Range(0.36F, 0.8F)};
+    brush.Draw({{head.x * 0.6F, 0}, head, 0.017F, Rgb(0x28582A), Rgb(0x447C34), {}, 0.3F});
     for (float heading = 0; heading < 360; heading += 60) {
       brush.Draw({head,
                   head + Bearing(heading + head.x * 200, 0.085F),

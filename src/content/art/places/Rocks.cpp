@@ -55,6 +55,8 @@ Model MakeCrag(Rng rng, Range range) {
     AddUpright(crag.leaves, Leaf::Vine, top + out * radius, heading, {1.1F, -height * 0.45F});
   }
   Overgrow(crag.solid);
+  // Split into tall slabs (see Detail::Rock).
+  for (Vertex& vertex : crag.solid.vertices) vertex.uv = {-0.5F, -0.2F};
   return crag;
 }
 

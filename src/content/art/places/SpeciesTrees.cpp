@@ -10,14 +10,22 @@ using shapes::Shade;
 
 const Color Moss = Rgb(0x55702F);
 
-void AddLimb(Mesh& mesh, const std::vector<Knot>& path, int sides, int steps = 1) {
-  shapes::Append(mesh, shapes::Tube(shapes::Smoothed(path, steps), sides, shapes::Ends::Open));
+// Grains of bark (see Detail::Rock).
+const Vec2 Furrowed{-6, -0.9F};
+const Vec2 Ringed{-1.5F, -7};
+
+void AddLimb(Mesh& mesh, const std::vector<Knot>& path, int sides, int steps = 1,
+             Vec2 grain = Furrowed) {
+  Mesh limb = shapes::Tube(shapes::Smoothed(path, steps), sides, shapes::Ends::Open);
+  for (Vertex& vertex : limb.vertices) vertex.uv = grain;
+  shapes::Append(mesh, limb);
 }
 
 // A far trunk keeps only every other knot.
-void AddTrunk(Mesh& mesh, std::vector<Knot> path, Range range, int nearSteps = 1) {
+void AddTrunk(Mesh& mesh, std::vector<Knot> path, Range range, int nearSteps = 1,
+              Vec2 grain = Furrowed) {
   if (range == Range::Far) path = {path.front(), path[path.size() / 2], path.back()};
-  AddLimb(mesh, path, ByRange(range, 7, 5, 3), ByRange(range, nearSteps, 1, 1));
+  AddLimb(mesh, path, ByRange(range, 7, 5, 3), ByRange(range, nearSteps, 1, 1), grain);
 }
 
 Model MakePalm(Rng rng, Range range) {
@@ -31,7 +39,7 @@ Model MakePalm(Rng rng, Range range) {
             {{0, 1.2F, 0}, 0.25F, Shade(bark, 0.9F)},
             {{lean * 0.3F, height * 0.55F, 0}, 0.19F, bark},
             {top, 0.16F, Shade(bark, 0.7F)}},
-           range, 2);
+           range, 2, Ringed);
   AddRosette(palm.leaves, rng, {Leaf::Palm, top, 0, 5, -80, 4.4F, 2.1F}, ByRange(range, 15, 13, 10),
              72, range);
   return palm;

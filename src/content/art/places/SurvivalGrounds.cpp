@@ -29,7 +29,7 @@ const Atmosphere Dusk{
     .horizon = Rgb(0xFFA458),
     .sunGlow = Rgb(0xFFC070),
     .cloudLit = Rgb(0xFFA870),
-    .cloudShade = Rgb(0x52385C),
+    .cloudShade = Rgb(0x84566A),
     .cloudCover = 0.5F,
     .haze = Rgb(0xB86C58),
     .hazeStart = 25,

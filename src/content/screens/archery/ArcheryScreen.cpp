@@ -115,6 +115,13 @@ void Fill(TDManager& level, const LevelDialogs& dialogs) {
   dialogs.Connect(level.offers);
 }
 
+// Here the tallies are not numbers of shots but the coins that they paid.
+void CaptionAsEarnings(const EndDialog& end) {
+  for (const Ref<Text>& figure : {end.headShots, end.bodyShots}) {
+    figure->object.Parent()->Child(0).Get<Text>()->text.insert(0, "FOR ");
+  }
+}
+
 void BindButtons(TDManager& level, const LevelDialogs& dialogs) {
   dialogs.pause.resume->OnClick(level, &TDManager::ResumeButtonfn);
   dialogs.complete.next->OnClick(level, &TDManager::NextButtonfn);
@@ -135,8 +142,7 @@ Animator& AddCurtain(Object& canvas) {
 void AddArcheryScreen(TDManager& level, std::span<const TowerRaider> raiders, float towerHealth,
                       Object& viewer) {
   Object& canvas = NewCanvas("Canvas");
-  level.BloodEffectImage =
-      Shape(canvas, "BloodEffect", Stretch(), art::Vignette(), Rgb(0xD01008, 0.75F)).object;
+  level.BloodEffectImage = AddHurtFlash(canvas, "BloodEffect", 0.75F).object;
   level.BloodEffectImage->SetActive(false);
   AddFader(*level.BloodEffectImage).AddState("Flash", AlphaClip(1, 0, 0.85F));
   AddTopPanel(level, canvas, raiders, towerHealth);
@@ -149,6 +155,8 @@ void AddArcheryScreen(TDManager& level, std::span<const TowerRaider> raiders, fl
   const LevelDialogs dialogs =
       AddLevelDialogs(canvas, "One fire or ice arrow brings down any dinosaur.");
   Fill(level, dialogs);
+  CaptionAsEarnings(dialogs.complete);
+  CaptionAsEarnings(dialogs.gameOver);
   BindButtons(level, dialogs);
   level.ScreenAnimator = AddCurtain(canvas);
 }

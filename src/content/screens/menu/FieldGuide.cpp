@@ -61,10 +61,22 @@ void AddStepButtons(const MenuRoot& menu, SliderMenu& slides) {
       .OnClick(slides, &SliderMenu::NextButton);
 }
 
+void AddFronds(Object& backdrop) {
+  for (const float side : {-1.0F, 1.0F}) {
+    for (const Vec3& frond : {Vec3(60, 300, 760), Vec3(250, 130, 520)}) {
+      const Placement place =
+          Around(side < 0 ? BottomLeft : BottomRight, {-side * frond.x, frond.y}, Vec2(frond.z));
+      Shape(backdrop, "Frond", place, Frond(), Rgb(0x78B8A0, 0.22F))
+          .object.SetLocalScale({-side, 1, 1});
+    }
+  }
+}
+
 SliderMenu& AddSlides(const MenuRoot& menu, Object& canvas) {
   auto& slides = canvas.Add<SliderMenu>();
   auto& view = Scrim(canvas, "Pages", Rgb(0x24504A)).Add<ScrollView>();
   view.object.Get<Image>()->sprite.bottom = {0.25F, 0.3F, 0.32F, 1};
+  AddFronds(view.object);
   view.content = RectOf(Node(view.object, "Content", At(BottomLeft, {}, {})));
   view.inertia = false;
   slides.SliderMenuCanvas = canvas.Get<Canvas>();

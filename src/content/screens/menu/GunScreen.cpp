@@ -31,7 +31,7 @@ void StockShop(GunSelection& shop) {
 
 void AddPriceTag(Object& button, int gun) {
   Object& lock =
-      Shape(button, "Lock", Stretch(), Sprite::Rounded(theme::Radius), Rgb(0x040E0E, 0.3F)).object;
+      Shape(button, "Lock", Stretch(), Sprite::Rounded(theme::Radius), Rgb(0x040E0E, 0.16F)).object;
   Icon(lock, icons::Lock, At(TopRight, {-12, -10}, {20, 20}));
   Label(lock, std::to_string(GunStatsOf(gun).price), At(BottomRight, {-36, 5}, {60, 24}),
         Caption.Tint(theme::Amber).Align(Right));
@@ -44,7 +44,7 @@ void AddGunButton(const MenuRoot& menu, Object& list, int gun) {
   const std::string_view name = GunByNumber(gun).displayName;
   const Vec2 place{0, -GunSelection::ListPitch * (gun - 1) - 4};
   Object& button =
-      Clicking(menu, Card(list, name, At(Top, place, {ListWidth - 24, 92}), Rgb(0x5C8886)))
+      Clicking(menu, Card(list, name, At(Top, place, {ListWidth - 24, 92}), Rgb(0x649692)))
           .OnClick(menu.shop, &GunSelection::GunSelect, gun)
           .object;
   button.Add<Mask>().SetEnabled(false);

@@ -1,5 +1,7 @@
-// The guns on their turntables, drawn over the dimmed landscape by a camera of their own.
+// The guns on their turntables, drawn before a boarded wall by a camera of their own.
 #include "content/art/guns/Guns.h"
+#include "content/art/shapes/MeshEdit.h"
+#include "content/art/shapes/Noise.h"
 #include "content/screens/menu/MenuScreens.h"
 #include "content/screens/menu/Presenters.h"
 #include "engine/store/Store.h"
@@ -23,33 +25,49 @@ void AddLamp(Object& stage, Vec3 position, Color color, float intensity) {
   lamp.range = 40;
 }
 
-// Pale behind the gun, so that black steel stands out, and dark towards the edges.
-Picture PaintVeil() {
-  constexpr int Size = 128;
-  Picture veil{Size, Size};
-  for (int i = 0; i < Size * Size; ++i) {
-    const Vec2 offset = (Vec2(i % Size, i / Size) + 0.5F) / (Size / 2.0F) - 1.0F;
-    const float glow = 1 - SmoothStep(0, 0.42F, glm::length(offset * Vec2(1, 1.15F)));
-    veil.pixels.emplace_back(Lerp(Rgb(0x061414, 0.8F), Rgb(0x7FB0A4, 0.9F), glow) * 255.0F);
+// Four painted boards, which repeat both ways.
+Picture PaintBoards() {
+  constexpr int Width = 512;
+  constexpr int Height = 384;
+  Picture boards{Width, Height};
+  for (int i = 0; i < Width * Height; ++i) {
+    const float down = 4.0F * static_cast<float>(i / Width) / Height;
+    const float board = std::floor(down);
+    const float along = Repeat(static_cast<float>(i % Width) / Width + board * 0.37F, 1);
+    const float knots = shapes::Noise(Vec2(along * 4 + board * 9, down * 2.5F));
+    const float grain = shapes::Fractal(Vec2(along * 3 + board * 17, down * 13 + knots * 1.6F), 3);
+    const float face = SmoothStep(0, 0.045F, down - board) * SmoothStep(1, 0.97F, down - board) *
+                       SmoothStep(0, 0.007F, along);
+    const float shade =
+        (0.82F + 0.05F * std::sin(board * 2.4F) + 0.17F * grain) * Lerp(0.35F, 1, face);
+    boards.pixels.emplace_back(shapes::Shade(colors::White, Clamp01(shade)) * 255.0F);
   }
-  return veil;
+  return boards;
 }
 
-Mesh MakeSheet() {
-  Mesh sheet{.indices = {0, 2, 1, 1, 2, 3}};
-  for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
-    sheet.vertices.push_back({.position = Vec3((uv - 0.5F) * Vec2(56, 32), 0), .uv = uv});
+// Lit behind the gun, so that black steel stands out, and dark towards the edges.
+Mesh MakeWall() {
+  constexpr int Side = 33;
+  Mesh wall;
+  for (int i = 0; i < Side * Side; ++i) {
+    const Vec2 at = (Vec2(i / Side, i % Side) / (Side - 1.0F) - 0.5F) * Vec2(56, 32);
+    const float out = glm::length(at / Vec2(12, 6.5F));
+    const Color lit = Lerp(Rgb(0x2C7068), Rgb(0x9CD0A8), SmoothStep(0.6F, 0, out));
+    wall.vertices.push_back({.position = Vec3(at, 0),
+                             .color = Lerp(Rgb(0x0E2426), lit, SmoothStep(1.15F, 0.25F, out)),
+                             .uv = at / Vec2(11, 5.6F)});
   }
-  return sheet;
+  shapes::JoinGrid(wall, 0, Side, Side);
+  return wall;
 }
 
-void AddVeil(Object& stage) {
-  Material look{.texture = Asset<Picture>("shop veil", PaintVeil),
-                .blend = Blend::Transparent,
-                .unlit = true};
-  look.haze = 0;
-  stage.AddChild("Veil", {-0.5F, 0, 17})
-      .Add<MeshRenderer>(Asset<Mesh>("shop veil", MakeSheet), look);
+void AddWall(Object& stage) {
+  const Material look{.texture = Asset<Picture>("shop boards", PaintBoards),
+                      .unlit = true,
+                      .twoSided = true,
+                      .haze = 0};
+  stage.AddChild("Wall", {-0.5F, 0, 17})
+      .Add<MeshRenderer>(Asset<Mesh>("shop wall", MakeWall), look);
 }
 
 // The gun wears the skin that is chosen for it, or tries on the one that is on offer.
@@ -86,7 +104,7 @@ void AddGunStage(const MenuRoot& menu) {
   camera.clear = Camera::Clear::Depth;
   camera.cullingMask = LayerBit(layers::Weapon);
   camera.object.Add<KeepWidth>(40);
-  AddVeil(stage);
+  AddWall(stage);
   AddLamp(stage, {-3, 5, 2}, Rgb(0xFFF0D8), 1.7F);
   AddLamp(stage, {6, -1, 3}, Rgb(0xC8E4FF), 0.8F);
 

@@ -94,9 +94,16 @@ void AddLogo(Object& parent, Vec2 anchor, Vec2 position, std::string subtitle) {
     frond.SetLocalScale({side, 1, 1});
     frond.SetLocalRotation(Euler(0, 0, side * -38));
   }
-  const TextStyle lettering = Title.Size(118).With(&TextStyle::outline, 6.0F);
-  Label(logo, "FERNFALL", At(Center, {0, -9}, {600, 140}), lettering.Tint(Rgb(0x7A3C08)));
-  Label(logo, "FERNFALL", At(Center, {}, {600, 140}), lettering.Tint(theme::Amber));
+  const auto layer = [&](float y, Color color, float outline) {
+    Label(logo, "FERNFALL", At(Center, {0, y}, {600, 140}),
+          Title.Size(118).Tint(color).With(&TextStyle::outline, outline));
+  };
+  // One outline goes round both the letters and their thickness.
+  const Color side = Rgb(0xA8540C);
+  layer(0, side, 6);
+  layer(-8, side, 6);
+  layer(-4, side, 0);
+  layer(0, theme::Amber, 0);
   Object& band = Shape(logo, "Band", At(Center, {0, -88}, {380, 44}),
                        theme::Plate(Sprite::Round, 8), theme::Panel)
                      .object;

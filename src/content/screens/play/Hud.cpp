@@ -119,6 +119,10 @@ HitSlots AddHitSlots(Object& parent) {
   return handles;
 }
 
+Image& AddHurtFlash(Object& canvas, std::string_view name, float alpha) {
+  return Shape(canvas, name, Stretch(-130), art::Vignette(), Rgb(0xA80A06, alpha));
+}
+
 Object& AddScope(Object& parent) {
   constexpr float Radius = 340;
   // Reaches the corners of the widest screen.

@@ -44,6 +44,9 @@ struct HitSlots {
 };
 HitSlots AddHitSlots(Object& parent);
 
+// Red at the screen's edges, which leaves the attacker in sight.
+Image& AddHurtFlash(Object& canvas, std::string_view name, float alpha);
+
 // The view through a sniper's scope. It starts hidden.
 Object& AddScope(Object& parent);
 

@@ -64,7 +64,7 @@ ShootingScreen AddShootingScreen() {
   ShootingScreen screen;
   screen.canvas = canvas.Get<Canvas>();
   screen.scope = AddScope(canvas);
-  screen.hurt = Shape(canvas, "Hurt", Stretch(), art::Vignette(), Rgb(0xD01008, 0));
+  screen.hurt = AddHurtFlash(canvas, "Hurt", 0);
   screen.fade = Shape(canvas, "Fade", Stretch(), {}, colors::Clear);
   screen.controls = AddTouchControls(canvas);
   AddGamePanel(screen);

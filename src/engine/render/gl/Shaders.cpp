@@ -135,7 +135,8 @@ void main() {
   shadowAt = (toShadow * vec4(place + (facing * 1.4 + towardsSun * 1.2) * shadowTexel, 1.0)).xyz;
 
 #if defined(SCALES) || defined(ROCK)
-  patternAt = vec4(position * patternShape.x, patternShape.y * color.a);
+  vec2 grain = uv.y < 0.0 ? -uv : vec2(1.0);
+  patternAt = vec4(position * grain.xyx * patternShape.x, patternShape.y * color.a);
 #elif defined(PATTERNED)
   patternAt = vec4(place.xzy * patternShape.x, patternShape.y * mix(1.0, color.a, traits.w));
 #endif
@@ -240,8 +241,9 @@ void main() {
   vec3 place, facing;
   Place(place, facing);
 #ifdef OUTLINE
-  // Pushed back behind the body, so that only the outer rim shows and not every tooth's.
-  gl_Position = viewProjection * vec4(place + normalize(place - eye) * 0.35, 1.0);
+  // Pushed back behind the body, so that only the outer rim shows and not every limb's.
+  vec3 away = place - eye;
+  gl_Position = viewProjection * vec4(place + normalize(away) * 0.35 + away * 0.1, 1.0);
   vec4 ahead = viewProjection * vec4(facing, 0.0);
   vec2 outwards = (ahead.xy - gl_Position.xy / gl_Position.w * ahead.w) / outlineWidth;
   gl_Position.xy += outwards / max(length(outwards), 1e-6) * outlineWidth * gl_Position.w;
