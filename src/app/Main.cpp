@@ -4,6 +4,7 @@
 #include "app/Options.h"
 #include "app/SettingsFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 
 namespace fern {
 namespace {
@@ -40,6 +41,7 @@ int Main(int argc, char** argv) {
 }  // namespace fern
 
 int main(int argc, char** argv) {
+  fern::memory::Tune();
   try {
     return fern::Main(argc, argv);
   } catch (const std::exception& error) {

@@ -84,6 +84,7 @@ Json Measure(Session& session, const BusyLevel& busy, double seconds) {
           {"logic_p99_ms", Percentile(logic, 0.99)},
           {"frame_ms", Percentile(frames, 0.5)},
           {"frame_p99_ms", Percentile(frames, 0.99)},
+          {"frame_max_ms", Percentile(frames, 1)},
           {"triangles", Percentile(triangles, 0.5)},
           {"load_s", load},
           {"peak_mb", PeakMegabytes()}};
@@ -91,7 +92,8 @@ Json Measure(Session& session, const BusyLevel& busy, double seconds) {
 
 }  // namespace
 
-bool RunBench(const SessionOptions& options, double seconds) {
+bool RunBench(SessionOptions options, double seconds) {
+  options.drawsThroughout = true;
   const double start = Milliseconds(CLOCK_MONOTONIC);
   Session session(options);
   session.Frames();

@@ -6,6 +6,6 @@ namespace fern::playtest {
 
 // The bot plays the busiest level of each mode for up to `seconds`, and every frame is drawn.
 // Prints a line a mode and then the worst of each figure. Returns whether there was no failure.
-bool RunBench(const SessionOptions& options, double seconds);
+bool RunBench(SessionOptions options, double seconds);
 
 }  // namespace fern::playtest

@@ -4,6 +4,7 @@
 #include "app/Options.h"
 #include "app/SettingsFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/os/TempFolder.h"
 #include "engine/scene/Failure.h"
 #include "game/shared/CreatureRoster.h"
@@ -135,6 +136,7 @@ int Main(int argc, char** argv) {
 }  // namespace fern::playtest
 
 int main(int argc, char** argv) {
+  fern::memory::Tune();
   try {
     return fern::playtest::Main(argc, argv);
   } catch (const std::exception& error) {

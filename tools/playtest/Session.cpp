@@ -17,14 +17,21 @@ namespace {
 constexpr int64_t StartDate = 1'748'779'200;
 constexpr int TappingFinger = 9;
 
+std::unique_ptr<Window> OpenWindow(glm::ivec2 size) {
+  return std::make_unique<Window>(WindowOptions{.size = size, .offscreen = true});
+}
+
 }  // namespace
 
 Session::Session(const SessionOptions& options)
     : size(options.size),
+      drawsThroughout(options.drawsThroughout),
+      window(drawsThroughout ? OpenWindow(size) : nullptr),
       engine({.buildList = options.buildList,
               .seed = options.seed,
               .screenSize = options.size,
               .saveFolder = options.saveFolder,
+              .draws = drawsThroughout,
               .startDate = StartDate}) {
   Os::Get().online = settings.network != Settings::Network::Offline;
 }
@@ -77,10 +84,10 @@ void Session::Load(std::string_view sceneName) {
 
 void Session::Draw() {
   if (!window) {
-    window = std::make_unique<Window>(WindowOptions{.size = size, .offscreen = true});
+    window = OpenWindow(size);
     assets::SetPresenting(true);
   }
-  assets::FinishAll();
+  if (!drawsThroughout) assets::FinishAll();
   engine.Draw();
 }
 

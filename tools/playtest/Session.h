@@ -19,10 +19,12 @@ struct SessionOptions {
   uint64_t seed = 1;
   glm::ivec2 size{1280, 720};
   std::vector<SceneDefinition> buildList = content::BuildList();
+  // As in the real game: the window opens first, and a picture waits for no more than it must.
+  bool drawsThroughout = false;
 };
 
 // One run of the real game on a simulated clock of 60 frames a second. Nothing of the game runs
-// before the first frame, and there is no GL context before the first picture.
+// before the first frame, and ordinarily there is no GL context before the first picture.
 class Session {
  public:
   static constexpr double FrameSeconds = 1.0 / 60;
@@ -56,6 +58,7 @@ class Session {
 
  private:
   glm::ivec2 size;
+  bool drawsThroughout;
   std::unique_ptr<Window> window;
   Engine engine;
 };

@@ -59,7 +59,7 @@ void AudioSystem::Voice(const AudioSource& source, Ref<Object> listener) {
   const float gain = Clamp01(source.volume) * master * placement.gain;
   for (const AudioSource::Voice& voice : source.voices) {
     // A sound that is still being made joins in late rather than hold up the frame.
-    if (voice.paused || !(records || voice.clip.samples.IsReady())) continue;
+    if (voice.paused || !(records || device->CanSound(voice.clip.samples))) continue;
     device->Sound(voice.id, voice.clip.samples,
                   {.position = static_cast<float>(voice.position),
                    .gain = gain * voice.gain,

@@ -74,7 +74,7 @@ std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback() {
 
 SoundDevice::~SoundDevice() {
   for (const auto& [id, channel] : channels) alDeleteSources(1, &channel.source);
-  for (const auto& [samples, buffer] : buffers) alDeleteBuffers(1, &buffer);
+  buffers.Clear();
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(context);
   alcCloseDevice(device);
@@ -99,6 +99,7 @@ void SoundDevice::EndFrame() {
     return !entry.second.wanted;
   });
   for (auto& [id, channel] : channels) channel.wanted = false;
+  buffers.Sweep();
 }
 
 void SoundDevice::Mix(float seconds, std::vector<Vec2>& mix) {
@@ -108,16 +109,22 @@ void SoundDevice::Mix(float seconds, std::vector<Vec2>& mix) {
   alcRenderSamplesSOFT(device, mix.data() + start, count);
 }
 
+SoundDevice::Buffer::Buffer(const Samples& samples) {
+  alGenBuffers(1, &name);
+  alBufferData(name, samples.channels == 2 ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32,
+               samples.values.data(), static_cast<ALsizei>(samples.values.size() * sizeof(float)),
+               samples.rate);
+}
+
+SoundDevice::Buffer::~Buffer() { alDeleteBuffers(1, &name); }
+
 unsigned SoundDevice::BufferOf(const Asset<Samples>& samples) {
-  auto [entry, isNew] = buffers.try_emplace(samples.Identity());
-  if (isNew) {
-    alGenBuffers(1, &entry->second);
-    alBufferData(entry->second,
-                 samples->channels == 2 ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32,
-                 samples->values.data(),
-                 static_cast<ALsizei>(samples->values.size() * sizeof(float)), samples->rate);
-  }
-  return entry->second;
+  const Buffer& buffer = buffers.Of(samples, [&] {
+    Buffer copy(*samples);
+    samples.Discard();
+    return copy;
+  });
+  return buffer.name;
 }
 
 }  // namespace fern

@@ -4,9 +4,11 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/AssetCopies.h"
 #include "engine/core/Math.h"
 
 namespace fern {
@@ -34,6 +36,8 @@ class SoundDevice {
   ~SoundDevice();
 
   void Sound(uint64_t voiceId, const Asset<Samples>& samples, const Playback& playback);
+  // Whether it can play them without waiting for their maker.
+  bool CanSound(const Asset<Samples>& samples) const { return samples.IsReady() || buffers.Has(samples); }
   void EndFrame();
   // Loopback only: appends the next stretch of the mix.
   void Mix(float seconds, std::vector<Vec2>& mix);
@@ -44,12 +48,20 @@ class SoundDevice {
     bool wanted = false;
   };
 
+  struct Buffer {
+    explicit Buffer(const Samples& samples);
+    Buffer(Buffer&& other) noexcept : name(std::exchange(other.name, 0)) {}
+    ~Buffer();
+
+    unsigned name = 0;
+  };
+
   unsigned BufferOf(const Asset<Samples>& samples);
 
   ALCdevice* device;
   ALCcontext* context;
   std::map<uint64_t, Channel> channels;
-  std::map<std::shared_ptr<AssetSlot>, unsigned> buffers;
+  AssetCopies<Buffer> buffers;
 };
 
 }  // namespace fern

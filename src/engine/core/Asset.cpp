@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace fern {
@@ -18,6 +19,10 @@ class AssetSlot {
   std::exception_ptr error;
   std::mutex making;
   std::atomic<bool> ready = false;
+  assets::Kind kind = assets::Kind::Lasting;
+  // These two are the library's, under its lock.
+  bool queued = false;
+  int lastScene = 0;
 
   // The caller holds `making`.
   void Make() {
@@ -27,7 +32,6 @@ class AssetSlot {
     } catch (...) {
       error = std::current_exception();
     }
-    make = nullptr;
     ready = true;
   }
 };
@@ -95,12 +99,13 @@ class Workers {
 struct Library {
   std::mutex mutex;
   std::map<std::type_index, std::map<std::string, std::shared_ptr<AssetSlot>, std::less<>>> slots;
-  // Declared while nothing was presented.
-  std::vector<std::shared_ptr<AssetSlot>> unwanted;
+  std::vector<std::weak_ptr<AssetSlot>> scaffolding;
+  int scene = 0;
   bool presenting = false;
   Workers workers;
 
   void Queue(const std::shared_ptr<AssetSlot>& slot) {
+    if (std::exchange(slot->queued, true)) return;
     workers.Add([slot] {
       const std::scoped_lock making(slot->making);
       slot->Make();
@@ -120,22 +125,23 @@ std::shared_ptr<AssetSlot> Lookup(const std::type_info& type, std::string_view k
   const std::scoped_lock lock(library.mutex);
   const auto& slots = library.slots[type];
   const auto found = slots.find(key);
-  return found == slots.end() ? nullptr : found->second;
+  if (found == slots.end()) return nullptr;
+  found->second->lastScene = library.scene;
+  return found->second;
 }
 
 std::shared_ptr<AssetSlot> Declare(const std::type_info& type, std::string_view key, Maker make,
-                                   bool presentationOnly) {
+                                   Kind kind) {
   Library& library = TheLibrary();
   const std::scoped_lock lock(library.mutex);
   std::shared_ptr<AssetSlot>& slot = library.slots[type][std::string(key)];
   if (slot) return slot;
   slot = std::make_shared<AssetSlot>();
   slot->make = std::move(make);
-  if (library.presenting || !presentationOnly) {
-    library.Queue(slot);
-  } else {
-    library.unwanted.push_back(slot);
-  }
+  slot->kind = kind;
+  slot->lastScene = library.scene;
+  if (kind == Kind::Scaffolding) library.scaffolding.push_back(slot);
+  if (library.presenting || kind == Kind::Lasting) library.Queue(slot);
   return slot;
 }
 
@@ -157,13 +163,59 @@ const void* Await(AssetSlot& slot) {
 
 bool IsReady(const AssetSlot& slot) { return slot.ready; }
 
+void Discard(AssetSlot& slot) {
+  const std::scoped_lock making(slot.making);
+  if (!slot.make) return;
+  slot.ready = false;
+  slot.value = nullptr;
+}
+
+std::vector<std::shared_ptr<AssetSlot>> AllReady(const std::type_info& type) {
+  Library& library = TheLibrary();
+  const std::scoped_lock lock(library.mutex);
+  std::vector<std::shared_ptr<AssetSlot>> ready;
+  for (const auto& [key, slot] : library.slots[type]) {
+    if (slot->ready) ready.push_back(slot);
+  }
+  return ready;
+}
+
+void BeginScene() {
+  Library& library = TheLibrary();
+  const std::scoped_lock lock(library.mutex);
+  ++library.scene;
+}
+
+void ReleaseEarlierScenes() {
+  Library& library = TheLibrary();
+  const std::scoped_lock lock(library.mutex);
+  const auto isAbandoned = [&](const auto& entry) {
+    const auto& slot = entry.second;
+    return slot->kind != Kind::Lasting && slot->lastScene < library.scene && slot.use_count() == 1;
+  };
+  // An asset's maker holds those that it reads, so the end of one may free others.
+  for (size_t released = 1; std::exchange(released, 0) > 0;) {
+    for (auto& [type, slots] : library.slots) released += std::erase_if(slots, isAbandoned);
+  }
+  std::erase_if(library.scaffolding, [](const auto& slot) { return slot.expired(); });
+}
+
+void RemoveScaffolding() {
+  Library& library = TheLibrary();
+  if (library.workers.Pending() > 0) return;
+  for (const auto& known : library.scaffolding) {
+    if (const auto slot = known.lock(); slot && slot->ready) Discard(*slot);
+  }
+}
+
 void SetPresenting(bool presenting) {
   Library& library = TheLibrary();
   const std::scoped_lock lock(library.mutex);
   library.presenting = presenting;
   if (!presenting) return;
-  for (const auto& slot : library.unwanted) library.Queue(slot);
-  library.unwanted.clear();
+  for (const auto& [type, slots] : library.slots) {
+    for (const auto& [key, slot] : slots) library.Queue(slot);
+  }
 }
 
 int Pending() { return TheLibrary().workers.Pending(); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 namespace fern {
 
@@ -16,12 +17,22 @@ namespace assets {
 
 using Maker = std::function<std::shared_ptr<const void>()>;
 
+enum class Kind { Lasting, Presentation, Scaffolding };
+
+template <class T>
+constexpr Kind KindOf() {
+  if (requires { T::Scaffolding; }) return Kind::Scaffolding;
+  return requires { T::PresentationOnly; } ? Kind::Presentation : Kind::Lasting;
+}
+
 std::shared_ptr<AssetSlot> Lookup(const std::type_info& type, std::string_view key);
 std::shared_ptr<AssetSlot> Declare(const std::type_info& type, std::string_view key, Maker make,
-                                   bool presentationOnly);
+                                   Kind kind);
 std::shared_ptr<AssetSlot> Wrap(std::shared_ptr<const void> value);
 const void* Await(AssetSlot& slot);
 bool IsReady(const AssetSlot& slot);
+void Discard(AssetSlot& slot);
+std::vector<std::shared_ptr<AssetSlot>> AllReady(const std::type_info& type);
 
 // Whether assets that only serve drawing or hearing are started on their declaration.
 void SetPresenting(bool presenting);
@@ -29,6 +40,12 @@ void SetPresenting(bool presenting);
 int Pending();
 // Lends this thread to the workers until nothing is pending.
 void FinishAll();
+// When a scene is asked for: what is declared from now on, or again, belongs to that scene.
+void BeginScene();
+// Once it is built: forgets the presentation assets that neither belong to it nor are held.
+void ReleaseEarlierScenes();
+// On the main thread, outside any maker. Does nothing while the workers are busy.
+void RemoveScaffolding();
 
 // Runs body(0) .. body(count - 1), on the workers too. For makers with a lot to do.
 void ParallelFor(int count, const std::function<void(int)>& body);
@@ -40,21 +57,24 @@ void ParallelFor(int count, const std::function<void(int)>& body);
 // Declaring an asset starts its maker on a worker thread, and a later declaration with the same key
 // shares the result. A type marked `PresentationOnly` is left unmade when nothing is drawn or
 // heard, unless somebody reads it. Makers touch no scene and no system; they may read other assets.
+//
+// Presentation assets end with the scenes that use them; the others last. A type marked
+// `Scaffolding` is one that only their makers read: it is discarded whenever the workers are done.
 template <class T>
 class Asset {
  public:
   Asset() = default;
 
+  // `make` returns a T, or a shared pointer to one.
   template <class Make>
   Asset(std::string_view key, Make make) : slot(assets::Lookup(typeid(T), key)) {
     if (slot) return;
     slot = assets::Declare(
-        typeid(T), key, [make = std::move(make)] { return std::make_shared<const T>(make()); },
-        requires { T::PresentationOnly; });
+        typeid(T), key, [make = std::move(make)] { return Share(make()); }, assets::KindOf<T>());
   }
 
   // A finished value that is not cached, such as a downloaded picture.
-  explicit Asset(T value) : slot(assets::Wrap(std::make_shared<const T>(std::move(value)))) {}
+  explicit Asset(T value) : slot(assets::Wrap(Share(std::move(value)))) {}
 
   explicit operator bool() const { return slot != nullptr; }
   bool operator==(const Asset&) const = default;
@@ -67,10 +87,26 @@ class Asset {
     return static_cast<const T*>(assets::Await(*slot));
   }
 
+  // Frees the value once a device has its own copy; reading it after all makes it anew. Not for
+  // what a maker may be reading.
+  void Discard() const { assets::Discard(*slot); }
+
+  // Every cached one that is made and not discarded.
+  static std::vector<Asset> AllReady() {
+    std::vector<Asset> all;
+    for (auto& ready : assets::AllReady(typeid(T))) all.emplace_back().slot = std::move(ready);
+    return all;
+  }
+
   // For caches of what is derived from the asset, such as its copy on the graphics card.
   const std::shared_ptr<AssetSlot>& Identity() const { return slot; }
 
  private:
+  static std::shared_ptr<const T> Share(std::shared_ptr<const T> value) { return value; }
+  static std::shared_ptr<const T> Share(T value) {
+    return std::make_shared<const T>(std::move(value));
+  }
+
   std::shared_ptr<AssetSlot> slot;
 };
 

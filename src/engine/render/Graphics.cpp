@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/core/Memory.h"
 #include "engine/render/gl/PaintPass.h"
 #include "engine/render/gl/Rehearsal.h"
 #include "engine/render/gl/Studio.h"
@@ -28,6 +29,7 @@ constexpr GLuint WindowFramebuffer = 0;
 }  // namespace
 
 struct Graphics::Parts {
+  void Settle();
   void DrawCameras(std::span<const Camera* const> cameras);
   void TakeNewPortraits(const Painter& painter);
 
@@ -37,6 +39,15 @@ struct Graphics::Parts {
   int sceneLoads = -1;
   int triangles = 0;
 };
+
+// Does at a scene's start what would otherwise hold up a frame of play.
+void Graphics::Parts::Settle() {
+  if (!FindFirst<Camera>(Hidden::Include)) return;
+  memory::Trim();
+  resources.TakeAllPictures();
+  gl::Rehearse(WindowFramebuffer, scenePass);
+  glReleaseShaderCompiler();
+}
 
 void Graphics::Parts::TakeNewPortraits(const Painter& painter) {
   std::vector<std::shared_ptr<RenderedImage>> wanted;
@@ -79,7 +90,7 @@ void Graphics::Draw(const std::function<void(Painter&)>& paint) {
   p.triangles = 0;
   const bool newScene = std::exchange(p.sceneLoads, scene::LoadCount()) != scene::LoadCount();
   p.resources.Sweep(newScene);
-  if (newScene) gl::Rehearse(WindowFramebuffer, p.scenePass);
+  if (newScene) p.Settle();
   glBindFramebuffer(GL_FRAMEBUFFER, WindowFramebuffer);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -90,6 +101,7 @@ void Graphics::Draw(const std::function<void(Painter&)>& paint) {
   Guarded([&] { p.DrawCameras(CamerasToDraw(painter)); });
   glBindFramebuffer(GL_FRAMEBUFFER, WindowFramebuffer);
   Guarded([&] { p.paintPass.Draw(painter); });
+  if (newScene) memory::Trim();
 }
 
 Picture Graphics::Capture() const {
@@ -104,6 +116,10 @@ Picture Graphics::Capture() const {
 }
 
 int Graphics::Triangles() const { return parts ? parts->triangles : 0; }
+
+glm::ivec2 Graphics::SizeOf(const Asset<Picture>& picture) {
+  return parts ? parts->resources.Get(picture).size : glm::ivec2(picture->width, picture->height);
+}
 
 std::shared_ptr<RenderedImage> Graphics::Remember(RenderedImage portrait) {
   for (const auto& known : portraits) {

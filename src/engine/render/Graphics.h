@@ -23,6 +23,8 @@ class Graphics : public Current<Graphics> {
   Picture Capture() const;
   // Of the last Draw, in all cameras, without the shadow maps and the interface.
   int Triangles() const;
+  // Without making a picture anew that the graphics card has taken.
+  glm::ivec2 SizeOf(const Asset<Picture>& picture);
   // The one copy of this portrait.
   std::shared_ptr<RenderedImage> Remember(RenderedImage portrait);
 

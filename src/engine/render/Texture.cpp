@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/Graphics.h"
 #include "engine/render/RenderedImage.h"
 
 namespace fern {
@@ -9,7 +10,7 @@ Texture Texture::RenderTarget(glm::ivec2 size) {
 }
 
 glm::ivec2 Texture::Size() const {
-  if (picture) return {picture->width, picture->height};
+  if (picture) return Graphics::Get().SizeOf(picture);
   return target ? target->size : glm::ivec2(0);
 }
 

@@ -22,6 +22,7 @@ int IndexOf(std::string_view name) {
 
 std::shared_ptr<SceneLoad> SceneLoader::Request(int index, bool blocking) {
   const SceneDefinition& definition = buildList.at(index);
+  assets::BeginScene();
   if (definition.prepare) definition.prepare();
   pending = std::make_shared<SceneLoad>();
   pending->index = index;
@@ -31,8 +32,9 @@ std::shared_ptr<SceneLoad> SceneLoader::Request(int index, bool blocking) {
 }
 
 void SceneLoader::Update() {
+  if (pending && (repeatable || pending->blocking)) assets::FinishAll();
+  assets::RemoveScaffolding();
   if (!pending) return;
-  if (repeatable || pending->blocking) assets::FinishAll();
   const float left = static_cast<float>(assets::Pending()) / pending->assetsAtStart;
   pending->progress = std::max(pending->progress, ReadyProgress * (1 - left));
   if (pending->progress < ReadyProgress || !pending->allowActivation) return;
@@ -44,6 +46,7 @@ void SceneLoader::Update() {
   load->progress = 1;
   Clock::Get().sceneStart = Clock::Get().now;
   Build(buildList[activeIndex].build);
+  assets::ReleaseEarlierScenes();
 }
 
 void scene::Load(int buildIndex) { SceneLoader::Get().Request(buildIndex, true); }

@@ -14,11 +14,11 @@ constexpr float RemoteFrom = 85;
 constexpr int RemoteSkinTriangles = 700;
 
 struct BuiltFigure {
-  static constexpr bool PresentationOnly = true;
+  static constexpr bool Scaffolding = true;
 
   Mesh mesh;
   Mesh remote;
-  Picture texture;
+  std::shared_ptr<const Picture> texture;
 };
 
 // Reduction keeps what is large, so the focus is blown up while it runs.
@@ -137,7 +137,7 @@ BuiltFigure BuildFigure(FigureDesign design, const Skeleton& skeleton) {
                                [&](const auto& corners) { return PainterOf(design, corners); });
   shapes::Paint(half, [](const Vertex&) { return colors::White; });
   return {Assemble(std::move(half), design.pairedTrim, design.singleTrim, skeleton),
-          std::move(remote), std::move(texture)};
+          std::move(remote), std::make_shared<const Picture>(std::move(texture))};
 }
 
 }  // namespace

@@ -101,15 +101,6 @@ void AddChunks(std::vector<Piece>& pieces, const Place& place, const Asset<Plant
   }
 }
 
-std::vector<Piece> Pieces(const Place& place) {
-  const Asset<Planting> planting(
-      place.name + "/planting", [&place, land = place.SolidLand()] { return Plant(place, *land); });
-  std::vector<Piece> pieces = GroundPieces(place);
-  AddChunks(pieces, place, planting, Trees, place.extent);
-  AddChunks(pieces, place, planting, Undergrowth, place.UndergrowthReach());
-  return pieces;
-}
-
 }  // namespace
 
 Material StoneMaterial() { return {.detail = Detail::Rock, .detailSize = 0.38F}; }
@@ -120,10 +111,12 @@ void Piece::AddTo(Object& object) const {
   renderer.drawDistance = drawDistance;
 }
 
-const std::vector<Piece>& Scenery(const Place& place) {
-  static std::map<const Place*, std::vector<Piece>> known;
-  std::vector<Piece>& pieces = known[&place];
-  if (pieces.empty()) pieces = Pieces(place);
+std::vector<Piece> Scenery(const Place& place) {
+  const Asset<Planting> planting(
+      place.name + "/planting", [&place, land = place.SolidLand()] { return Plant(place, *land); });
+  std::vector<Piece> pieces = GroundPieces(place);
+  AddChunks(pieces, place, planting, Trees, place.extent);
+  AddChunks(pieces, place, planting, Undergrowth, place.UndergrowthReach());
   return pieces;
 }
 

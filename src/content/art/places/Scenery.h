@@ -17,7 +17,7 @@ struct Piece {
 };
 
 // A place's ground, its distant landscape and its props. Asking declares their assets.
-const std::vector<Piece>& Scenery(const Place& place);
+std::vector<Piece> Scenery(const Place& place);
 
 // For rock, bark and timber.
 Material StoneMaterial();

@@ -5,7 +5,7 @@
 namespace fern::gl {
 namespace {
 
-void Attach(GLuint program, GLenum stage, const std::string& source) {
+GLuint Attach(GLuint program, GLenum stage, const std::string& source) {
   const char* parts[] = {"#version 300 es\nprecision highp float;\n",
                          stage == GL_VERTEX_SHADER ? "#define VERTEX\n#define VARYING out\n"
                                                    : "#define VARYING in\nout vec4 result;\n",
@@ -20,6 +20,7 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
   glAttachShader(program, shader);
   glDeleteShader(shader);
   if (!compiled) throw std::runtime_error(std::string("a shader does not compile: ") + message);
+  return shader;
 }
 
 }  // namespace
@@ -60,13 +61,15 @@ void Blit(GLuint from, GLuint to, glm::ivec4 source, glm::ivec4 destination, GLb
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
   glBlitFramebuffer(source.x, source.y, source.z, source.w, destination.x, destination.y,
                     destination.z, destination.w, what,
-                    source == destination ? GL_NEAREST : GL_LINEAR);
+                    what == GL_COLOR_BUFFER_BIT ? GL_LINEAR : GL_NEAREST);
 }
 
 Program::Program(const std::string& source) : name(glCreateProgram()) {
-  Attach(name, GL_VERTEX_SHADER, source);
-  Attach(name, GL_FRAGMENT_SHADER, source);
+  const GLuint stages[] = {Attach(name, GL_VERTEX_SHADER, source),
+                           Attach(name, GL_FRAGMENT_SHADER, source)};
   glLinkProgram(name);
+  // An attached shader keeps its whole syntax tree.
+  for (const GLuint shader : stages) glDetachShader(name, shader);
   GLint linked = 0;
   glGetProgramiv(name, GL_LINK_STATUS, &linked);
   if (!linked) {

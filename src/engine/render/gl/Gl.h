@@ -33,7 +33,7 @@ using Framebuffer = Name<glGenFramebuffers, glDeleteFramebuffers>;
 using Renderbuffer = Name<glGenRenderbuffers, glDeleteRenderbuffers>;
 
 // What each texture unit is for; a shader's samplers are bound by these names.
-enum class Unit { Picture, Shadow, Pattern };
+enum class Unit { Picture, Shadow, Pattern, Upload };
 
 // Whether the processor does the drawing.
 bool DrawsInSoftware();

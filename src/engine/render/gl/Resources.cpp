@@ -1,6 +1,5 @@
 #include "engine/render/gl/Resources.h"
 
-#include "engine/render/Patterns.h"
 #include "engine/render/RenderedImage.h"
 
 namespace fern::gl {
@@ -68,7 +67,7 @@ std::vector<Extent> BoneExtents(const Mesh& mesh) {
 }
 
 // Bottom row first and premultiplied, as a render target is.
-void UploadPicture(const Picture& picture) {
+void UploadPicture(GLuint name, const Picture& picture) {
   std::vector<glm::u8vec4> texels;
   texels.reserve(picture.pixels.size());
   for (int y = picture.height - 1; y >= 0; --y) {
@@ -77,9 +76,19 @@ void UploadPicture(const Picture& picture) {
       texels.emplace_back((glm::ivec3(pixel) * pixel.a + 127) / 255, pixel.a);
     }
   }
+  Bind(Unit::Upload, name);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA,
                GL_UNSIGNED_BYTE, texels.data());
   glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void UploadSolid(GLuint name, const Picture& slices) {
+  const int side = slices.width;
+  Bind(Unit::Upload, name, GL_TEXTURE_3D);
+  glTexImage3D(GL_TEXTURE_3D, 0, GL_RGBA8, side, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               slices.pixels.data());
+  glGenerateMipmap(GL_TEXTURE_3D);
+  SetFilter(GL_LINEAR_MIPMAP_NEAREST, GL_REPEAT, GL_TEXTURE_3D);
 }
 
 }  // namespace
@@ -106,17 +115,23 @@ Resources::Resources() {
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
     glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
   }
-
-  constexpr int Side = patterns::SolidSide;
-  BindSolidPattern();
-  glTexImage3D(GL_TEXTURE_3D, 0, GL_RGBA8, Side, Side, Side, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               patterns::Solid()->pixels.data());
-  glGenerateMipmap(GL_TEXTURE_3D);
-  SetFilter(GL_LINEAR_MIPMAP_NEAREST, GL_REPEAT, GL_TEXTURE_3D);
 }
 
 const GpuMesh& Resources::Get(const Asset<Mesh>& mesh) {
-  return meshes.try_emplace(mesh.Identity(), *mesh).first->second;
+  return meshes.Of(mesh, [&] { return GpuMesh(*mesh); });
+}
+
+const GpuPicture& Resources::Get(const Asset<Picture>& picture) {
+  return pictures.Of(picture, [&] {
+    GpuPicture copy{.size = {picture->width, picture->height}};
+    picture == solidPattern ? UploadSolid(copy.name, *picture) : UploadPicture(copy.name, *picture);
+    picture.Discard();
+    return copy;
+  });
+}
+
+void Resources::TakeAllPictures() {
+  for (const Asset<Picture>& picture : Asset<Picture>::AllReady()) Guarded([&] { Get(picture); });
 }
 
 Target& Resources::TargetOf(const std::shared_ptr<RenderedImage>& image) {
@@ -129,9 +144,7 @@ void Resources::Bind(Unit unit, const Texture& texture, Use use) {
     gl::Bind(unit, target == targets.end() ? 0 : GLuint{target->second.color});
     return;
   }
-  const auto [entry, isNew] = pictures.try_emplace(texture.AsPicture().Identity());
-  gl::Bind(unit, entry->second);
-  if (isNew) UploadPicture(*texture.AsPicture());
+  gl::Bind(unit, Get(texture.AsPicture()).name);
   use == Use::Surface ? SetFilter(GL_LINEAR_MIPMAP_NEAREST, GL_REPEAT)
                       : SetFilter(GL_LINEAR_MIPMAP_LINEAR, GL_CLAMP_TO_EDGE);
 }
@@ -144,14 +157,12 @@ void Resources::BindGlyphs() {
   }
 }
 
-void Resources::BindSolidPattern() { gl::Bind(Unit::Pattern, solidPattern, GL_TEXTURE_3D); }
+void Resources::BindSolidPattern() { gl::Bind(Unit::Pattern, Get(solidPattern).name, GL_TEXTURE_3D); }
 
 void Resources::Sweep(bool newScene) {
-  const auto abandoned = [](const auto& entry) { return entry.first.use_count() == 1; };
-  if (newScene) meshes.clear();
-  std::erase_if(meshes, abandoned);
-  std::erase_if(pictures, abandoned);
-  std::erase_if(targets, abandoned);
+  if (newScene) meshes.Clear();
+  pictures.Sweep();
+  std::erase_if(targets, [](const auto& entry) { return entry.first.use_count() == 1; });
   atlas.ClearIfFull();
 }
 

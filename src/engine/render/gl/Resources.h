@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/AssetCopies.h"
 #include "engine/render/Extent.h"
 #include "engine/render/GlyphAtlas.h"
+#include "engine/render/Patterns.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Gl.h"
 
@@ -20,6 +22,11 @@ struct GpuMesh {
   std::vector<Extent> boneExtents;
 };
 
+struct GpuPicture {
+  TextureName name;
+  glm::ivec2 size;
+};
+
 // The graphics card's copies of meshes and pictures, made on first use.
 class Resources {
  public:
@@ -29,6 +36,8 @@ class Resources {
   Resources();
 
   const GpuMesh& Get(const Asset<Mesh>& mesh);
+  // The picture's own pixels are discarded.
+  const GpuPicture& Get(const Asset<Picture>& picture);
   Target& TargetOf(const std::shared_ptr<RenderedImage>& image);
   bool HasTarget(const std::shared_ptr<RenderedImage>& image) const {
     return targets.contains(image);
@@ -39,13 +48,17 @@ class Resources {
 
   // Between frames: forgets what nobody holds any more, and at a new scene all meshes too.
   void Sweep(bool newScene);
+  // So that none is sent in the middle of play, and none is in memory twice.
+  void TakeAllPictures();
 
  private:
   GlyphAtlas atlas;
   TextureName glyphs;
-  TextureName solidPattern;
-  std::unordered_map<std::shared_ptr<AssetSlot>, GpuMesh> meshes;
-  std::unordered_map<std::shared_ptr<AssetSlot>, TextureName> pictures;
+  // The renderer's own pictures outlast the scenes.
+  const Asset<Picture> solidPattern = patterns::Solid();
+  const std::array<Asset<Picture>, 3> flatPatterns{patterns::Level(), patterns::Clouds(), patterns::SoftDot()};
+  AssetCopies<GpuMesh> meshes;
+  AssetCopies<GpuPicture> pictures;
   std::unordered_map<std::shared_ptr<RenderedImage>, Target> targets;
 };
 

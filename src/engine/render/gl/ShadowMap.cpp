@@ -7,7 +7,6 @@
 namespace fern::gl {
 namespace {
 
-constexpr int Side = 3072;
 // How far above and below the centre things still cast and catch shadows.
 constexpr float Headroom = 35;
 
@@ -37,9 +36,9 @@ void Confine(glm::ivec4 patch) {
 
 }  // namespace
 
-ShadowMap::Layer::Layer() {
+ShadowMap::Layer::Layer(int side) {
   gl::Bind(Unit::Shadow, depth);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, Side, Side);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, side, side);
   SetFilter(GL_LINEAR, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -64,7 +63,7 @@ glm::ivec4 ShadowMap::PatchOf(const Extent& extent) const {
 }
 
 void ShadowMap::DrawScenery(std::span<const Model> models, MeshPass& pass) {
-  glBindFramebuffer(GL_FRAMEBUFFER, scenery.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_SCISSOR_TEST);
   Confine({1, 1, Side - 1, Side - 1});
@@ -72,10 +71,12 @@ void ShadowMap::DrawScenery(std::span<const Model> models, MeshPass& pass) {
   for (const Model& model : models) {
     if (model.shadow == Shadow::Static && frustum.Touches(model.extent)) {
       pass.DrawShadow(model, *model.mesh);
+      // Or a software renderer would queue the whole forest's triangles.
+      glFinish();
     }
   }
   glDisable(GL_SCISSOR_TEST);
-  patches = {{0, 0, Side, Side}};
+  patches.clear();
 }
 
 void ShadowMap::Update(std::span<const Model> models, const View& viewer, MeshPass& pass,
@@ -88,16 +89,30 @@ void ShadowMap::Update(std::span<const Model> models, const View& viewer, MeshPa
   SetBlending(false);
   const size_t hash = HashOfScenery(models, viewer.air);
   if (std::exchange(sceneryHash, hash) != hash) DrawScenery(models, pass);
-  for (const glm::ivec4& patch : std::exchange(patches, {})) {
-    Blit(scenery.framebuffer, current.framebuffer, patch, patch, GL_DEPTH_BUFFER_BIT);
+  for (const Patch& patch : std::exchange(patches, {})) {
+    Blit(store.framebuffer, map.framebuffer, patch.inStore, patch.inMap, GL_DEPTH_BUFFER_BIT);
   }
   DrawMovers(models, viewer, pass, resources);
 }
 
+// The store is filled in rows.
+bool ShadowMap::PutAside(glm::ivec4 area) {
+  const glm::ivec2 size(area.z - area.x, area.w - area.y);
+  glm::ivec2 corner;
+  if (!patches.empty()) corner = {patches.back().inStore.z, patches.back().inStore.y};
+  if (corner.x + size.x > StoreSide) {
+    corner.x = 0;
+    for (const Patch& patch : patches) corner.y = std::max(corner.y, patch.inStore.w);
+  }
+  if (std::max(corner.x + size.x, corner.y + size.y) > StoreSide) return false;
+  patches.push_back({area, {corner, corner + size}});
+  Blit(map.framebuffer, store.framebuffer, area, patches.back().inStore, GL_DEPTH_BUFFER_BIT);
+  return true;
+}
+
 void ShadowMap::DrawMovers(std::span<const Model> models, const View& viewer, MeshPass& pass,
                            Resources& resources) {
-  glBindFramebuffer(GL_FRAMEBUFFER, current.framebuffer);
-  glEnable(GL_SCISSOR_TEST);
+  std::vector<std::pair<const Model*, const GpuMesh*>> movers;
   const Frustum frustum(viewer.viewProjection);
   for (const Model& model : models) {
     if (model.shadow != Shadow::Moving || !viewer.Sees(model.layer)) continue;
@@ -107,8 +122,13 @@ void ShadowMap::DrawMovers(std::span<const Model> models, const View& viewer, Me
     const GpuMesh* mesh = model.MeshAt(viewer.air.movingShadowRange, resources);
     if (!mesh) mesh = model.MeshAt(distance, resources);
     if (!mesh || !frustum.Touches(WithShadow(model.extent, viewer.air.towardsSun))) continue;
-    Confine(patches.emplace_back(PatchOf(model.extent)));
-    pass.DrawShadow(model, *mesh);
+    if (PutAside(PatchOf(model.extent))) movers.emplace_back(&model, mesh);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
+  glEnable(GL_SCISSOR_TEST);
+  for (size_t i = 0; i < movers.size(); ++i) {
+    Confine(patches[i].inMap);
+    pass.DrawShadow(*movers[i].first, *movers[i].second);
   }
   glDisable(GL_SCISSOR_TEST);
 }
@@ -118,6 +138,6 @@ void ShadowMap::Apply(View& view) const {
   view.shadowTexel = sun.shadowTexel;
 }
 
-void ShadowMap::Bind() const { gl::Bind(Unit::Shadow, current.depth); }
+void ShadowMap::Bind() const { gl::Bind(Unit::Shadow, map.depth); }
 
 }  // namespace fern::gl

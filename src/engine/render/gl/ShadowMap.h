@@ -4,9 +4,9 @@
 
 namespace fern::gl {
 
-// The sun's view of the scene. Scenery is drawn once and a copy kept; each frame the patches that
-// moving things covered are restored from the copy and they are drawn anew. So a pixel needs only
-// one look-up, and a frame pays only for what moves.
+// The sun's view of the scene. Scenery is drawn once. The patches that moving things are about to
+// cover are put aside first, and put back in the next frame. So a pixel needs only one look-up, and
+// a frame pays only for what moves.
 class ShadowMap {
  public:
   // Moving things cast shadows if they are near the viewer and on its layers.
@@ -17,24 +17,34 @@ class ShadowMap {
 
  private:
   struct Layer {
-    Layer();
+    explicit Layer(int side);
 
     TextureName depth;
     Framebuffer framebuffer;
   };
+
+  // Both are left, bottom, right and top, in texels.
+  struct Patch {
+    glm::ivec4 inMap;
+    glm::ivec4 inStore;
+  };
+
+  static constexpr int Side = 3072;
+  static constexpr int StoreSide = 1024;
 
   void Aim(const Atmosphere& air);
   void DrawScenery(std::span<const Model> models, MeshPass& pass);
   void DrawMovers(std::span<const Model> models, const View& viewer, MeshPass& pass,
                   Resources& resources);
   glm::ivec4 PatchOf(const Extent& extent) const;
+  // False if there is no room left for it.
+  bool PutAside(glm::ivec4 area);
 
-  Layer scenery;
-  Layer current;
+  Layer map{Side};
+  Layer store{StoreSide};
   View sun;
   size_t sceneryHash = 0;
-  // Left, bottom, right and top, in texels.
-  std::vector<glm::ivec4> patches;
+  std::vector<Patch> patches;
 };
 
 }  // namespace fern::gl
