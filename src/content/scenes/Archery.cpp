@@ -1,5 +1,6 @@
 #include "content/scenes/Archery.h"
 
+#include "content/art/effects/EffectPictures.h"
 #include "content/art/effects/Effects.h"
 #include "content/art/places/Places.h"
 #include "content/art/places/Tower.h"
@@ -125,6 +126,7 @@ void PrepareArchery() {
   places::PrepareTower();
   PrepareTowerRaiders();
   art::PrepareHumanoids();
+  art::motes::Prepare();
 }
 
 }  // namespace fern::content

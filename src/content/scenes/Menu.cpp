@@ -39,6 +39,9 @@ void BuildMenu() {
 void PrepareMenu() {
   places::MenuBackdrop().Prepare();
   for (int i = 0; i < CreatureCount; ++i) art::PrepareCreature(static_cast<art::Species>(i));
+  // These two are on the cards of the modes.
+  for (const auto species : {art::Species::FireBoss, art::Species::Spinosaurus})
+    art::PrepareCreature(species);
   sounds::Music(sounds::Place::Menu);
 }
 

@@ -1,10 +1,14 @@
 #include "content/scenes/ShootingLevel.h"
 
+#include "content/art/effects/EffectPictures.h"
+#include "content/art/guns/Guns.h"
 #include "content/sounds/LevelSounds.h"
 
 namespace fern::content {
 
 ShootingLevel AddShootingLevel(PlayerMode mode, sounds::Place place) {
+  art::motes::Prepare();
+  art::PrepareAmmunition();
   ShootingLevel level{.screen = AddShootingScreen()};
   level.player = AddPlayer(mode, level.screen);
   level.controllerObject = NewObject("GameManager");

@@ -183,7 +183,7 @@ Texture PortraitOf(const Kind& kind) {
         root.SetLocalScale(1 / (Length(head.size) * head.object->Scale().x));
         body.model->SetPosition(body.model->Position() - head.object->TransformPoint(head.center));
       }};
-  return Portrait(model, {.size = {192, 192}, .yaw = 130, .radius = 0.58F});
+  return Portrait(model, {.size = {192, 192}, .yaw = 130, .radius = 0.58F, .early = true});
 }
 
 Template GoblinArrow(float way) {

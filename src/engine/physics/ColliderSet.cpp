@@ -24,6 +24,13 @@ bool HearsContacts(const Object& object) {
 
 }  // namespace
 
+// Only the few loose bodies need Bullet's own contacts, and a full pool overflows to the heap.
+btDefaultCollisionConstructionInfo ColliderSet::SmallPools() {
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return pools;
+}
+
 ColliderSet::ColliderSet() {
   world.setForceUpdateAllAabbs(false);
   world.getDispatchInfo().m_deterministicOverlappingPairs = true;

@@ -44,10 +44,11 @@ class ColliderSet : public Current<ColliderSet> {
   btDiscreteDynamicsWorld& BulletWorld() { return world; }
 
  private:
+  static btDefaultCollisionConstructionInfo SmallPools();
   void Update(Proxy& proxy);
   void SetBody(Proxy& proxy, Ref<RigidBody> body);
 
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{SmallPools()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

@@ -24,6 +24,25 @@ std::vector<const Camera*> CamerasToDraw(const Painter& painter) {
   return cameras;
 }
 
+using Images = std::vector<std::shared_ptr<RenderedImage>>;
+
+Images ImagesIn(const Painter& painter) {
+  Images images;
+  for (const Painter::Batch& batch : painter.batches) {
+    if (batch.texture.AsTarget()) images.push_back(batch.texture.AsTarget());
+  }
+  return images;
+}
+
+// Of those that somebody holds.
+Images EarlyAmong(const Images& portraits) {
+  Images early;
+  for (const auto& portrait : portraits) {
+    if (portrait->view.early && portrait.use_count() > 1) early.push_back(portrait);
+  }
+  return early;
+}
+
 constexpr GLuint WindowFramebuffer = 0;
 
 }  // namespace
@@ -31,7 +50,7 @@ constexpr GLuint WindowFramebuffer = 0;
 struct Graphics::Parts {
   void Settle();
   void DrawCameras(std::span<const Camera* const> cameras);
-  void TakeNewPortraits(const Painter& painter);
+  void TakeNewPortraits(const Images& shown);
 
   gl::Resources resources;
   gl::ScenePass scenePass{resources};
@@ -49,11 +68,10 @@ void Graphics::Parts::Settle() {
   glReleaseShaderCompiler();
 }
 
-void Graphics::Parts::TakeNewPortraits(const Painter& painter) {
-  std::vector<std::shared_ptr<RenderedImage>> wanted;
-  for (const Painter::Batch& batch : painter.batches) {
-    const auto& image = batch.texture.AsTarget();
-    const bool due = image && image->model && !resources.HasTarget(image);
+void Graphics::Parts::TakeNewPortraits(const Images& shown) {
+  Images wanted;
+  for (const auto& image : shown) {
+    const bool due = image->model && !resources.HasTarget(image);
     if (due && std::ranges::count(wanted, image) == 0) wanted.push_back(image);
   }
   gl::TakePortraits(wanted, scenePass, resources);
@@ -90,14 +108,17 @@ void Graphics::Draw(const std::function<void(Painter&)>& paint) {
   p.triangles = 0;
   const bool newScene = std::exchange(p.sceneLoads, scene::LoadCount()) != scene::LoadCount();
   p.resources.Sweep(newScene);
-  if (newScene) p.Settle();
+  if (newScene) {
+    p.Settle();
+    p.TakeNewPortraits(EarlyAmong(portraits));
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, WindowFramebuffer);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
 
   Painter painter;
   if (paint) Guarded([&] { paint(painter); });
-  p.TakeNewPortraits(painter);
+  p.TakeNewPortraits(ImagesIn(painter));
   Guarded([&] { p.DrawCameras(CamerasToDraw(painter)); });
   glBindFramebuffer(GL_FRAMEBUFFER, WindowFramebuffer);
   Guarded([&] { p.paintPass.Draw(painter); });

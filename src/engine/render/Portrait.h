@@ -20,6 +20,8 @@ struct PortraitView {
   float radius = 0;
   float margin = 0.05F;
   Color background{0};
+  // Taken as its scene begins, and not when it is first shown, which would hold up play.
+  bool early = false;
 
   bool operator==(const PortraitView&) const = default;
 };

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -186,10 +187,24 @@ T& Object::Add(Args&&... args) {
   return *component;
 }
 
+// A dynamic_cast that remembers its answer for each type, since one that fails compares the names
+// of all the bases, and a frame makes thousands.
+template <class T>
+T* As(Component& component) {
+  static std::vector<std::pair<const std::type_info*, bool>> known;
+  const std::type_info* type = &typeid(component);
+  for (const auto& [seen, fits] : known) {
+    if (seen == type) return fits ? static_cast<T*>(&component) : nullptr;
+  }
+  T* match = dynamic_cast<T*>(&component);
+  known.emplace_back(type, match != nullptr);
+  return match;
+}
+
 template <class T>
 Ref<T> Object::Get() const {
   for (const auto& component : components) {
-    if (T* match = dynamic_cast<T*>(component.get())) return match;
+    if (T* match = As<T>(*component)) return match;
   }
   return {};
 }
@@ -198,7 +213,7 @@ template <class T>
 std::vector<Ref<T>> Object::GetAll() const {
   std::vector<Ref<T>> found;
   for (const auto& component : components) {
-    if (T* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
+    if (T* match = As<T>(*component)) found.emplace_back(match);
   }
   return found;
 }
@@ -214,7 +229,7 @@ Ref<T> Object::GetInParents() const {
 template <class T, class Visit>
 bool Object::VisitInChildren(Hidden hidden, Visit& visit) const {
   for (const auto& component : components) {
-    if (T* match = dynamic_cast<T*>(component.get()); match && visit(*match)) return true;
+    if (T* match = As<T>(*component); match && visit(*match)) return true;
   }
   for (const Object* child : children) {
     const bool seen = child->activeSelf || hidden == Hidden::Include;

@@ -29,7 +29,7 @@ Object& World::TakeAdopter() {
 
 void World::Register(Component& component) {
   component.order = ++lastOrder;
-  byType[typeid(component)].push_back(&component);
+  byType[&typeid(component)].push_back(&component);
   for (size_t phase = 0; phase < byPhase.size(); ++phase) {
     if (component.phases & (1U << phase)) byPhase[phase].push_back(&component);
   }
@@ -53,7 +53,7 @@ void World::Refresh(std::vector<Component*>& components) {
 }
 
 std::span<Component* const> World::ComponentsOf(const std::type_info& type) const {
-  const auto found = byType.find(type);
+  const auto found = byType.find(&type);
   return found == byType.end() ? std::span<Component* const>() : found->second;
 }
 

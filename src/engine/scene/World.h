@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/core/Current.h"
@@ -51,7 +51,8 @@ class World : public Current<World> {
   static void Doom(Object& object, std::vector<Component*>& components);
 
   std::vector<std::unique_ptr<Object>> objects;
-  std::unordered_map<std::type_index, std::vector<Component*>> byType;
+  // By address, as a std::type_index hashes the whole name. The program is linked in one piece.
+  std::unordered_map<const std::type_info*, std::vector<Component*>> byType;
   std::array<std::vector<Component*>, static_cast<size_t>(Phase::Count)> byPhase;
   std::vector<Component*> beingBuilt;
   std::vector<Ref<Component>> toStart;

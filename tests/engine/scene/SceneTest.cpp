@@ -246,5 +246,24 @@ TEST(Assets, AreSharedByKeyAndPicturesStayUnmadeWithoutAWindow) {
   EXPECT_EQ(second->strokes, 1);
 }
 
+TEST(Assets, PicturesEndWithTheScenesThatUseThem) {
+  Stage stage;
+  const auto paint = [](std::string_view key, int strokes) {
+    return Asset<Painting>(key, [strokes] { return Painting{strokes}; });
+  };
+  const Asset<Painting> held("held", [sketch = paint("sketch", 1)] { return *sketch; });
+  paint("shared", 1);
+  paint("left behind", 1);
+  assets::BeginScene();
+  paint("shared", 2);
+  assets::ReleaseEarlierScenes();
+  for (const auto* key : {"held", "sketch", "shared"}) EXPECT_EQ(paint(key, 2)->strokes, 1) << key;
+  EXPECT_EQ(paint("left behind", 2)->strokes, 2);
+
+  held.Discard();
+  EXPECT_FALSE(held.IsReady());
+  EXPECT_EQ(held->strokes, 1);
+}
+
 }  // namespace
 }  // namespace fern

@@ -104,4 +104,8 @@ Texture Coin() {
   });
 }
 
+void Prepare() {
+  for (const auto mote : {Puff, Flame, Drop, Splat, Chip, Star, Ring, Snowflake, Coin}) mote();
+}
+
 }  // namespace fern::art::motes

@@ -16,6 +16,8 @@ Texture Star();
 Texture Ring();
 Texture Snowflake();
 Texture Coin();
+// Declares them all, for a scene in which effects are spawned.
+void Prepare();
 
 // Takes the light of the place.
 inline Material Lit(Texture picture) {

@@ -15,12 +15,12 @@ class Sculpture::Grid {
         cell(cell),
         origin(-cell / 2, sculpture.lowest.y - cell, sculpture.lowest.z - cell),
         size(Index((sculpture.highest - origin) / cell) + 3),
-        values(static_cast<size_t>(size.x) * size.y * size.z, cell) {}
+        values(static_cast<size_t>(size.x) * size.y * size.z, Packed(cell)) {}
 
   Mesh Build() {
     const int longest = std::max({size.x, size.y, size.z});
     Fill(Index(0), static_cast<int>(std::bit_ceil<unsigned>(longest)), sculpture.solid);
-    for (const Index& corner : nearSurface) {
+    for (const Index corner : nearSurface) {
       for (int along = 0; along < 3; ++along) AddQuad(corner, along);
     }
     return std::move(mesh);
@@ -32,6 +32,10 @@ class Sculpture::Grid {
   static Index Unit(int along) { return {along == 0, along == 1, along == 2}; }
   static Index Corner(int bits) { return {bits & 1, bits >> 1 & 1, bits >> 2}; }
   Vec3 Place(Vec3 at) const { return origin + at * cell; }
+  // The grids are most of the memory that a load takes. Only the cells round the surface matter.
+  int16_t Packed(float distance) const {
+    return static_cast<int16_t>(std::floor(std::clamp(distance / cell, -7.0F, 7.0F) * 4096));
+  }
   int Offset(Index at) const { return (at.z * size.y + at.y) * size.x + at.x; }
   bool Holds(Index at) const { return glm::all(glm::lessThan(at, size)); }
 
@@ -52,8 +56,8 @@ class Sculpture::Grid {
     for (int i = 0; i < span * span * span; ++i) {
       const Index at = first + Index(i % span, i / span % span, i / span / span);
       if (!Holds(at)) continue;
-      values[Offset(at)] = near ? sculpture.Distance(Place(at), *near) : -cell;
-      if (near && at.x > 0 && at.y > 0 && at.z > 0 && Holds(at + 1)) nearSurface.push_back(at);
+      values[Offset(at)] = Packed(near ? sculpture.Distance(Place(at), *near) : -cell);
+      if (near && at.x > 0 && at.y > 0 && at.z > 0 && Holds(at + 1)) nearSurface.emplace_back(at);
     }
   }
 
@@ -91,8 +95,8 @@ class Sculpture::Grid {
   float cell;
   Vec3 origin;
   Index size;
-  std::vector<float> values;
-  std::vector<Index> nearSurface;
+  std::vector<int16_t> values;
+  std::vector<glm::i16vec3> nearSurface;
   std::unordered_map<int, uint32_t> vertices;
   Mesh mesh;
 };

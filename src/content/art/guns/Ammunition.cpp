@@ -42,26 +42,41 @@ void SniperBullet(Workbench& b) {
 }
 // clang-format on
 
-void AddRound(Object& object, std::string_view key, void (*build)(Workbench&), float metal) {
-  const Asset<Mesh> mesh(key, [build] {
-    Workbench bench;
-    build(bench);
-    Mesh whole;
-    for (const Mesh& part : bench.meshes) shapes::Append(whole, part);
-    whole.skin.clear();
-    return whole;
-  });
-  object.Add<MeshRenderer>(mesh, Material{.gloss = 0.75F, .metal = metal});
+Asset<Mesh> Round(std::string_view key, void (*build)(Workbench&)) {
+  return {key, [build] {
+            Workbench bench;
+            build(bench);
+            Mesh whole;
+            for (const Mesh& part : bench.meshes) shapes::Append(whole, part);
+            whole.skin.clear();
+            return whole;
+          }};
+}
+
+Asset<Mesh> CaseMesh(bool shotgun) {
+  return shotgun ? Round("shot shell", Hulls) : Round("shell case", Case);
+}
+
+Asset<Mesh> BulletMesh(bool sniper) {
+  return sniper ? Round("sniper bullet", SniperBullet) : Round("bullet", RifleBullet);
 }
 
 }  // namespace
 
 void AddShellCase(Object& object, bool shotgun) {
-  AddRound(object, shotgun ? "shot shell" : "shell case", shotgun ? Hulls : Case, shotgun ? 0 : 1);
+  object.Add<MeshRenderer>(CaseMesh(shotgun),
+                           Material{.gloss = 0.75F, .metal = shotgun ? 0.0F : 1.0F});
 }
 
 void AddBullet(Object& object, bool sniper) {
-  AddRound(object, sniper ? "sniper bullet" : "bullet", sniper ? SniperBullet : RifleBullet, 1);
+  object.Add<MeshRenderer>(BulletMesh(sniper), Material{.gloss = 0.75F, .metal = 1});
+}
+
+void PrepareAmmunition() {
+  for (const bool special : {false, true}) {
+    CaseMesh(special);
+    BulletMesh(special);
+  }
 }
 
 }  // namespace fern::art

@@ -49,5 +49,7 @@ HeldGun AddHeldGun(Object& parent, int gun);
 void AddShellCase(Object& object, bool shotgun);
 // A bullet for the kill camera, along z: a hand long, so that a camera can ride beside it.
 void AddBullet(Object& object, bool sniper);
+// Declares the cases and bullets, which are first seen in the middle of play.
+void PrepareAmmunition();
 
 }  // namespace fern::art

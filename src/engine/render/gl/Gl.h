@@ -29,6 +29,7 @@ class Name {
 using Buffer = Name<glGenBuffers, glDeleteBuffers>;
 using VertexArray = Name<glGenVertexArrays, glDeleteVertexArrays>;
 using TextureName = Name<glGenTextures, glDeleteTextures>;
+using Sampler = Name<glGenSamplers, glDeleteSamplers>;
 using Framebuffer = Name<glGenFramebuffers, glDeleteFramebuffers>;
 using Renderbuffer = Name<glGenRenderbuffers, glDeleteRenderbuffers>;
 
@@ -44,6 +45,8 @@ void SetFilter(GLenum shrinking, GLenum wrap, GLenum kind = GL_TEXTURE_2D);
 void Switch(GLenum capability, bool on);
 // Blending is premultiplied throughout, and what is blended writes no depth.
 void SetBlending(bool on);
+// A place in the bound buffer, as GL wants it.
+inline const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 void Attribute(GLuint location, int count, GLenum type, size_t stride, const void* first);
 void Blit(GLuint from, GLuint to, glm::ivec4 source, glm::ivec4 destination, GLbitfield what);
 

@@ -33,6 +33,12 @@ float GlossOf(const Material& look) {
   return look.detail == Detail::Water && look.gloss == 0 ? 1 : look.gloss;
 }
 
+// The cofactors, which a flattened model has too.
+Mat4 TurnOfNormals(const glm::mat3& axes) {
+  return glm::mat3(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]),
+                   glm::cross(axes[0], axes[1]));
+}
+
 unsigned ShapeFeatures(const Model& model) {
   const Material& look = *model.material;
   return (model.boneRows.empty() ? 0U : Skinned) |
@@ -49,6 +55,7 @@ unsigned SurfaceFeatures(const Material& look) {
 
 void MeshPass::Begin(const View& newView) {
   view = &newView;
+  frustum = Frustum(newView.viewProjection);
   ++viewCount;
   trianglesWaiting = 0;
 }
@@ -99,7 +106,7 @@ void MeshPass::SetSurface(Program& program, const Material& look) {
   program.Set("finish", Vec3(gloss, look.metal, sharpness));
 }
 
-void MeshPass::Submit(Program& program, const Model& model, const GpuMesh& mesh, bool inside) {
+int MeshPass::Submit(Program& program, const Model& model, const GpuMesh& mesh, bool inside) {
   const Material& look = *model.material;
   if (look.texture) resources.Bind(Unit::Picture, look.texture);
   const Vec2 offset = glm::fract(look.textureOffset + look.textureScroll * view->time);
@@ -108,11 +115,31 @@ void MeshPass::Submit(Program& program, const Model& model, const GpuMesh& mesh,
   program.Set("model", model.matrix);
   program.Set("boneRows", model.boneRows);
   const bool mirrored = glm::determinant(glm::mat3(model.matrix)) < 0;
+  program.Set("turn", TurnOfNormals(model.matrix) * (mirrored ? -1.0F : 1.0F));
   glFrontFace(mirrored == inside ? GL_CW : GL_CCW);
   Switch(GL_CULL_FACE, inside || !look.twoSided);
   glBindVertexArray(mesh.array);
-  glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
-  if (inSoftware) Pace(mesh.indexCount / 3);
+  return mesh.sections.size() > 1 ? DrawSections(model, mesh) : DrawIndices(0, mesh.indexCount);
+}
+
+// Those in sight, the nearest first.
+int MeshPass::DrawSections(const Model& model, const GpuMesh& mesh) {
+  std::vector<std::pair<float, const GpuMesh::Section*>> seen;
+  for (const GpuMesh::Section& section : mesh.sections) {
+    const Extent extent = section.extent.Transformed(model.matrix);
+    if (frustum.Touches(extent)) seen.emplace_back(Distance(extent.Center(), view->eye), &section);
+  }
+  std::ranges::sort(seen);
+  int triangles = 0;
+  for (const auto& [distance, section] : seen)
+    triangles += DrawIndices(section->firstIndex, section->indexCount);
+  return triangles;
+}
+
+int MeshPass::DrawIndices(int first, int count) {
+  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, Offset(first * sizeof(uint32_t)));
+  if (inSoftware) Pace(count / 3);
+  return count / 3;
 }
 
 // A software renderer's threads fill no pixel before a flush. Given the frame in parts, they work
@@ -124,12 +151,12 @@ void MeshPass::Pace(int triangles) {
   glFlush();
 }
 
-void MeshPass::Draw(const Model& model, const GpuMesh& mesh) {
+int MeshPass::Draw(const Model& model, const GpuMesh& mesh) {
   const Material& look = *model.material;
   Program& program = Use(ShapeFeatures(model) | SurfaceFeatures(look));
   SetSurface(program, look);
   SetBlending(look.blend > Blend::Cutout);
-  Submit(program, model, mesh);
+  return Submit(program, model, mesh);
 }
 
 void MeshPass::DrawOutline(const Model& model, const GpuMesh& mesh) {

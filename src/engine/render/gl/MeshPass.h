@@ -14,7 +14,8 @@ class MeshPass {
 
   // The view must outlive the drawing.
   void Begin(const View& newView);
-  void Draw(const Model& model, const GpuMesh& mesh);
+  // Returns the number of triangles.
+  int Draw(const Model& model, const GpuMesh& mesh);
   void DrawOutline(const Model& model, const GpuMesh& mesh);
   void DrawShadow(const Model& model, const GpuMesh& mesh);
 
@@ -29,12 +30,15 @@ class MeshPass {
   Program& Use(unsigned features);
   void SetLight(Program& program) const;
   void SetSurface(Program& program, const Material& look);
-  void Submit(Program& program, const Model& model, const GpuMesh& mesh, bool inside = false);
+  int Submit(Program& program, const Model& model, const GpuMesh& mesh, bool inside = false);
+  int DrawSections(const Model& model, const GpuMesh& mesh);
+  int DrawIndices(int first, int count);
   void Pace(int triangles);
 
   Resources& resources;
   std::map<unsigned, Variant> variants;
   const View* view = nullptr;
+  Frustum frustum{Mat4(1)};
   int viewCount = 0;
   const bool inSoftware = DrawsInSoftware();
   int trianglesWaiting = 0;

@@ -17,9 +17,9 @@ std::vector<Role> Cast() {
   for (const float gloss : {0.0F, 1.0F}) {
     roles.push_back({{.gloss = gloss}});
     roles.push_back({{.blend = Blend::Transparent, .gloss = gloss}});
-    roles.push_back({{.gloss = gloss}, true});
-    roles.push_back({{.gloss = gloss, .detail = Detail::Scales, .outlineWidth = 1}, true});
   }
+  // A creature, with the outline that it gets when it is aimed at.
+  roles.push_back({{.texture = patterns::Level(), .gloss = 1, .outlineWidth = 1}, true});
   for (const auto& rigid : FindAll<MeshRenderer>(Hidden::Include))
     roles.push_back({rigid->material});
   for (const auto& skin : FindAll<SkinnedMeshRenderer>(Hidden::Include)) {
@@ -45,9 +45,13 @@ void Rehearse(GLuint framebuffer, ScenePass& pass) {
   }
   const std::vector<Sprites::Corner> quad(4);
   const Sprites sprites[] = {{quad, patterns::SoftDot()}, {.corners = quad, .onTop = true}};
-  const View view{.viewProjection = Mat4(1), .size = {1, 1}};
+  View view{.viewProjection = Mat4(1), .size = {1, 1}};
   pass.CastShadows(models, view);
-  pass.Draw(framebuffer, view, {models, sprites, Camera::Clear::Sky});
+  // From afar too, where leaves read their shadows in another way.
+  for (const float distance : {0.0F, 1000.0F}) {
+    view.eye.z = distance;
+    pass.Draw(framebuffer, view, {models, sprites, Camera::Clear::Sky});
+  }
 }
 
 }  // namespace fern::gl

@@ -12,8 +12,6 @@ struct PackedVertex {
   Vec2 uv;
 };
 
-const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
-
 template <class T>
 void Upload(GLenum kind, GLuint buffer, const std::vector<T>& data) {
   glBindBuffer(kind, buffer);
@@ -32,9 +30,39 @@ struct PackedMesh {
     for (const uint32_t index : copy.original->indices) indices.push_back(first + index);
   }
 
+  GpuMesh::Section Add(std::span<const Mesh::Copy> copies) {
+    GpuMesh::Section section{.firstIndex = static_cast<int>(indices.size())};
+    const size_t first = vertices.size();
+    for (const Mesh::Copy& copy : copies) Add(copy);
+    for (const PackedVertex& vertex : std::span(vertices).subspan(first))
+      section.extent.Add(vertex.position);
+    section.indexCount = static_cast<int>(indices.size()) - section.firstIndex;
+    return section;
+  }
+
   std::vector<PackedVertex> vertices;
   std::vector<uint32_t> indices;
 };
+
+// The mesh itself, and its copies by the squares of a grid; fewer where there is little to save.
+std::vector<std::vector<Mesh::Copy>> Grouped(const Mesh& mesh) {
+  constexpr float TrianglesASquare = 150;
+  Extent area;
+  float triangles = 0;
+  for (const Mesh::Copy& copy : mesh.copies) {
+    area.Add(copy.position);
+    triangles += static_cast<float>(copy.original->indices.size()) / 3;
+  }
+  const int side = std::clamp(static_cast<int>(std::sqrt(triangles / TrianglesASquare)), 1, 4);
+  std::vector<std::vector<Mesh::Copy>> groups(static_cast<size_t>(side) * side);
+  groups.front().push_back({&mesh});
+  for (const Mesh::Copy& copy : mesh.copies) {
+    const glm::ivec3 square =
+        (copy.position - area.min) / (area.max - area.min + 0.1F) * static_cast<float>(side);
+    groups[square.z * side + square.x].push_back(copy);
+  }
+  return groups;
+}
 
 void UploadVertices(GLuint buffer, const std::vector<PackedVertex>& packed) {
   Upload(GL_ARRAY_BUFFER, buffer, packed);
@@ -95,10 +123,10 @@ void UploadSolid(GLuint name, const Picture& slices) {
 
 GpuMesh::GpuMesh(const Mesh& mesh) : boneExtents(BoneExtents(mesh)) {
   PackedMesh packed;
-  packed.Add({&mesh});
-  for (const Mesh::Copy& copy : mesh.copies) packed.Add(copy);
+  for (const std::vector<Mesh::Copy>& group : Grouped(mesh)) {
+    extent.Add(sections.emplace_back(packed.Add(group)).extent);
+  }
   indexCount = static_cast<int>(packed.indices.size());
-  for (const PackedVertex& vertex : packed.vertices) extent.Add(vertex.position);
   glBindVertexArray(array);
   UploadVertices(vertices, packed.vertices);
   if (!mesh.skin.empty()) UploadSkin(skin, mesh.skin);
@@ -157,7 +185,9 @@ void Resources::BindGlyphs() {
   }
 }
 
-void Resources::BindSolidPattern() { gl::Bind(Unit::Pattern, Get(solidPattern).name, GL_TEXTURE_3D); }
+void Resources::BindSolidPattern() {
+  gl::Bind(Unit::Pattern, Get(solidPattern).name, GL_TEXTURE_3D);
+}
 
 void Resources::Sweep(bool newScene) {
   if (newScene) meshes.Clear();

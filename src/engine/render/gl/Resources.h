@@ -10,6 +10,13 @@
 namespace fern::gl {
 
 struct GpuMesh {
+  // A run of triangles that lie together.
+  struct Section {
+    Extent extent;
+    int firstIndex = 0;
+    int indexCount = 0;
+  };
+
   explicit GpuMesh(const Mesh& mesh);
 
   VertexArray array;
@@ -18,6 +25,8 @@ struct GpuMesh {
   Buffer indices;
   int indexCount = 0;
   Extent extent;
+  // One, but for a mesh with copies: most of a wood that the camera stands in is out of sight.
+  std::vector<Section> sections;
   // For a skinned mesh, round the vertices that each bone moves.
   std::vector<Extent> boneExtents;
 };
@@ -56,7 +65,8 @@ class Resources {
   TextureName glyphs;
   // The renderer's own pictures outlast the scenes.
   const Asset<Picture> solidPattern = patterns::Solid();
-  const std::array<Asset<Picture>, 3> flatPatterns{patterns::Level(), patterns::Clouds(), patterns::SoftDot()};
+  const std::array<Asset<Picture>, 3> flatPatterns{patterns::Level(), patterns::Clouds(),
+                                                   patterns::SoftDot()};
   AssetCopies<GpuMesh> meshes;
   AssetCopies<GpuPicture> pictures;
   std::unordered_map<std::shared_ptr<RenderedImage>, Target> targets;

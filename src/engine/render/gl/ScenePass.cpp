@@ -6,6 +6,9 @@
 namespace fern::gl {
 namespace {
 
+// Metres from which a texel of the shadow map is lost among the leaves.
+constexpr float CoarseShadowsFrom = 14;
+
 // A ball whose rings crowd towards the horizon, where the sky changes fastest.
 Mesh Dome() {
   constexpr uint32_t Around = 48;
@@ -86,10 +89,13 @@ int ScenePass::Draw(const Visible& thing, const View& view) {
     DrawSprites(*thing.sprites, view);
     return static_cast<int>(thing.sprites->corners.size() / 2);
   }
-  meshes.Draw(*thing.model, *thing.mesh);
+  shadows.ReadCoarsely(thing.model->material->blend == Blend::Cutout &&
+                       thing.model->extent.DistanceTo(view.eye) * view.distanceScale >
+                           CoarseShadowsFrom);
+  const int triangles = meshes.Draw(*thing.model, *thing.mesh);
   const bool outlined = thing.model->material->outlineWidth > 0;
   if (outlined) meshes.DrawOutline(*thing.model, *thing.mesh);
-  return thing.mesh->indexCount / 3 * (outlined ? 2 : 1);
+  return triangles * (outlined ? 2 : 1);
 }
 
 void ScenePass::DrawSky(const View& view) {

@@ -48,13 +48,11 @@ void Pose(out vec3 place, out vec3 facing) {
   facing = vec4(normal, 0.0) * rows;
 }
 #else
-uniform mat4 model;
+uniform mat4 model, turn;
 
 void Pose(out vec3 place, out vec3 facing) {
   place = (model * vec4(position, 1.0)).xyz;
-  facing = cross(model[1].xyz, model[2].xyz) * normal.x + cross(model[2].xyz, model[0].xyz) * normal.y +
-           cross(model[0].xyz, model[1].xyz) * normal.z;
-  facing *= sign(determinant(mat3(model)));
+  facing = mat3(turn) * normal;
 }
 #endif
 

@@ -45,6 +45,16 @@ ShadowMap::Layer::Layer(int side) {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
 }
 
+ShadowMap::ShadowMap() {
+  for (const auto& [setting, value] : {std::pair(GL_TEXTURE_MIN_FILTER, GL_NEAREST),
+                                       {GL_TEXTURE_MAG_FILTER, GL_NEAREST},
+                                       {GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE},
+                                       {GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE},
+                                       {GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE}}) {
+    glSamplerParameteri(coarse, setting, value);
+  }
+}
+
 void ShadowMap::Aim(const Atmosphere& air) {
   const float radius = air.shadowRadius;
   const float height = std::min(radius, radius * std::abs(air.towardsSun.y) + Headroom);
@@ -139,5 +149,9 @@ void ShadowMap::Apply(View& view) const {
 }
 
 void ShadowMap::Bind() const { gl::Bind(Unit::Shadow, map.depth); }
+
+void ShadowMap::ReadCoarsely(bool on) const {
+  glBindSampler(static_cast<GLuint>(Unit::Shadow), on ? GLuint{coarse} : 0);
+}
 
 }  // namespace fern::gl

@@ -9,11 +9,15 @@ namespace fern::gl {
 // a frame pays only for what moves.
 class ShadowMap {
  public:
+  ShadowMap();
+
   // Moving things cast shadows if they are near the viewer and on its layers.
   void Update(std::span<const Model> models, const View& viewer, MeshPass& pass,
               Resources& resources);
   void Apply(View& view) const;
   void Bind() const;
+  // Whether what is drawn next reads one texel, rather than mixing four.
+  void ReadCoarsely(bool on) const;
 
  private:
   struct Layer {
@@ -42,6 +46,7 @@ class ShadowMap {
 
   Layer map{Side};
   Layer store{StoreSide};
+  Sampler coarse;
   View sun;
   size_t sceneryHash = 0;
   std::vector<Patch> patches;
