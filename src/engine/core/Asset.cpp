@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Memory.h"
+
 namespace fern {
 
 class AssetSlot {
@@ -102,10 +104,13 @@ struct Library {
   std::vector<std::weak_ptr<AssetSlot>> scaffolding;
   int scene = 0;
   bool presenting = false;
+  // Since the scaffolding was last removed.
+  bool hasWorked = false;
   Workers workers;
 
   void Queue(const std::shared_ptr<AssetSlot>& slot) {
     if (std::exchange(slot->queued, true)) return;
+    hasWorked = true;
     workers.Add([slot] {
       const std::scoped_lock making(slot->making);
       slot->Make();
@@ -206,6 +211,7 @@ void RemoveScaffolding() {
   for (const auto& known : library.scaffolding) {
     if (const auto slot = known.lock(); slot && slot->ready) Discard(*slot);
   }
+  if (std::exchange(library.hasWorked, false) && library.presenting) memory::Trim();
 }
 
 void SetPresenting(bool presenting) {

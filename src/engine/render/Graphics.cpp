@@ -45,6 +45,16 @@ Images EarlyAmong(const Images& portraits) {
 
 constexpr GLuint WindowFramebuffer = 0;
 
+bool FillsTheScreen(const Camera* camera) {
+  return !camera->target && camera->clear != Camera::Clear::Depth;
+}
+
+void ClearWindow() {
+  glBindFramebuffer(GL_FRAMEBUFFER, WindowFramebuffer);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
 }  // namespace
 
 struct Graphics::Parts {
@@ -83,7 +93,7 @@ void Graphics::Parts::DrawCameras(std::span<const Camera* const> cameras) {
   // Shadows follow the last camera that shows the world, rather than a gun or a map.
   const Camera* viewer = cameras.front();
   for (const Camera* camera : cameras) {
-    if (!camera->target && camera->clear != Camera::Clear::Depth) viewer = camera;
+    if (FillsTheScreen(camera)) viewer = camera;
   }
   scenePass.CastShadows(models, View::Of(*viewer));
   for (const Camera* camera : cameras) {
@@ -112,14 +122,13 @@ void Graphics::Draw(const std::function<void(Painter&)>& paint) {
     p.Settle();
     p.TakeNewPortraits(EarlyAmong(portraits));
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, WindowFramebuffer);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
 
   Painter painter;
   if (paint) Guarded([&] { paint(painter); });
   p.TakeNewPortraits(ImagesIn(painter));
-  Guarded([&] { p.DrawCameras(CamerasToDraw(painter)); });
+  const std::vector<const Camera*> cameras = CamerasToDraw(painter);
+  if (std::ranges::none_of(cameras, FillsTheScreen)) ClearWindow();
+  Guarded([&] { p.DrawCameras(cameras); });
   glBindFramebuffer(GL_FRAMEBUFFER, WindowFramebuffer);
   Guarded([&] { p.paintPass.Draw(painter); });
   if (newScene) memory::Trim();

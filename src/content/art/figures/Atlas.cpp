@@ -190,7 +190,7 @@ Picture PaintAtlas(const Mesh& mesh, int size,
     });
   }
   Picture picture{size, size, std::vector(owners.size(), glm::u8vec4(0))};
-  for (int triangle = 0; triangle < shapes::TriangleCount(mesh); ++triangle) {
+  assets::ParallelFor(shapes::TriangleCount(mesh), [&](int triangle) {
     const std::array<Vertex, 3> corners = Corners(mesh, triangle);
     const TexelPainter paint = painterOf(corners);
     Rasterize(corners, size, [&](int texel, Vec3 shares, float) {
@@ -198,7 +198,7 @@ Picture PaintAtlas(const Mesh& mesh, int size,
       const Vec3 color = glm::clamp(Vec3(paint(Interpolated(corners, shares))), 0.0F, 1.0F);
       picture.pixels[texel] = glm::u8vec4(color * 255.0F, 255);
     });
-  }
+  });
   FillGaps(picture);
   for (int row = 0; row < BlankSize; ++row) {
     std::fill_n(&picture.pixels[row * size], BlankSize, glm::u8vec4(255));

@@ -9,6 +9,8 @@ namespace {
 
 // How far above and below the centre things still cast and catch shadows.
 constexpr float Headroom = 35;
+// A software renderer keeps the memory of its longest queue, which would be the whole forest.
+constexpr int MostQueuedTriangles = 20000;
 
 size_t HashOfScenery(std::span<const Model> models, const Atmosphere& air) {
   size_t hash = scene::LoadCount();
@@ -78,11 +80,15 @@ void ShadowMap::DrawScenery(std::span<const Model> models, MeshPass& pass) {
   glEnable(GL_SCISSOR_TEST);
   Confine({1, 1, Side - 1, Side - 1});
   const Frustum frustum(sun.viewProjection);
+  int queued = 0;
   for (const Model& model : models) {
     if (model.shadow == Shadow::Static && frustum.Touches(model.extent)) {
       pass.DrawShadow(model, *model.mesh);
-      // Or a software renderer would queue the whole forest's triangles.
+      queued += model.mesh->indexCount / 3;
+    }
+    if (queued > MostQueuedTriangles) {
       glFinish();
+      queued = 0;
     }
   }
   glDisable(GL_SCISSOR_TEST);
