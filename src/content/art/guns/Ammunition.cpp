@@ -7,7 +7,7 @@ namespace {
 
 using namespace guns;
 
-constexpr Stuff Copper{Finish::Metal, 0xF09458};
+constexpr Stuff Copper{Finish::Metal, 0xFFB048};
 
 // clang-format off
 void Hulls(Workbench& b) { AddShotShell(b, {0, 0, -32}); }
@@ -65,11 +65,11 @@ Asset<Mesh> BulletMesh(bool sniper) {
 
 void AddShellCase(Object& object, bool shotgun) {
   object.Add<MeshRenderer>(CaseMesh(shotgun),
-                           Material{.gloss = 0.75F, .metal = shotgun ? 0.0F : 1.0F});
+                           Material{.gloss = 1, .metal = shotgun ? 0.0F : 1.0F});
 }
 
 void AddBullet(Object& object, bool sniper) {
-  object.Add<MeshRenderer>(BulletMesh(sniper), Material{.gloss = 0.75F, .metal = 1});
+  object.Add<MeshRenderer>(BulletMesh(sniper), Material{.gloss = 1, .metal = 1});
 }
 
 void PrepareAmmunition() {
