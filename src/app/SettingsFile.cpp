@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <toml++/toml.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "game/services/online/RemoteKeys.h"

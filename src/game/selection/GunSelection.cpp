@@ -1,5 +1,7 @@
 #include "game/selection/GunSelection.h"
 
+#include <fmt/core.h>
+
 #include "engine/store/Store.h"
 #include "engine/ui/Canvas.h"
 #include "game/menu/Choices.h"

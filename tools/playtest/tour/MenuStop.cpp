@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/store/Store.h"
 #include "game/shared/CreatureRoster.h"
 #include "game/shared/Keys.h"

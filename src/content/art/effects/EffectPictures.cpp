@@ -1,5 +1,7 @@
 #include "content/art/effects/EffectPictures.h"
 
+#include <fmt/core.h>
+
 #include "content/art/shapes/Noise.h"
 
 namespace fern::art::motes {

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "content/art/interface/Widgets.h"
 #include "engine/render/Font.h"
 

@@ -1,5 +1,7 @@
 #include "content/art/places/Scenery.h"
 
+#include <map>
+
 #include "content/art/places/Ground.h"
 #include "content/art/places/LeafSheet.h"
 

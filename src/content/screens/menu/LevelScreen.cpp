@@ -61,8 +61,8 @@ void AddFaces(Object& button, int level, bool survival) {
 
 void AddLevelButton(const MenuRoot& menu, Object& content, int family, int level) {
   const int cell = level - 1;
-  const Vec2 place =
-      Vec2(cell % Columns - 2, 1.5F - static_cast<float>(cell / Columns)) * CellPitch;
+  const int row = cell / Columns;
+  const Vec2 place = Vec2(cell % Columns - 2, 1.5F - static_cast<float>(row)) * CellPitch;
   fern::Button& button = Card(content, fmt::format("Level {}", level), At(Center, place, CellSize));
   Clicking(menu, button).OnClick(menu.levels, Calls[ModeOf(family)].choose, level);
   button.interactable = level == 1;
