@@ -1,25 +1,27 @@
-#include "content/sounds/Sounds.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "content/sounds/Sounds.h"
 
 namespace fern::sounds {
 namespace {
 
 std::vector<AudioClip> OneShots() {
   std::vector<AudioClip> clips{Step(0)};
-  for (const auto make : {ReloadLast, EmptyClick, GunReady, GunSway, MeleeSwing, ShellDrop, PlayerHurt,
-                          FireBreath, Crow, FleshHit, GroundHit, BulletFlight, BulletImpact, HeadShotSting,
-                          GreatShotSting, BowPull, BowShot, ArrowHit, TowerHit, TowerFall, Explosion, Ice,
-                          Click, BackClick, Slide, Coins, WinJingle, LoseJingle}) {
+  for (const auto make :
+       {ReloadLast,   EmptyClick,    GunReady,       GunSway,   MeleeSwing, ShellDrop,
+        PlayerHurt,   FireBreath,    Crow,           FleshHit,  GroundHit,  BulletFlight,
+        BulletImpact, HeadShotSting, GreatShotSting, BowPull,   BowShot,    ArrowHit,
+        TowerHit,     TowerFall,     Explosion,      Ice,       Click,      BackClick,
+        Slide,        Coins,         WinJingle,      LoseJingle}) {
     clips.push_back(make());
   }
   for (int i = 0; i < 4; ++i) {
     for (const auto make : {Shot, Reload}) clips.push_back(make(static_cast<GunClass>(i)));
   }
   for (int i = 0; i < 3; ++i) {
-    for (const auto make : {Roar, Growl, Bite, Walk, Run, Hurt, Death}) {
+    for (const auto make : {Roar, Growl, Bite, Walk, Run, Death}) {
       clips.push_back(make(static_cast<BodySize>(i)));
     }
   }
@@ -29,8 +31,10 @@ std::vector<AudioClip> OneShots() {
 void ExpectSound(const AudioClip& clip) {
   const Samples& samples = *clip.samples;
   EXPECT_NEAR(static_cast<float>(samples.values.size()) / samples.rate, clip.length, 1e-3);
-  EXPECT_TRUE(std::ranges::all_of(samples.values, [](float value) { return std::abs(value) < 0.9F; }));
-  EXPECT_TRUE(std::ranges::any_of(samples.values, [](float value) { return std::abs(value) > 0.05F; }));
+  EXPECT_TRUE(
+      std::ranges::all_of(samples.values, [](float value) { return std::abs(value) < 0.9F; }));
+  EXPECT_TRUE(
+      std::ranges::any_of(samples.values, [](float value) { return std::abs(value) > 0.05F; }));
 }
 
 TEST(Sounds, NoneIsSilentClipsOrBeginsOrEndsWithAClick) {

@@ -8,6 +8,7 @@
 #include "game/selection/LevelSelection.h"
 #include "game/shared/Keys.h"
 #include "kit/FPSPlayer.h"
+#include "playtest/bot/ShootingBot.h"
 #include "support/PlayedLevel.h"
 
 namespace fern {
@@ -26,11 +27,7 @@ class Hunt : public PlayedLevel {
   explicit Hunt(const HuntOptions& options = {}) { Enter(options); }
 
   void Enter(const HuntOptions& options) {
-    store::SetString(keys::Animal, options.creature);
-    store::SetInt(keys::G, options.gun);
-    LevelSelection::Levelno = options.level;
-    Load(scenes::Jungle);
-    Frames();
+    LoadHuntingLevel(*this, options.creature, options.level, options.gun);
     level = GameManager::instant;
     if (options.started) PressStart();
   }
@@ -75,7 +72,8 @@ class Hunt : public PlayedLevel {
   float& Health() const { return level->_FPSPlayer->hitPoints; }
   // A place on the ground straight ahead of the player, where all is open.
   Vec3 Ahead(float metres) const {
-    return navigation::NearestPoint(level->ground.Player->TransformPoint({0, 0, metres})).value();
+    const Vec3 ahead = level->ground.Player->TransformPoint({0, 0, metres});
+    return navigation::FindPath(ahead, ahead).at(0);
   }
 
   Ref<GameManager> level;

@@ -23,7 +23,7 @@ class LegacyGame : public playtest::Session {
   static std::string TextOf(std::string_view name) { return Find(name)->Get<Text>()->Plain(); }
 
   void Enter(std::string_view card) {
-    for (const int level : {1, 2}) store::SetInt(keys::Level(level), 1);
+    playtest::OpenLegacyLevels();
     EnterLegacyLevel(*this, card);
   }
 

@@ -6,6 +6,7 @@
 #include "game/shared/Keys.h"
 #include "game/shared/Scenes.h"
 #include "kit/FPSPlayer.h"
+#include "playtest/bot/ShootingBot.h"
 #include "support/PlayedLevel.h"
 
 namespace fern {
@@ -18,10 +19,7 @@ class Survival : public PlayedLevel {
   explicit Survival(int number, int gun = 2) { Enter(number, gun); }
 
   void Enter(int number, int gun = 2) {
-    store::SetInt(keys::SurvivalSelectLevel, number);
-    store::SetInt(keys::G, gun);
-    Load(scenes::Survival);
-    Frames();
+    LoadSurvivalLevel(*this, number, gun);
     level = Level::instance;
   }
 

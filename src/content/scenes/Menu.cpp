@@ -3,6 +3,10 @@
 #include "content/art/creatures/Creature.h"
 #include "content/art/places/Places.h"
 #include "content/screens/menu/MenuScreens.h"
+#include "content/screens/menu/Presenters.h"
+#include "content/sounds/LevelSounds.h"
+#include "engine/store/Store.h"
+#include "game/shared/Keys.h"
 
 namespace fern::content {
 namespace {
@@ -28,8 +32,20 @@ MenuRoot AddRoot() {
   return menu;
 }
 
+// Rings whenever coins are spent.
+void AddTill() {
+  Object& till = NewObject("Till");
+  const Ref bell = AddSound(till, sounds::Coins());
+  till.Add<FollowsSoundSetting>(1.0F);
+  const auto coins = [] { return store::GetInt(keys::TotalCash); };
+  till.Add<Watcher>(coins, [bell, before = coins()](int now) mutable {
+    if (std::exchange(before, now) > now) bell->Play();
+  });
+}
+
 void BuildMenu() {
   const MenuRoot menu = AddRoot();
+  AddTill();
   for (const auto add : {AddGunStage, AddBackdrop, AddMainScreen, AddModeScreen, AddCreatureScreen,
                          AddGunScreen, AddLevelScreen, AddWallet, AddMenuDialogs}) {
     add(menu);

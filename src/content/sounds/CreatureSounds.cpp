@@ -48,9 +48,11 @@ void Footfall(Track& t, float at, float pitch, float rustle) {
 }
 
 AudioClip Gait(const char* name, BodySize size, float seconds, float effort) {
-  return BodyClip(name, size, seconds, BodyOf(size).weight * effort, [](Track& t, const Body& body) {
-    for (const float part : {0.0F, 0.5F}) Footfall(t, part * t.seconds, body.footfall, 0.12F);
-  });
+  return BodyClip(name, size, seconds, BodyOf(size).weight * effort,
+                  [](Track& t, const Body& body) {
+                    for (const float part : {0.0F, 0.5F})
+                      Footfall(t, part * t.seconds, body.footfall, 0.12F);
+                  });
 }
 
 }  // namespace
@@ -76,12 +78,6 @@ AudioClip Bite(BodySize size) {
     t.Note(snap, 1.2F, {0.0005F, 0.09F}, body.formant * 0.8F, timbres::Wood);
     t.Tone(snap, 1, {0.002F, 0.16F}, {body.footfall * 1.6F, body.footfall * 0.6F});
     t.Crackle(snap, 0.8F, 0.12F, 12, {900, 3500});
-  });
-}
-
-AudioClip Hurt(BodySize size) {
-  return BodyClip("hurt", size, 0.45F, 0.5F, [](Track& t, const Body& body) {
-    Cry(t, body, t.seconds * 0.9F, {1.3F, 1.8F, 1}, 1.3F);
   });
 }
 

@@ -30,7 +30,6 @@ AudioClip Growl(BodySize size);
 AudioClip Bite(BodySize size);
 AudioClip Walk(BodySize size);
 AudioClip Run(BodySize size);
-AudioClip Hurt(BodySize size);
 AudioClip Death(BodySize size);
 AudioClip FireBreath();
 AudioClip Crow();

@@ -111,13 +111,16 @@ AudioClip GunSway() {
 }
 
 AudioClip MeleeSwing() {
-  return Clip("swing", 0.3F, 0.35F, [](Track& t) { t.Noise(0, 1, {0.1F, 0.2F}, {1400, 300}, 2.5F); });
+  return Clip("swing", 0.3F, 0.35F, [](Track& t) {
+    t.Noise(0, 1, {0.1F, 0.2F}, {1400, 300}, 2.5F);
+  });
 }
 
+// From the moment it leaves the gun: it falls for half a second before it bounces.
 AudioClip ShellDrop() {
-  return Clip("shell", 0.3F, 0.12F, [](Track& t) {
+  return Clip("shell", 0.8F, 0.12F, [](Track& t) {
     for (const float at : {0.0F, 0.09F, 0.15F, 0.19F}) {
-      t.Note(at, 1 - at * 4, {0.0005F, 0.1F}, t.rng.Range(3300, 3600), timbres::Steel);
+      t.Note(0.5F + at, 1 - at * 4, {0.0005F, 0.1F}, t.rng.Range(3300, 3600), timbres::Steel);
     }
   });
 }
@@ -175,7 +178,8 @@ AudioClip BowShot() {
 AudioClip ArrowHit() {
   return Clip("arrow hit", 0.3F, 0.45F, [](Track& t) {
     Thump(t, 0, 1, 240, 0.1F);
-    for (float at = 0; at < 0.2F; at += 0.028F) t.Note(at, 0.4F - at * 2, {0.001F, 0.04F}, 520, timbres::Wood);
+    for (float at = 0; at < 0.2F; at += 0.028F)
+      t.Note(at, 0.4F - at * 2, {0.001F, 0.04F}, 520, timbres::Wood);
   });
 }
 

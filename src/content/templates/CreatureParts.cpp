@@ -3,6 +3,7 @@
 #include "content/art/effects/Effects.h"
 #include "content/art/interface/Emblems.h"
 #include "content/art/interface/Widgets.h"
+#include "content/sounds/LevelSounds.h"
 #include "engine/physics/RigidBody.h"
 #include "game/combat/creatures/Effects.h"
 #include "game/shared/Layers.h"
@@ -100,10 +101,11 @@ Template BloodOf(const art::Creature& creature, float size) {
   const art::HitBox& trunk = creature.body;
   const Vec3 chest = (trunk.center + trunk.size * Vec3(0, 0.2F, 0.5F)) * size;
   const float scale = std::clamp(creature.radius * size * 1.3F, 0.7F, 1.6F);
-  return {"Blood", [chest, scale](Object& root) {
+  return {"Blood", [chest, scale, thud = sounds::FleshHit()](Object& root) {
             Object& wound = root.AddChild("Wound", chest);
             wound.SetLocalScale(scale);
             art::Blood().build(wound);
+            AddSound(root, thud).playOnEnable = true;
             root.Add<DestroyParticleAfterTime>();
           }};
 }

@@ -1,6 +1,7 @@
 #include "content/templates/WeaponSlots.h"
 
 #include "content/art/guns/Guns.h"
+#include "content/sounds/LevelSounds.h"
 #include "content/tables/GunTable.h"
 #include "engine/audio/AudioSource.h"
 #include "game/combat/weapons/PlayerWeapons.h"
@@ -16,10 +17,11 @@ namespace {
 using enum sounds::GunClass;
 
 int RegisterShells(ObjectPool& pool, bool shotgun) {
-  const auto build = [shotgun](Object& shell) {
+  const auto build = [shotgun, tinkle = sounds::ShellDrop()](Object& shell) {
     shell.layer = layers::Weapon;
     art::AddShellCase(shell, shotgun);
     shell.Add<Shell>();
+    if (!shotgun) AddSound(shell, tinkle).playOnEnable = true;
   };
   return pool.Register({"Shell", build}, 10);
 }

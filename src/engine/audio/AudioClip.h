@@ -7,13 +7,11 @@
 
 namespace fern {
 
-// Sound pressure in -1..1. Two channels are interleaved, left first, and are never given a
-// direction.
+// One channel of sound pressure, in -1..1.
 struct Samples {
   static constexpr bool PresentationOnly = true;
 
   int rate = 44100;
-  int channels = 1;
   std::vector<float> values;
 };
 

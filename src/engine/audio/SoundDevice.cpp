@@ -111,9 +111,8 @@ void SoundDevice::Mix(float seconds, std::vector<Vec2>& mix) {
 
 SoundDevice::Buffer::Buffer(const Samples& samples) {
   alGenBuffers(1, &name);
-  alBufferData(name, samples.channels == 2 ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32,
-               samples.values.data(), static_cast<ALsizei>(samples.values.size() * sizeof(float)),
-               samples.rate);
+  alBufferData(name, AL_FORMAT_MONO_FLOAT32, samples.values.data(),
+               static_cast<ALsizei>(samples.values.size() * sizeof(float)), samples.rate);
 }
 
 SoundDevice::Buffer::~Buffer() { alDeleteBuffers(1, &name); }

@@ -8,9 +8,9 @@
 namespace fern {
 
 std::optional<Key> KeyNamed(std::string_view name) {
-  static constexpr std::array<std::string_view, 13> afterLetters{
-      "left",      "right", "up",    "down",    "space",     "escape",    "return",
-      "backspace", "tab",   "shift", "control", "mouseleft", "mouseright"};
+  static constexpr std::array<std::string_view, 11> afterLetters{
+      "left",   "right",     "up",    "down",      "space",     "escape",
+      "return", "backspace", "shift", "mouseleft", "mouseright"};
   static_assert(static_cast<size_t>(Key::Left) + afterLetters.size() ==
                 static_cast<size_t>(Key::Count));
 

@@ -9,7 +9,7 @@ namespace fern {
 // clang-format off
 enum class Key {
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-  Left, Right, Up, Down, Space, Escape, Return, Backspace, Tab, Shift, Control,
+  Left, Right, Up, Down, Space, Escape, Return, Backspace, Shift,
   MouseLeft, MouseRight,
   Count
 };

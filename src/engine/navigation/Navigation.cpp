@@ -11,12 +11,6 @@ void NavSurface::OnDisable() { Crowd::Get().ClearMesh(); }
 
 namespace navigation {
 
-std::optional<Vec3> NearestPoint(Vec3 point, float range) {
-  const PathFinder* finder = Crowd::Get().Finder();
-  const auto spot = finder ? finder->Nearest(point, range) : std::nullopt;
-  return spot ? std::optional(finder->OnGround(spot->point)) : std::nullopt;
-}
-
 std::vector<Vec3> FindPath(Vec3 from, Vec3 to) {
   const PathFinder* finder = Crowd::Get().Finder();
   const auto start = finder ? finder->Nearest(from) : std::nullopt;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/core/Asset.h"
@@ -21,13 +20,10 @@ class NavSurface : public Component {
   Asset<NavMesh> mesh;
 };
 
-// Questions to the scene's mesh. Without one there is no answer.
 namespace navigation {
 
-// On the true ground, no farther than `range` from `point`.
-std::optional<Vec3> NearestPoint(Vec3 point, float range = 1000);
-// The corners of the shortest walk, with both ends. When `to` is cut off, it ends as near as it
-// can.
+// The corners of the shortest walk on the true ground, with both ends; none without a mesh. When
+// `to` is cut off, it ends as near as it can.
 std::vector<Vec3> FindPath(Vec3 from, Vec3 to);
 
 }  // namespace navigation

@@ -10,14 +10,14 @@ PathFinder::PathFinder(NavMesh baked) : mesh(std::move(baked)) {
 }
 
 // The search widens step by step, since it costs by the polygons in its box.
-std::optional<PathFinder::Spot> PathFinder::Nearest(Vec3 point, float range) const {
-  for (float reach = std::min(range, 3.0F);; reach = std::min(range, reach * 3)) {
+std::optional<PathFinder::Spot> PathFinder::Nearest(Vec3 point) const {
+  for (const float reach : {3, 9, 27, 81, 243, 1000}) {
     const Vec3 box(reach);
     Spot spot;
     query.findNearestPoly(&point.x, &box.x, &filter, &spot.polygon, &spot.point.x);
     if (spot.polygon && Distance(OnGround(spot.point), point) <= reach) return spot;
-    if (!(reach < range)) return {};
   }
+  return {};
 }
 
 PathFinder::Route PathFinder::Plan(Spot from, Vec3 to) const {

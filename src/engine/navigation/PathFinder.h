@@ -25,7 +25,7 @@ class PathFinder {
 
   explicit PathFinder(NavMesh mesh);
 
-  std::optional<Spot> Nearest(Vec3 point, float range = 1000) const;
+  std::optional<Spot> Nearest(Vec3 point) const;
   // Ends as near to `to` as it can get.
   Route Plan(Spot from, Vec3 to) const;
   // With both ends, on the ground.

@@ -11,14 +11,12 @@ namespace {
 
 std::optional<Key> KeyAt(SDL_Scancode code) {
   constexpr std::pair<SDL_Scancode, Key> Named[] = {
-      {SDL_SCANCODE_LEFT, Key::Left},        {SDL_SCANCODE_RIGHT, Key::Right},
-      {SDL_SCANCODE_UP, Key::Up},            {SDL_SCANCODE_DOWN, Key::Down},
-      {SDL_SCANCODE_SPACE, Key::Space},      {SDL_SCANCODE_ESCAPE, Key::Escape},
-      {SDL_SCANCODE_AC_BACK, Key::Escape},   {SDL_SCANCODE_RETURN, Key::Return},
-      {SDL_SCANCODE_KP_ENTER, Key::Return},  {SDL_SCANCODE_BACKSPACE, Key::Backspace},
-      {SDL_SCANCODE_TAB, Key::Tab},          {SDL_SCANCODE_LSHIFT, Key::Shift},
-      {SDL_SCANCODE_RSHIFT, Key::Shift},     {SDL_SCANCODE_LCTRL, Key::Control},
-      {SDL_SCANCODE_RCTRL, Key::Control}};
+      {SDL_SCANCODE_LEFT, Key::Left},       {SDL_SCANCODE_RIGHT, Key::Right},
+      {SDL_SCANCODE_UP, Key::Up},           {SDL_SCANCODE_DOWN, Key::Down},
+      {SDL_SCANCODE_SPACE, Key::Space},     {SDL_SCANCODE_ESCAPE, Key::Escape},
+      {SDL_SCANCODE_AC_BACK, Key::Escape},  {SDL_SCANCODE_RETURN, Key::Return},
+      {SDL_SCANCODE_KP_ENTER, Key::Return}, {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+      {SDL_SCANCODE_LSHIFT, Key::Shift},    {SDL_SCANCODE_RSHIFT, Key::Shift}};
   if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) {
     return static_cast<Key>(static_cast<int>(Key::A) + code - SDL_SCANCODE_A);
   }

@@ -19,10 +19,10 @@ Vec3 LeapOf(Proxy& proxy) {
   return proxy.collider.trigger && Length(motion) > proxy.innerRadius ? motion : Vec3(0);
 }
 
-std::optional<Touch> TouchOf(const Proxy& proxy, const Proxy& other, float margin) {
+std::optional<ContactPoint> TouchOf(const Proxy& proxy, const Proxy& other, float margin) {
   if (proxy.IsConvex()) return other.Meet(proxy.AsProbe(), margin);
   if (!other.IsConvex()) return {};
-  std::optional<Touch> touch = proxy.Meet(other.AsProbe(), margin);
+  std::optional<ContactPoint> touch = proxy.Meet(other.AsProbe(), margin);
   if (touch) touch->normal *= -1;
   return touch;
 }
@@ -45,7 +45,7 @@ void Contacts::Find(Proxy& proxy, Pairs& found) {
     const News news = trigger ? News::Triggers : News::Collisions;
     const Pairs::key_type key = std::minmax(proxy.id, other->id);
     if (found.contains(key) || !(Hears(proxy, news) || Hears(*other, news))) continue;
-    std::optional<Touch> touch;
+    std::optional<ContactPoint> touch;
     if (leap != Vec3(0)) {
       Probe before = proxy.AsProbe();
       before.pose.getOrigin() -= ToBullet(leap);

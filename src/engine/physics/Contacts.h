@@ -17,7 +17,7 @@ class Contacts {
     Ref<Collider> second;
     bool trigger = false;
     // Its normal points away from `second`.
-    Touch touch;
+    ContactPoint touch;
   };
   using Pairs = std::map<std::pair<uint64_t, uint64_t>, Contact>;
 

@@ -24,7 +24,7 @@ class Walk {
     slide.center += motion;
     slide.grounded = false;
     for (int push = 0; push < MostPushes; ++push) {
-      const std::optional<Touch> touch = Deepest();
+      const std::optional<ContactPoint> touch = Deepest();
       if (!touch || touch->gap > -Tolerance) return;
       slide.center += WayOut(*touch);
     }
@@ -36,9 +36,9 @@ class Walk {
   const Slide& Result() const { return slide; }
 
  private:
-  std::optional<Touch> Deepest() {
+  std::optional<ContactPoint> Deepest() {
     const Probe probe{shape, ToBullet(slide.center, {})};
-    std::optional<Touch> deepest;
+    std::optional<ContactPoint> deepest;
     for (const Proxy* proxy : ColliderSet::Get().Near(shape, probe.pose, Skin)) {
       const auto touch = filter.Admits(proxy->collider) ? proxy->Meet(probe, Skin) : std::nullopt;
       if (!touch) continue;
@@ -51,7 +51,7 @@ class Walk {
 
   // Straight up from a floor, so that it does not slip; level from a steep slope, so that it does
   // not climb.
-  Vec3 WayOut(const Touch& touch) const {
+  Vec3 WayOut(const ContactPoint& touch) const {
     Vec3 way = touch.normal;
     if (way.y > 0) way = way.y >= flatEnough ? axis::Up : Normalized(Flat(way));
     return way * -touch.gap / glm::dot(way, touch.normal);
@@ -59,9 +59,9 @@ class Walk {
 
   // Whether the stride led deeper into something than it started, as between two steep faces.
   bool IsWedged(Vec3 start) {
-    const float gap = Deepest().value_or(Touch{}).gap;
+    const float gap = Deepest().value_or(ContactPoint{}).gap;
     const Vec3 end = std::exchange(slide.center, start);
-    const float gapAtStart = Deepest().value_or(Touch{}).gap;
+    const float gapAtStart = Deepest().value_or(ContactPoint{}).gap;
     slide.center = end;
     return gap < std::min(gapAtStart, -Skin);
   }

@@ -7,6 +7,8 @@
 namespace fern {
 namespace {
 
+constexpr float Friction = 0.6F;
+
 // Bullet wants the share that is lost in a second.
 float Damping(float drag) { return 1 - std::exp(-drag); }
 
@@ -18,6 +20,7 @@ MovingBody::MovingBody(RigidBody& owner)
     : owner(owner), previous{owner.object.Position(), owner.object.Rotation()} {
   shown = current = previous;
   body.setActivationState(DISABLE_DEACTIVATION);
+  body.setFriction(Friction);
   Rebuild();
 }
 
@@ -85,8 +88,6 @@ void MovingBody::CopySettings() {
   body.setAngularFactor(owner.freezeRotation ? 0 : 1);
   body.setGravity(ToBullet(owner.useGravity ? physics::Gravity : Vec3(0)));
   body.setDamping(Damping(owner.drag), Damping(owner.angularDrag));
-  body.setFriction(owner.friction);
-  body.setRestitution(owner.bounciness);
 }
 
 // Bullet moves a body by its speed at the end of a step. Holding half of the step's gain back until

@@ -21,7 +21,7 @@ Vec3 ScaleOf(const Collider& collider) {
                   SmallestScale);
 }
 
-std::optional<Touch> MeetConvex(const Probe& probe, const Probe& other, float margin) {
+std::optional<ContactPoint> MeetConvex(const Probe& probe, const Probe& other, float margin) {
   btVoronoiSimplexSolver simplex;
   btGjkEpaPenetrationDepthSolver depth;
   btGjkPairDetector::ClosestPointInput input;
@@ -31,8 +31,8 @@ std::optional<Touch> MeetConvex(const Probe& probe, const Probe& other, float ma
   btGjkPairDetector(&probe.shape, &other.shape, &simplex, &depth)
       .getClosestPoints(input, found, nullptr);
   if (!found.m_hasResult || found.m_distance > margin) return {};
-  return Touch{FromBullet(found.m_pointInWorld), FromBullet(found.m_normalOnBInWorld),
-               found.m_distance};
+  return ContactPoint{FromBullet(found.m_pointInWorld), FromBullet(found.m_normalOnBInWorld),
+                      found.m_distance};
 }
 
 struct DeepestTriangle : btTriangleCallback {
@@ -50,7 +50,7 @@ struct DeepestTriangle : btTriangleCallback {
   const Probe& probe;
   const btTransform& pose;
   float margin;
-  std::optional<Touch> deepest;
+  std::optional<ContactPoint> deepest;
 };
 
 }  // namespace
@@ -58,7 +58,6 @@ struct DeepestTriangle : btTriangleCallback {
 Proxy::Proxy(Collider& collider, uint64_t id) : collider(collider), id(id) {
   placed.setUserPointer(this);
   placed.setFriction(1);
-  placed.setRestitution(1);
   placed.setActivationState(ISLAND_SLEEPING);
 }
 
@@ -115,7 +114,7 @@ void Proxy::Shape(const Asset<HeightField>& field) {
   shapeOffset = Vec3(middle.x, (low + high) / 2, middle.y) * scale;
 }
 
-std::optional<Touch> Proxy::Meet(const Probe& probe, float margin) const {
+std::optional<ContactPoint> Proxy::Meet(const Probe& probe, float margin) const {
   if (IsConvex()) return MeetConvex(probe, AsProbe(), margin);
   const btTransform& pose = placed.getWorldTransform();
   btVector3 low;
@@ -127,25 +126,25 @@ std::optional<Touch> Proxy::Meet(const Probe& probe, float margin) const {
   return search.deepest;
 }
 
-std::optional<Touch> Proxy::Sweep(const Probe& probe, Vec3 motion) const {
+std::optional<ContactPoint> Proxy::Sweep(const Probe& probe, Vec3 motion) const {
   const btTransform end(probe.pose.getBasis(), probe.pose.getOrigin() + ToBullet(motion));
   btCollisionWorld::ClosestConvexResultCallback hit(probe.pose.getOrigin(), end.getOrigin());
   btCollisionWorld::objectQuerySingle(&probe.shape, probe.pose, end,
                                       const_cast<btCollisionObject*>(&placed), shape.get(),
                                       placed.getWorldTransform(), hit, 0);
   if (!hit.hasHit()) return {};
-  return Touch{FromBullet(hit.m_hitPointWorld), FromBullet(hit.m_hitNormalWorld), 0,
-               hit.m_closestHitFraction};
+  return ContactPoint{FromBullet(hit.m_hitPointWorld), FromBullet(hit.m_hitNormalWorld), 0,
+                      hit.m_closestHitFraction};
 }
 
-std::optional<Touch> Proxy::Pierce(Vec3 from, Vec3 motion) const {
+std::optional<ContactPoint> Proxy::Pierce(Vec3 from, Vec3 motion) const {
   btCollisionWorld::ClosestRayResultCallback hit(ToBullet(from), ToBullet(from + motion));
   btCollisionWorld::rayTestSingle(ToBullet(from, {}), ToBullet(from + motion, {}),
                                   const_cast<btCollisionObject*>(&placed), shape.get(),
                                   placed.getWorldTransform(), hit);
   if (!hit.hasHit()) return {};
-  return Touch{FromBullet(hit.m_hitPointWorld), Normalized(FromBullet(hit.m_hitNormalWorld)), 0,
-               hit.m_closestHitFraction};
+  return ContactPoint{FromBullet(hit.m_hitPointWorld), Normalized(FromBullet(hit.m_hitNormalWorld)),
+                      0, hit.m_closestHitFraction};
 }
 
 }  // namespace fern

@@ -17,7 +17,7 @@ struct Probe {
 };
 
 // Where a probe meets a collider. The normal points away from the collider.
-struct Touch {
+struct ContactPoint {
   Vec3 point;
   Vec3 normal;
   // Negative when they overlap.
@@ -41,10 +41,10 @@ struct Proxy {
   Vec3 Position() const { return FromBullet(placed.getWorldTransform().getOrigin()); }
 
   // The deepest touch with a gap of at most `margin`.
-  std::optional<Touch> Meet(const Probe& probe, float margin = 0) const;
+  std::optional<ContactPoint> Meet(const Probe& probe, float margin = 0) const;
   // The first touch on the way.
-  std::optional<Touch> Sweep(const Probe& probe, Vec3 motion) const;
-  std::optional<Touch> Pierce(Vec3 from, Vec3 motion) const;
+  std::optional<ContactPoint> Sweep(const Probe& probe, Vec3 motion) const;
+  std::optional<ContactPoint> Pierce(Vec3 from, Vec3 motion) const;
 
   Collider& collider;
   // Rises with each collider that is switched on; puts results in a repeatable order.

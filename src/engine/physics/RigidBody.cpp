@@ -5,8 +5,6 @@
 
 namespace fern {
 
-void RigidBody::AddForce(Vec3 force) { pendingForce += force; }
-
 void RigidBody::AddForceAt(Vec3 force, Vec3 point) {
   pendingForce += force;
   pendingTorque += glm::cross(point - object.Position(), force);

@@ -21,8 +21,6 @@ class RigidBody : public Component {
   // How fast it loses speed: 1 leaves about a third after a second.
   float drag = 0;
   float angularDrag = 0.05F;
-  float friction = 0.6F;
-  float bounciness = 0;
 
   // Both read as zero after a step as a kinematic body.
   Vec3 velocity;
@@ -30,7 +28,6 @@ class RigidBody : public Component {
   Vec3 angularVelocity;
 
   // A force lasts for the next physics step.
-  void AddForce(Vec3 force);
   void AddForceAt(Vec3 force, Vec3 point);
   // An impulse changes the velocity at once.
   void AddImpulse(Vec3 impulse);

@@ -180,8 +180,7 @@ void Object::MarkMoved() {
 }
 
 void Object::UpdatePose() const {
-  pose = {Compose(localPosition, localRotation, localScale), localRotation, localScale,
-          pose.version + 1};
+  pose = {Compose(localPosition, localRotation, localScale), localRotation, localScale};
   if (parent) {
     const WorldPose& above = parent->Placed();
     pose.matrix = above.matrix * pose.matrix;

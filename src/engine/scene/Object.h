@@ -106,8 +106,6 @@ class Object final : public Entity {
   void Translate(Vec3 offset) { SetPosition(Position() + Rotation() * offset); }
   void Rotate(Vec3 angles) { SetLocalRotation(glm::normalize(localRotation * Euler(angles))); }
   void RotateAround(Vec3 point, Vec3 about, float degrees);
-  // Changes whenever the object or one of its parents has moved.
-  uint32_t PoseVersion() const { return Placed().version; }
 
  private:
   friend class World;
@@ -116,7 +114,6 @@ class Object final : public Entity {
     Mat4 matrix;
     Quat rotation;
     Vec3 scale{1};
-    uint32_t version = 0;
   };
 
   explicit Object(std::string_view name) : name(name) {}

@@ -26,7 +26,6 @@ class SceneLoad {
 
   // Stays at 0.9 while activation is held, and is 1 once the scene runs.
   float Progress() const { return progress; }
-  bool IsDone() const { return progress >= 1; }
 
  private:
   friend class SceneLoader;

@@ -98,12 +98,16 @@ void World::DestroyDue() {
   if (!due.empty()) DestroyNow(due);
 }
 
+// In rounds, since what a component spawns as it goes belongs to the old scene too.
 void World::Unload() {
-  std::vector<Object*> roots;
-  for (const auto& object : objects) {
-    if (!object->parent && !object->kept) roots.push_back(object.get());
+  for (;;) {
+    std::vector<Object*> roots;
+    for (const auto& object : objects) {
+      if (!object->parent && !object->kept) roots.push_back(object.get());
+    }
+    if (roots.empty()) return;
+    DestroyNow(roots);
   }
-  DestroyNow(roots);
 }
 
 void World::Doom(Object& object, std::vector<Component*>& components) {

@@ -35,18 +35,12 @@ BoxStyle StyleOf(const Sprite& sprite, Color color) {
   return style;
 }
 
-// Shrinks the area, or the part of the texture that is shown, until their shapes agree.
-void KeepShape(Image::Fit fit, Rect& area, BoxStyle& style) {
-  const Vec2 pixels = style.texture.Size();
-  if (fit == Image::Fit::Stretch || pixels.x * pixels.y == 0) return;
+// The largest part of the area that has the picture's shape.
+Rect Contained(const Rect& area, Vec2 pixels) {
+  if (pixels.x * pixels.y == 0) return area;
   const Vec2 scale = area.Size() / pixels;
-  if (fit == Image::Fit::Contain) {
-    const Vec2 half = pixels * std::min(scale.x, scale.y) / 2.0F;
-    area = {area.Center() - half, area.Center() + half};
-  } else {
-    const Vec2 half = scale / std::max(scale.x, scale.y) / 2.0F;
-    style.uv = {0.5F - half, 0.5F + half};
-  }
+  const Vec2 half = pixels * std::min(scale.x, scale.y) / 2.0F;
+  return {area.Center() - half, area.Center() + half};
 }
 
 // Returns what is left for the face.
@@ -93,8 +87,8 @@ void Image::Paint(Painter& painter, const Rect& area) const {
 
   Rect shown = PaintUnderside(painter, area, sprite, color);
   BoxStyle style = StyleOf(sprite, color);
-  KeepShape(fit, shown, style);
-  const Vec2 share = fill == Fill::Vertical ? Vec2(1, fillAmount) : Vec2(fillAmount, 1);
+  if (fit == Fit::Contain) shown = Contained(shown, sprite.texture.Size());
+  const Vec2 share(fillAmount, 1);
   shown.max = shown.At(share);
   style.uv.max = style.uv.At(share);
   painter.Box(shown, style);

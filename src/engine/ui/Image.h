@@ -43,10 +43,10 @@ struct Sprite {
 
 class Image : public Graphic {
  public:
-  // From the left, from the bottom, or clockwise from the top; that one makes it a disc or ring.
-  enum class Fill { Horizontal, Vertical, Radial };
+  // From the left, or clockwise from the top, which makes it a disc or ring.
+  enum class Fill { Horizontal, Radial };
   // How a texture meets a rectangle of another shape.
-  enum class Fit { Stretch, Contain, Cover };
+  enum class Fit { Stretch, Contain };
 
   explicit Image(Sprite sprite = {}, Color tint = colors::White) : sprite(std::move(sprite)) {
     color = tint;

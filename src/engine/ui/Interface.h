@@ -29,7 +29,6 @@ class Interface : public Current<Interface> {
   static void Paint(Painter& painter);
 
   bool Holds(int touchId) const;
-  Ref<TextEntry> Typing() const;
 
   Ref<Object> selected;
 
@@ -48,6 +47,7 @@ class Interface : public Current<Interface> {
   static void OfferToScrollView(Grip& grip, const Pointer& pointer);
   void DispatchKeys() const;
   void Select(Ref<Object> object);
+  Ref<TextEntry> Typing() const;
 
   std::vector<Grip> grips;
 };

@@ -17,7 +17,6 @@ class Slider : public Control {
   // Held within the range.
   void SetValue(float newValue);
   float Min() const { return min; }
-  float Max() const { return max; }
   void SetRange(float newMin, float newMax);
 
   void OnEnable() override { Show(); }

@@ -30,9 +30,7 @@ void TextEntry::Erase() {
 }
 
 void TextEntry::EndEdit() {
-  if (!std::exchange(editing, false)) return;
-  Show();
-  onEndEdit(value);
+  if (std::exchange(editing, false)) Show();
 }
 
 void TextEntry::Release(const Pointer& /*pointer*/, bool inside) {

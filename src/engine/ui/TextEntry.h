@@ -11,7 +11,6 @@ class TextEntry : public Control {
  public:
   // Also when set by code, if that changes it.
   Event<const std::string&> onChange;
-  Event<const std::string&> onEndEdit;
   Ref<Text> label;
   // Shown while there is no text.
   Ref<Object> placeholder;

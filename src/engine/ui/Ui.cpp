@@ -21,11 +21,7 @@ std::string LabelOf(const Button& button) {
 
 Ref<Object> Selected() { return Interface::Get().selected; }
 
-bool IsOverInterface(Vec2 pixel) { return static_cast<bool>(Interface::HitAt(pixel).object); }
-
 bool IsTouchOnInterface(int touchId) { return Interface::Get().Holds(touchId); }
-
-bool IsTyping() { return static_cast<bool>(Interface::Get().Typing()); }
 
 std::vector<std::string> VisibleTexts() {
   std::vector<std::string> texts;

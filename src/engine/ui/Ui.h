@@ -18,12 +18,9 @@ namespace fern::ui {
 
 // The object of the control that was last pressed; a touch on anything else clears it.
 Ref<Object> Selected();
-// Whether a touch at that pixel would land on a control or a blocking graphic.
-bool IsOverInterface(Vec2 pixel);
-// Whether that touch, which is down or lifted in this frame, first landed on one.
+// Whether that touch, which is down or lifted in this frame, first landed on a control or a
+// blocking graphic.
 bool IsTouchOnInterface(int touchId);
-// Whether the keyboard belongs to a text entry.
-bool IsTyping();
 
 struct VisibleButton {
   Ref<Button> button;

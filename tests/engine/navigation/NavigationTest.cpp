@@ -111,16 +111,16 @@ TEST_F(Navigation, AgentsPassEachOther) {
 }
 
 TEST_F(Navigation, AnswersQuestionsOnlyWhileTheSceneHasAMesh) {
-  EXPECT_TRUE(Near(navigation::NearestPoint(OnHill(9, 9), 1).value(), OnHill(9, 9), 0.2F));
-  EXPECT_FALSE(navigation::NearestPoint({}, 2));
   const std::vector<Vec3> path = navigation::FindPath(OnHill(0, -20), OnHill(0, 20));
   ASSERT_GT(path.size(), 2U);
   EXPECT_TRUE(Near(path.back(), OnHill(0, 20), 0.2F));
+  // The middle lies within an obstacle.
+  EXPECT_GT(Length(Flat(navigation::FindPath(OnHill(0, -20), {}).back())), 2);
 
   AgentAt({9, 0, 9}).SetDestination({});
   Destroy(Find("ground"));
   stage.Frames(3);
-  EXPECT_FALSE(navigation::NearestPoint({9, 0, 9}));
+  EXPECT_TRUE(navigation::FindPath({9, 0, 9}, {}).empty());
 }
 
 }  // namespace

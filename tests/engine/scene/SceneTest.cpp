@@ -1,4 +1,6 @@
+#include "engine/animation/ClipPlayer.h"
 #include "engine/core/Asset.h"
+#include "engine/os/Threads.h"
 #include "engine/scene/Event.h"
 #include "support/Stage.h"
 
@@ -86,11 +88,55 @@ TEST(Scene, AHeldLoadWaitsAndKeptObjectsAndTheTimeScaleOutliveIt) {
   EXPECT_TRUE(passing);
   load->allowActivation = true;
   stage.Frames();
-  EXPECT_TRUE(load->IsDone());
+  EXPECT_EQ(load->Progress(), 1);
   EXPECT_EQ(scene::ActiveIndex(), 1);
   EXPECT_FALSE(passing);
   EXPECT_TRUE(Find("Service"));
   EXPECT_EQ(time::Scale(), 0.5F);
+}
+
+class Litterer : public Component {
+  void OnDestroy() override { NewObject("Litter"); }
+};
+
+TEST(Scene, WhatIsSpawnedAsASceneGoesStaysOutOfTheNext) {
+  Stage stage({.buildList = {{"Old", [] { NewObject("Old").Add<Litterer>(); }}, {"New", [] {}}}});
+  stage.Frames();
+  scene::Load("New");
+  stage.Frames();
+  EXPECT_EQ(ObjectCount(), 0);
+}
+
+class Witness : public Component {
+ public:
+  static void Note(const char* what) { trace += what + std::string(" "); }
+
+ private:
+  Routine Wake() {
+    co_await NextFrame();
+    Note("routine");
+  }
+  void OnCreate() override { Start(Wake()); }
+  void OnStart() override { Note("start"); }
+  void OnPhysicsStep() override { Note("physics"); }
+  void OnFrame() override { Note("frame"); }
+  void OnLateFrame() override { Note("late"); }
+  void OnDestroy() override { Note("destroy"); }
+};
+
+TEST(Scene, AFrameRunsItsStepsInOrder) {
+  Stage stage;
+  Object& object = NewObject("Witness");
+  object.Add<Witness>();
+  ClipPlayer& player = object.Add<ClipPlayer>();
+  player.Add("Nod", Asset<Clip>(Clip{}.At(0, "Cue")));
+  player.On("Cue", [] { Witness::Note("animation"); });
+  player.Play("Nod");
+  MainThread::Post([] { Witness::Note("posted"); });
+  Destroy(object);
+  TakeTrace();
+  stage.engine.Frame(0.05);
+  EXPECT_EQ(TakeTrace(), "posted start physics physics frame routine animation late destroy ");
 }
 
 TEST(Scene, RefsGoEmptyAtTheEndOfTheFrameAndStayEmptyWhenTheirSlotIsReused) {
@@ -156,6 +202,15 @@ TEST(Routines, OutlastTheComponentsSwitchButNotTheObjectsWhileDelayedCallsOutlas
   EXPECT_FALSE(task.IsRunning());
   stage.Pass(3);
   EXPECT_EQ(TakeTrace(), "t.ring ");
+}
+
+TEST(Routines, ARepeatingCallKeepsItsBeatInGameTime) {
+  Stage stage;
+  int calls = 0;
+  AddTracer(NewObject("Tracer"), "t").Every(0.5F, 0.11F, [&] { ++calls; });
+  time::SetScale(0.5F);
+  stage.Pass(5.5);
+  EXPECT_EQ(calls, 21);
 }
 
 TEST(Routines, AWaitOfZeroLastsAFrameAndABorrowedRoutineEndsWithItsComponent) {

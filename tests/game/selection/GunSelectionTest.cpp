@@ -26,9 +26,12 @@ TEST_F(GunShop, SellsForTheExactPriceAndNotACoinLess) {
   EXPECT_TRUE(Shows("NOT ENOUGH COINS"));
   EXPECT_EQ(Coins(), shop.SniperPrice - 1);
   EXPECT_EQ(Chosen(), "2 MP5");
+  const AudioSource& till = *Find("Till")->Get<AudioSource>();
+  EXPECT_FALSE(till.IsPlaying());
 
   SetCoins(shop.SniperPrice);
   Press({"Close", "Buy"});
+  EXPECT_TRUE(till.IsPlaying());
   EXPECT_EQ(Coins(), 0);
   EXPECT_EQ(store::GetInt("Sniper1Purchased"), 1);
   EXPECT_EQ(Chosen(), "5 SNIPER");

@@ -1,10 +1,12 @@
 #include "playtest/bot/LegacyBot.h"
 
+#include "engine/store/Store.h"
 #include "engine/ui/Ui.h"
 #include "game/archery/MainGameData.h"
 #include "game/archery/legacy/Enemy.h"
 #include "game/archery/legacy/Manager.h"
 #include "game/archery/legacy/Spawner.h"
+#include "game/shared/Keys.h"
 
 namespace fern::playtest {
 namespace {
@@ -53,6 +55,10 @@ void LegacyBot::Step() {
       [&] { return present() ? std::optional(AimAt(*target, "chest", Reaction)) : std::nullopt; });
   // It looks where the arrow lands before it draws again.
   if (present()) session.Wait(0.5);
+}
+
+void OpenLegacyLevels() {
+  for (const int level : {1, 2}) store::SetInt(keys::Level(level), 1);
 }
 
 void EnterLegacyLevel(Session& session, std::string_view card) {

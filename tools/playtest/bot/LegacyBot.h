@@ -30,6 +30,8 @@ class LegacyBot : public BowHand {
   float AimAt(const Enemy& walker, std::string_view part, float secondsAhead) const;
 };
 
+// Unlocks them all: for tests and pictures.
+void OpenLegacyLevels();
 // From the first frame of the loop's menu into the scene of that card. Throws if it is not open.
 void EnterLegacyLevel(Session& session, std::string_view card);
 

@@ -2,12 +2,16 @@
 
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
+#include "engine/store/Store.h"
 #include "game/combat/creatures/FlameAI.h"
 #include "game/combat/weapons/PlayerWeapons.h"
 #include "game/combat/weapons/WeaponBehavior.h"
 #include "game/levelflow/GameManager.h"
 #include "game/levelflow/GameManagerForArcadeMode.h"
+#include "game/selection/LevelSelection.h"
+#include "game/shared/Keys.h"
 #include "game/shared/Layers.h"
+#include "game/shared/Scenes.h"
 #include "game/shared/Tags.h"
 #include "kit/CameraControl.h"
 #include "kit/FPSPlayer.h"
@@ -187,6 +191,21 @@ Vec3 ShootingBot::WayOut(const std::vector<Quarry>& quarry) const {
 }
 
 Vec3 ShootingBot::Eye() const { return player->cameraControl->object.Position(); }
+
+void LoadHuntingLevel(Session& session, std::string_view creature, int level, int gun) {
+  store::SetString(keys::Animal, creature);
+  store::SetInt(keys::G, gun);
+  LevelSelection::Levelno = level;
+  session.Load(scenes::Jungle);
+  session.Frames();
+}
+
+void LoadSurvivalLevel(Session& session, int level, int gun) {
+  store::SetInt(keys::SurvivalSelectLevel, level);
+  store::SetInt(keys::G, gun);
+  session.Load(scenes::Survival);
+  session.Frames();
+}
 
 Outcome PlayShootingLevel(Session& session) {
   // The level's set-up takes its first frame.

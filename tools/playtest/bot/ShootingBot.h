@@ -58,6 +58,10 @@ class ShootingBot {
   int frame = 0;
 };
 
+// Straight into a level, past the menu: for tests and pictures. `creature` is a roster key.
+void LoadHuntingLevel(Session& session, std::string_view creature, int level, int gun);
+void LoadSurvivalLevel(Session& session, int level, int gun);
+
 // Presses START or OK, declines the offers and plays until an end panel shows.
 Outcome PlayShootingLevel(Session& session);
 

@@ -1,7 +1,7 @@
 #include "engine/os/Os.h"
 #include "game/services/ads/AdRequests.h"
 #include "game/shared/Settings.h"
-#include "playtest/tour/Tour.h"
+#include "playtest/tour/Stops.h"
 
 namespace fern::playtest {
 
@@ -16,16 +16,13 @@ void VisitAds(Tour& tour) {
 
   game.Load("SampleScene");
   os::Share("Fernfall", "");
-  game.Wait(0.5);
-  tour.Save("ads-test-screen");
+  tour.SaveAfter(0.5, "ads-test-screen");
   game.Wait(5);
   ads::ShowInterstitial(ads::Order::AdmobFirst);
-  game.Wait(0.5);
-  tour.Save("ads-interstitial");
+  tour.SaveAfter(0.5, "ads-interstitial");
   tour.Tap("CloseAd");
   ads::ShowRewarded(ads::Order::AdmobFirst);
-  game.Wait(2);
-  tour.Save("ads-rewarded");
+  tour.SaveAfter(2, "ads-rewarded");
 }
 
 }  // namespace fern::playtest

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Failure.h"
 #include "playtest/Output.h"
+#include "playtest/tour/Stops.h"
 
 namespace fern::playtest {
 namespace {
@@ -48,7 +49,7 @@ Session& Tour::Game(std::vector<SceneDefinition> buildList) {
   return Begin(std::move(buildList), options.size);
 }
 
-Session& Tour::Studio(std::function<void()> build, std::optional<glm::ivec2> size) {
+Session& Tour::Scene(std::function<void()> build, std::optional<glm::ivec2> size) {
   Begin({{"Studio", std::move(build)}}, size.value_or(options.size)).Frames();
   return *session;
 }
@@ -60,6 +61,11 @@ void Tour::Tap(std::string_view text) {
 void Tour::Save(const std::string& name) { Save(name, session->Capture()); }
 
 void Tour::Save(const std::string& name, const ContactSheet& sheet) { Save(name, sheet.Whole()); }
+
+void Tour::SaveAfter(double seconds, const std::string& name) {
+  session->Wait(seconds);
+  Save(name);
+}
 
 void Tour::Save(const std::string& name, const Picture& picture) {
   const std::filesystem::path file = folder / (name + ".png");
@@ -73,7 +79,7 @@ bool RunTour(const SessionOptions& options, const std::filesystem::path& folder,
   std::filesystem::create_directories(folder);
   Tour tour(options, folder);
   bool allOk = true;
-  for (const TourStop& stop : TourStops()) {
+  for (const TourStop& stop : TourStops) {
     if (stop.name.find(only) == std::string_view::npos) continue;
     try {
       stop.visit(tour);

@@ -30,13 +30,14 @@ class Tour {
   // The game on a fresh save, before its first frame.
   Session& Game(std::vector<SceneDefinition> buildList = content::BuildList());
   // A scene of the stop's own making, one frame in. The size defaults to the tour's.
-  Session& Studio(std::function<void()> build, std::optional<glm::ivec2> size = {});
+  Session& Scene(std::function<void()> build, std::optional<glm::ivec2> size = {});
 
   // Throws unless the button can be tapped.
   void Tap(std::string_view text);
   // Saves the screen, or the sheet, as NAME.png.
   void Save(const std::string& name);
   void Save(const std::string& name, const ContactSheet& sheet);
+  void SaveAfter(double seconds, const std::string& name);
 
   void EndSession();
 
@@ -51,13 +52,6 @@ class Tour {
   std::filesystem::path folder;
   std::unique_ptr<Session> session;
 };
-
-struct TourStop {
-  std::string_view name;
-  void (*visit)(Tour& tour);
-};
-
-std::vector<TourStop> TourStops();
 
 // Visits the stops whose name contains `only`. Returns whether all went well.
 bool RunTour(const SessionOptions& options, const std::filesystem::path& folder,

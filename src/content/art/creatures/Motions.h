@@ -34,8 +34,6 @@ float BiteReach(const Rig& rig, float height);
 // What they are made of.
 
 Clip Perform(const Rig& rig, float length, Wrap wrap, const Motion& motion);
-// A sine of `turns` whole cycles.
-inline float Wave(float turns) { return std::sin(2 * Pi * turns); }
 // Standing at ease, `breaths` breaths into the clip.
 Stance AtEase(const Rig& rig, float breaths);
 // Lowers the front by `amount`: 1 is as far as it goes, and negative rears up.

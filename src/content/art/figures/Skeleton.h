@@ -65,6 +65,9 @@ class Pose {
   std::vector<Quat> turns;
 };
 
+// A sine of `turns` whole cycles.
+inline float Wave(float turns) { return std::sin(2 * Pi * turns); }
+
 // Samples `posing(pose, seconds)` into a clip.
 Clip Record(const Skeleton& skeleton, float length, Wrap wrap,
             const std::function<void(Pose&, float)>& posing);

@@ -28,8 +28,6 @@ struct Gait {
 constexpr Gait Walking{0.72F, 0.58F, 0.12F, 0.085F, -0.03F, 3, 0.85F};
 constexpr Gait Running{0.8F, 0.34F, 0.34F, 0.11F, 0.035F, 14, 0.55F};
 
-float Wave(float cycles) { return std::sin(cycles * 2 * Pi); }
-
 // `offset` is in arm lengths from the shoulder, as for the right arm.
 void Swing(Poser poser, Side side, Vec3 offset, Vec3 thumb, Vec3 elbow = ElbowBack) {
   const Vec3 shoulder = poser.pose.Position(bone::Arm + int{side});

@@ -9,7 +9,6 @@ inline constexpr char32_t Up = 0xF077;
 inline constexpr char32_t Down = 0xF078;
 inline constexpr char32_t Close = 0xF00D;
 inline constexpr char32_t Check = 0xF00C;
-inline constexpr char32_t Plus = 0xF067;
 inline constexpr char32_t Play = 0xF04B;
 inline constexpr char32_t Pause = 0xF04C;
 inline constexpr char32_t Skip = 0xF050;
@@ -52,6 +51,5 @@ inline constexpr char32_t Brush = 0xF1FC;
 inline constexpr char32_t Upgrade = 0xF062;
 inline constexpr char32_t Hand = 0xF25A;
 inline constexpr char32_t Leaf = 0xF06C;
-inline constexpr char32_t Games = 0xF11B;
 
 }  // namespace fern::icons

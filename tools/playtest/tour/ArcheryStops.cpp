@@ -3,7 +3,7 @@
 #include "game/archery/TDDinoSpawner.h"
 #include "game/archery/TDManager.h"
 #include "playtest/bot/ArcheryBot.h"
-#include "playtest/tour/Tour.h"
+#include "playtest/tour/Stops.h"
 
 namespace fern::playtest {
 namespace {
@@ -43,21 +43,18 @@ void VisitTutorial(Tour& tour) {
   tour.Save("archery-tutorial");
   ArcheryBot pupil(session);
   while (FindFirst<TDDinoAI>() && !FindFirst<TDDinoAI>()->Die) pupil.Step();
-  session.Wait(1.5);
-  tour.Save("archery-tutorial-end");
+  tour.SaveAfter(1.5, "archery-tutorial-end");
 }
 
 void VisitVictory(Tour& tour) {
   Session& session = Open(tour, 2);
-  session.Wait(2.4);
-  tour.Save("archery-start");
+  tour.SaveAfter(2.4, "archery-start");
   ArcheryBot archer(session);
   WaitUntilWithin(session, 34);
   DrawAtCreature(session, archer);
   tour.Save("archery-aim");
   archer.Loose();
-  session.Wait(0.35);
-  tour.Save("archery-arrow");
+  tour.SaveAfter(0.35, "archery-arrow");
   for (const std::string arrow : {"Fire", "Ice"}) {
     session.Wait(4);
     WaitUntilWithin(session, 26);
@@ -66,24 +63,19 @@ void VisitVictory(Tour& tour) {
     tour.Save(arrow == "Fire" ? "archery-fire" : "archery-ice");
   }
   tour.Tap("Pause");
-  session.Wait(0.5);
-  tour.Save("archery-pause");
+  tour.SaveAfter(0.5, "archery-pause");
   tour.Tap("RESUME");
   Play(session);
-  session.Wait(0.5);
-  tour.Save("archery-complete");
+  tour.SaveAfter(0.5, "archery-complete");
 }
 
 void VisitDefeat(Tour& tour) {
   Session& session = Open(tour, 1);
   session.TapAt({640, 360});
   session.WaitUntil([] { return TDManager::instance->Dead; }, 120);
-  session.Wait(0.9);
-  tour.Save("archery-tower-falls");
-  session.Wait(3);
-  tour.Save("archery-ruin");
-  session.Wait(2);
-  tour.Save("archery-failed");
+  tour.SaveAfter(0.9, "archery-tower-falls");
+  tour.SaveAfter(3, "archery-ruin");
+  tour.SaveAfter(2, "archery-failed");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "game/combat/weapons/WeaponBehavior.h"
 #include "game/shared/GunRoster.h"
 #include "kit/InputControl.h"
-#include "playtest/tour/Tour.h"
+#include "playtest/tour/Stops.h"
 
 namespace fern::playtest {
 namespace {
@@ -41,7 +41,7 @@ void VisitGunsInHand(Tour& tour) {
   content::Player player;
   const auto& lookout = places::Jungle().lookouts[0];
   const Vec3 start = places::Jungle().OnGround(lookout.position);
-  Session& session = tour.Studio([&] {
+  Session& session = tour.Scene([&] {
     places::Jungle().Build();
     player = content::AddPlayer(content::PlayerMode::Survival, content::AddShootingScreen(), start,
                                 lookout.yaw);

@@ -1,7 +1,7 @@
 #include "content/art/effects/Effects.h"
 #include "content/art/shapes/Shapes.h"
 #include "engine/render/Camera.h"
-#include "playtest/tour/Tour.h"
+#include "playtest/tour/Stops.h"
 
 namespace fern::playtest {
 namespace {
@@ -48,7 +48,7 @@ void BuildMeadow() {
 }  // namespace
 
 void VisitEffects(Tour& tour) {
-  Session& session = tour.Studio(BuildMeadow, glm::ivec2(320, 220));
+  Session& session = tour.Scene(BuildMeadow, glm::ivec2(320, 220));
   ContactSheet sheet(6, 1);
   for (const auto& [effect, distance, height, pause, heading] : Exhibits()) {
     Object& camera = *Find("Camera");

@@ -1,20 +1,16 @@
 #include "engine/input/Input.h"
-#include "engine/store/Store.h"
 #include "game/combat/creatures/FlameAI.h"
 #include "game/combat/creatures/VelociraptorAI.h"
 #include "game/shared/GunRoster.h"
-#include "game/shared/Keys.h"
-#include "playtest/bot/Play.h"
-#include "playtest/tour/Tour.h"
+#include "playtest/bot/ShootingBot.h"
+#include "playtest/tour/Stops.h"
 
 namespace fern::playtest {
 namespace {
 
 Session& Enter(Tour& tour, int level) {
   Session& session = tour.Game();
-  store::SetInt(keys::SurvivalSelectLevel, level);
-  store::SetInt(keys::G, Mp5Number);
-  session.Load(scenes::Survival);
+  LoadSurvivalLevel(session, level, Mp5Number);
   return session;
 }
 
@@ -48,8 +44,7 @@ void VisitSurvival(Tour& tour) {
   Film(
       tour, Enter(tour, 5), "survival-leap", [] { return IsLeaping(19); }, 0.1);
   Session& sixth = Enter(tour, 6);
-  sixth.Wait(3);
-  tour.Save("survival-skin-offer");
+  tour.SaveAfter(3, "survival-skin-offer");
   tour.Tap("Close");
   sixth.WaitUntil(IsAflame);
   // Stepping aside shows the jet's length.

@@ -1,10 +1,9 @@
 #include "content/art/places/Places.h"
-
 #include "content/art/places/Tower.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "playtest/Output.h"
-#include "playtest/tour/Tour.h"
+#include "playtest/tour/Stops.h"
 
 namespace fern::playtest {
 namespace {
@@ -13,12 +12,11 @@ constexpr float EyeHeight = 1.8F;
 
 // Smoke and mist have had time to rise.
 Session& Enter(Tour& tour, const places::Place& place) {
-  Session& session = tour.Studio([&place] {
+  Session& session = tour.Scene([&place] {
     place.Build();
     NewObject("Eye").Add<Camera>();
   });
   session.Draw();
-
   session.Wait(30);
   return session;
 }
@@ -72,8 +70,7 @@ void VisitTowerValley(Tour& tour) {
   Spawn(places::BrokenTower());
   session.Wait(0.7);
   View(tour, "place-tower-falling", {-11, 6, -6}, 65, 12);
-  session.Wait(5);
-  tour.Save("place-tower-fallen");
+  tour.SaveAfter(5, "place-tower-fallen");
 }
 
 }  // namespace fern::playtest

@@ -1,9 +1,8 @@
 #include "content/art/creatures/Creature.h"
 #include "engine/animation/PoseMixer.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "playtest/tour/Backdrop.h"
-#include "playtest/tour/Tour.h"
+#include "playtest/tour/Stops.h"
+#include "playtest/tour/Studio.h"
 
 namespace fern::playtest {
 namespace {
@@ -11,28 +10,18 @@ namespace {
 using ClipOf = Asset<Clip> art::CreatureClips::*;
 
 // One creature at a time on a bare floor.
-class CreatureStudio {
+class CreatureStudio : public Studio {
  public:
-  CreatureStudio(Tour& tour, glm::ivec2 size)
-      : session(tour.Studio([this] { camera = AddBackdrop(); }, size)) {}
+  using Studio::Studio;
 
   void Show(int species) {
-    if (root) root->SetActive(false);
-    root = NewObject("Creature");
-    Build([&] { creature = art::AddCreature(*root, static_cast<art::Species>(species)); });
+    Build([&] { creature = art::AddCreature(NewSubject(), static_cast<art::Species>(species)); });
     // The studio's long lens stands far off, and must still see all the detail.
     creature.renderer->levels.clear();
     Strike(&art::CreatureClips::idle1, 0);
   }
 
-  void Strike(ClipOf clip, float phase) { StrikePose(*root, *(creature.clips.*clip), phase); }
-
-  // A yaw of 270 sees its right side, one of 180 its front. `height` is what the picture spans.
-  Picture Shoot(Vec3 focus, float height, float yaw) {
-    const Quat view = Euler(7, yaw, 0);
-    camera->SetPose(focus - view * axis::Forward * (height * 2.35F), view);
-    return Capture(24);
-  }
+  void Strike(ClipOf clip, float phase) { StrikePose(*subject, *(creature.clips.*clip), phase); }
 
   Picture ShootWhole(float yaw) {
     const float nose = creature.mouth->Position().z;
@@ -43,21 +32,11 @@ class CreatureStudio {
   // As the victim of its attack sees it.
   Picture ShootAsPrey() {
     const art::CreatureOptions options;
-    camera->SetPose({0, options.biteHeight, options.biteDistance}, Euler(-8, 180, 0));
+    camera.object.SetPose({0, options.biteHeight, options.biteDistance}, Euler(-8, 180, 0));
     return Capture(60);
   }
 
   art::Creature creature;
-
- private:
-  Picture Capture(float fieldOfView) {
-    camera->Get<Camera>()->fieldOfView = fieldOfView;
-    return session.Capture();
-  }
-
-  Ref<Object> camera;
-  Ref<Object> root;
-  Session& session;
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "content/art/places/Places.h"
 #include "content/screens/play/ShootingScreen.h"
 #include "engine/render/Camera.h"
-#include "playtest/tour/Tour.h"
+#include "playtest/tour/Stops.h"
 
 namespace fern::playtest {
 namespace {
@@ -93,7 +93,7 @@ std::vector<Ref<Object>> Dress(const content::ShootingScreen& screen) {
 
 // Each panel over the jungle, with a stand-in for the ad that shows beside it.
 void VisitPlayPanels(Tour& tour, glm::ivec2 size) {
-  Session& session = tour.Studio(LookIntoTheJungle, size);
+  Session& session = tour.Scene(LookIntoTheJungle, size);
   const content::ShootingScreen screen = content::AddShootingScreen();
   const std::vector<Ref<Object>> panels = Dress(screen);
   const Placement banner = ui::At(ui::TopLeft, {8, -8}, {320, 50});
@@ -117,9 +117,9 @@ void VisitPlayPanels(Tour& tour, glm::ivec2 size) {
 }  // namespace
 
 void VisitInterface(Tour& tour) {
-  tour.Studio(ShowEmblems);
+  tour.Scene(ShowEmblems);
   tour.Save("interface-emblems");
-  tour.Studio(ShowWidgets);
+  tour.Scene(ShowWidgets);
   tour.Save("interface-widgets");
   for (const glm::ivec2& size : {glm::ivec2{1280, 720}, {1024, 768}, {2560, 1080}}) {
     VisitPlayPanels(tour, size);

@@ -1,15 +1,12 @@
 #include "engine/os/Os.h"
-#include "engine/store/Store.h"
 #include "game/combat/creatures/AttackingAI.h"
 #include "game/combat/killcam/FireBullet.h"
 #include "game/levelflow/GameManager.h"
-#include "game/selection/LevelSelection.h"
 #include "game/shared/CreatureRoster.h"
 #include "game/shared/GunRoster.h"
-#include "game/shared/Keys.h"
 #include "kit/FPSPlayer.h"
 #include "playtest/bot/ShootingBot.h"
-#include "playtest/tour/Tour.h"
+#include "playtest/tour/Stops.h"
 
 namespace fern::playtest {
 namespace {
@@ -17,10 +14,7 @@ namespace {
 constexpr int RifleNumber = 4;
 
 void Enter(Session& game, int creature, int level, int gun = Mp5Number) {
-  store::SetString(keys::Animal, CreatureRoster.at(creature).key);
-  store::SetInt(keys::G, gun);
-  LevelSelection::Levelno = level;
-  game.Load(scenes::Jungle);
+  LoadHuntingLevel(game, CreatureRoster.at(creature).key, level, gun);
 }
 
 // With the remote flags fetched and the ads loaded.
@@ -45,11 +39,6 @@ void PlayUntil(Session& game, const std::function<bool()>& condition) {
   if (!game.WaitUntil(step, 300)) throw std::runtime_error("the hunt took another turn");
 }
 
-void Show(Tour& tour, Session& game, const std::string& name, double after = 0.6) {
-  game.Wait(after);
-  tour.Save(name);
-}
-
 bool IsAnyWithin(float distance) {
   return std::ranges::any_of(FindAll<AttackingAI>(), [&](Ref<AttackingAI> ai) {
     return ai->bodyDeathBool && ai->PlayerDistance > 0 && ai->PlayerDistance < distance;
@@ -58,32 +47,32 @@ bool IsAnyWithin(float distance) {
 
 void VisitWin(Tour& tour, Session& game) {
   Enter(game, 3, 3);
-  Show(tour, game, "hunting-skin-offer", 1.2);
+  tour.SaveAfter(1.2, "hunting-skin-offer");
   tour.Tap("Close");
-  Show(tour, game, "hunting-mission", 4.5);
+  tour.SaveAfter(4.5, "hunting-mission");
   PressStart(game);
-  Show(tour, game, "hunting-display");
+  tour.SaveAfter(0.6, "hunting-display");
   tour.Tap("Pause");
-  Show(tour, game, "hunting-pause");
+  tour.SaveAfter(0.6, "hunting-pause");
   Play(game);
-  Show(tour, game, "hunting-complete");
+  tour.SaveAfter(0.6, "hunting-complete");
   tour.Tap("NO ADS");
-  Show(tour, game, "hunting-ad-free-offer");
+  tour.SaveAfter(0.6, "hunting-ad-free-offer");
 }
 
 void VisitLoss(Tour& tour, Session& game) {
   Enter(game, 2, 1);
   PressStart(game);
   game.WaitUntil([] { return GameManager::PlayerDeath; }, 100);
-  Show(tour, game, "hunting-game-over");
+  tour.SaveAfter(0.6, "hunting-game-over");
   Os::Get().online = false;
   game.Wait(1);
   tour.Tap("SKIP LEVEL");
-  Show(tour, game, "hunting-no-connection");
+  tour.SaveAfter(0.6, "hunting-no-connection");
   tour.Tap("OK");
   Os::Get().online = true;
   tour.Tap("RESTART");
-  Show(tour, game, "hunting-loading", 1.5);
+  tour.SaveAfter(1.5, "hunting-loading");
 }
 
 }  // namespace
@@ -101,12 +90,12 @@ void VisitHuntingAction(Tour& tour) {
   PlayUntil(game, [] { return IsAnyWithin(16); });
   tour.Save("hunting-charge");
   PlayUntil(game, [] { return GameManager::AnimalKilled == 4; });
-  Show(tour, game, "hunting-kill", 0.3);
+  tour.SaveAfter(0.3, "hunting-kill");
   Enter(game, 6, 10, RifleNumber);
   PressStart(game);
-  Show(tour, game, "hunting-crows");
+  tour.SaveAfter(0.6, "hunting-crows");
   PlayUntil(game, [] { return FireBullet::ActionBullet; });
-  Show(tour, game, "hunting-kill-camera", 1.6);
+  tour.SaveAfter(1.6, "hunting-kill-camera");
 }
 
 // Each creature as the mission shows it, and as it bites.

@@ -1,7 +1,6 @@
-#include "playtest/tour/Backdrop.h"
+#include "playtest/tour/Studio.h"
 
 #include "content/art/shapes/MeshEdit.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Renderer.h"
 
@@ -22,12 +21,28 @@ Mesh Chequers() {
 
 }  // namespace
 
-Object& AddBackdrop() {
+void AddStudioFloor() {
   NewObject("Sky").Add<Environment>(Atmosphere{.towardsSun = {0.5F, 0.7F, 0.5F}, .hazeStart = 60});
   NewObject("Floor").Add<MeshRenderer>(Asset<Mesh>("studio chequers", Chequers));
-  Object& camera = NewObject("Camera");
-  camera.Add<Camera>();
-  return camera;
+}
+
+Studio::Studio(Tour& tour, glm::ivec2 size, const std::function<void()>& furnish)
+    : session(tour.Scene(furnish, size)), camera(NewObject("Camera").Add<Camera>()) {}
+
+Object& Studio::NewSubject(Vec3 position, Quat rotation) {
+  if (subject) subject->SetActive(false);
+  return *(subject = NewObject("Subject", position, rotation));
+}
+
+Picture Studio::Capture(float fieldOfView) {
+  camera.fieldOfView = fieldOfView;
+  return session.Capture();
+}
+
+Picture Studio::Shoot(Vec3 focus, float height, float yaw) {
+  const Quat view = Euler(7, yaw, 0);
+  camera.object.SetPose(focus - view * axis::Forward * (height * 2.35F), view);
+  return Capture(24);
 }
 
 }  // namespace fern::playtest

@@ -1,30 +1,34 @@
 #include "content/art/guns/Guns.h"
 #include "engine/animation/ClipPlayer.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "game/combat/weapons/WeaponClips.h"
 #include "game/shared/GunRoster.h"
-#include "playtest/tour/Tour.h"
+#include "playtest/tour/Stops.h"
+#include "playtest/tour/Studio.h"
 
 namespace fern::playtest {
 namespace {
 
+void AddSky() {
+  NewObject("Sky").Add<Environment>(Atmosphere{.towardsSun = {-0.4F, 0.75F, -0.5F}});
+}
+
 // One thing at a time before a camera at the origin.
-class GunStudio {
+class GunStudio : public Studio {
  public:
-  GunStudio(Tour& tour, glm::ivec2 size) : session(tour.Studio([this] { Furnish(); }, size)) {}
+  GunStudio(Tour& tour, glm::ivec2 size) : Studio(tour, size, AddSky) { camera.nearClip = 0.01F; }
 
   // From its right, as in the shop.
   Picture Display(const Template& model, float distance = 2.4F) {
-    Build([&] { model.build(Replace({0, 0, distance}, Euler(0, 100, 0))); });
+    Build([&] { model.build(NewSubject({0, 0, distance}, Euler(0, 100, 0))); });
     return Capture(11.5F);
   }
 
   void Hold(int gun) {
-    Build([&] { held = art::AddHeldGun(Replace({}, {}), gun); });
+    Build([&] { held = art::AddHeldGun(NewSubject(), gun); });
   }
 
-  Picture Shoot(std::string_view clip, float phase, bool aimed = false) {
+  Picture ShootHeld(std::string_view clip, float phase, bool aimed = false) {
     held.muzzleFlash->SetEnabled(false);
     held.model->SetLocalPosition(aimed ? held.aimPosition : held.hipPosition);
     StrikePose(*held.model, *held.model->Get<ClipPlayer>()->State(clip).clip, phase);
@@ -32,27 +36,7 @@ class GunStudio {
   }
 
  private:
-  Object& Replace(Vec3 position, Quat rotation) {
-    if (subject) subject->SetActive(false);
-    subject = NewObject("Subject", position, rotation);
-    return *subject;
-  }
-
-  Picture Capture(float fieldOfView) {
-    camera->fieldOfView = fieldOfView;
-    return session.Capture();
-  }
-
-  void Furnish() {
-    NewObject("Sky").Add<Environment>(Atmosphere{.towardsSun = {-0.4F, 0.75F, -0.5F}});
-    camera = NewObject("Camera").Add<Camera>();
-    camera->nearClip = 0.01F;
-  }
-
-  Ref<Camera> camera;
-  Ref<Object> subject;
   art::HeldGun held;
-  Session& session;
 };
 
 }  // namespace
@@ -81,8 +65,8 @@ void VisitGunClips(Tour& tour) {
   ContactSheet aimed(5, 3);
   for (int gun = 1; gun <= GunCount; ++gun) {
     studio.Hold(gun);
-    hip.Add(studio.Shoot(clips::Neutral, 0));
-    if (!HasScope(gun)) aimed.Add(studio.Shoot(clips::Neutral, 0, true));
+    hip.Add(studio.ShootHeld(clips::Neutral, 0));
+    if (!HasScope(gun)) aimed.Add(studio.ShootHeld(clips::Neutral, 0, true));
   }
   tour.Save("gun-hip", hip);
   tour.Save("gun-sights", aimed);
@@ -93,13 +77,13 @@ void VisitGunClips(Tour& tour) {
   for (const auto& [gun, clip] : rows) {
     studio.Hold(gun);
     for (const float phase : {0.1F, 0.3F, 0.52F, 0.66F, 0.8F})
-      frames.Add(studio.Shoot(clip, phase));
+      frames.Add(studio.ShootHeld(clip, phase));
   }
   tour.Save("gun-clips", frames);
   ContactSheet close(2, 1);
   for (const auto& [gun, phase] : {std::pair{9, 0.0F}, {4, 0.22F}, {1, 0.55F}, {16, 0.27F}}) {
     studio.Hold(gun);
-    close.Add(studio.Shoot(clips::Reload, phase));
+    close.Add(studio.ShootHeld(clips::Reload, phase));
   }
   tour.Save("gun-hands", close);
 }

@@ -1,11 +1,9 @@
-#include "engine/store/Store.h"
 #include "engine/ui/Ui.h"
 #include "game/combat/creatures/AttackingAI.h"
 #include "game/combat/killcam/ActionCamMovement.h"
 #include "game/combat/weapons/SmoothMouseLook.h"
-#include "game/shared/Keys.h"
-#include "game/shared/Scenes.h"
-#include "playtest/tour/Tour.h"
+#include "playtest/bot/ShootingBot.h"
+#include "playtest/tour/Stops.h"
 
 namespace fern::playtest {
 namespace {
@@ -18,9 +16,7 @@ void AimAtTheTarget() {
 
 void Film(Tour& tour, const std::string& name, int gun, std::string_view animal) {
   Session& session = tour.Game();
-  store::SetInt(keys::G, gun);
-  store::SetString(keys::Animal, animal);
-  session.Load(scenes::Jungle);
+  LoadHuntingLevel(session, animal, 1, gun);
   session.Wait(7);
   tour.Tap("START");
   AimAtTheTarget();

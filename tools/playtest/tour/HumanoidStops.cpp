@@ -1,11 +1,10 @@
 #include "content/art/humanoids/Humanoids.h"
 #include "content/art/humanoids/Walkers.h"
 #include "engine/animation/Animator.h"
-#include "engine/render/Camera.h"
 #include "game/shared/Scenes.h"
 #include "playtest/bot/Thumbs.h"
-#include "playtest/tour/Backdrop.h"
-#include "playtest/tour/Tour.h"
+#include "playtest/tour/Stops.h"
+#include "playtest/tour/Studio.h"
 
 namespace fern::playtest {
 namespace {
@@ -19,28 +18,13 @@ constexpr GoblinKind Goblins[] = {GoblinKind::Scout, GoblinKind::Slinger};
 constexpr WalkerKind Walkers[] = {WalkerKind::Runner, WalkerKind::Grunt, WalkerKind::Brute};
 
 // One figure at a time on a bare floor.
-class HumanoidStudio {
+class HumanoidStudio : public Studio {
  public:
-  HumanoidStudio(Tour& tour, glm::ivec2 size)
-      : session(tour.Studio([this] { camera = AddBackdrop(); }, size)) {}
-
-  Object& Clear() {
-    if (root) root->SetActive(false);
-    return *(root = NewObject("Figure"));
-  }
+  using Studio::Studio;
 
   // Turned to face the sun.
   art::Archer ShowArcher(Outfit outfit) {
-    Clear().SetLocalRotation(Euler(0, 220, 0));
-    return art::AddArcher(*root, outfit);
-  }
-
-  // A yaw of 270 sees the right side, one of 180 the front. `height` is what the picture spans.
-  Picture Shoot(Vec3 focus, float height, float yaw) {
-    const Quat view = Euler(8, yaw, 0);
-    camera->SetPose(focus - view * axis::Forward * (height * 2.35F), view);
-    camera->Get<Camera>()->fieldOfView = 24;
-    return session.Capture();
+    return art::AddArcher(NewSubject({}, Euler(0, 220, 0)), outfit);
   }
 
   Picture ShootWhole(float height, float yaw) {
@@ -48,19 +32,15 @@ class HumanoidStudio {
   }
 
   Picture ShootFace(float height, float yaw) {
-    return Shoot(root->FindDescendant("Head")->Position() + axis::Up * 0.15F, height, yaw);
+    return Shoot(subject->FindDescendant("Head")->Position() + axis::Up * 0.15F, height, yaw);
   }
 
   void AddRow(ContactSheet& sheet, const Clip& clip, float height, float yaw) {
     for (int frame = 0; frame < Frames; ++frame) {
-      StrikePose(*root, clip, (static_cast<float>(frame) + 0.5F) / Frames);
+      StrikePose(*subject, clip, (static_cast<float>(frame) + 0.5F) / Frames);
       sheet.Add(ShootWhole(height, yaw));
     }
   }
-
-  Ref<Object> camera;
-  Ref<Object> root;
-  Session& session;
 };
 
 Picture Cropped(const Picture& whole, glm::ivec2 corner, glm::ivec2 size) {
@@ -78,7 +58,7 @@ void ShowArchers(Tour& tour, HumanoidStudio& studio) {
     const art::Archer archer = studio.ShowArcher(outfit);
     sheet.Add(studio.ShootWhole(2.2F, 190));
     sheet.Add(studio.ShootFace(0.95F, 180));
-    StrikePose(*studio.root, *archer.aim, 0);
+    StrikePose(*studio.subject, *archer.aim, 0);
     archer.bow->Get<Animator>()->SetBool("Aiming", true);
     archer.idleArrow->Child(0).SetActive(outfit == Outfit::Ember);
     archer.idleArrow->Child(1).SetActive(outfit == Outfit::Warden);
@@ -92,22 +72,20 @@ void ShowArchers(Tour& tour, HumanoidStudio& studio) {
 void ShowRaiders(Tour& tour, HumanoidStudio& studio) {
   ContactSheet sheet(4, 2);
   const auto add = [&](const Clip& clip, float height) {
-    StrikePose(*studio.root, clip, 0.2F);
+    StrikePose(*studio.subject, clip, 0.2F);
     sheet.Add(studio.ShootWhole(height, 205));
     sheet.Add(studio.ShootFace(1.3F, 210));
   };
-  for (const GoblinKind kind : Goblins) add(*art::AddGoblin(studio.Clear(), kind).toss, 2.3F);
+  for (const GoblinKind kind : Goblins) add(*art::AddGoblin(studio.NewSubject(), kind).toss, 2.3F);
   for (const WalkerKind kind : Walkers) {
-    const art::Walker walker = art::AddWalker(studio.Clear(), kind);
+    const art::Walker walker = art::AddWalker(studio.NewSubject(), kind);
     add(*walker.clips.walk, walker.height * 1.1F);
   }
-  art::AddIcePieces(studio.Clear(), WalkerKind::Grunt);
+  art::AddIcePieces(studio.NewSubject(), WalkerKind::Grunt);
   sheet.Add(studio.ShootWhole(2.3F, 205));
-  studio.Clear().SetPosition({0.3F, 1.5F, 0.9F});
-  art::AddFirstPersonBow(*studio.root);
-  studio.camera->SetPose({0, 1.8F, 0}, {});
-  studio.camera->Get<Camera>()->fieldOfView = 70;
-  sheet.Add(studio.session.Capture());
+  art::AddFirstPersonBow(studio.NewSubject({0.3F, 1.5F, 0.9F}));
+  studio.camera.object.SetPose({0, 1.8F, 0}, {});
+  sheet.Add(studio.Capture(70));
   tour.Save("humanoids-raiders", sheet);
 }
 
@@ -126,19 +104,19 @@ void VisitHumanoidClips(Tour& tour) {
   const art::Archer archer = studio.ShowArcher(Outfit::Ranger);
   for (const auto& clip : {archer.idle, archer.reload}) studio.AddRow(tower, *clip, 2.2F, 250);
   for (const GoblinKind kind : Goblins) {
-    const Asset<Clip> toss = art::AddGoblin(studio.Clear(), kind).toss;
+    const Asset<Clip> toss = art::AddGoblin(studio.NewSubject(), kind).toss;
     studio.AddRow(tower, *toss, 2.3F, kind == GoblinKind::Scout ? 260 : 190);
   }
   tour.Save("clips-archer-and-goblins", tower);
 
   for (const WalkerKind kind : Walkers) {
     ContactSheet sheet(Frames, 1);
-    const art::Walker walker = art::AddWalker(studio.Clear(), kind);
+    const art::Walker walker = art::AddWalker(studio.NewSubject(), kind);
     const auto& [run, walk, idle, legHit, headShot] = walker.clips;
     for (const auto& clip : {run, walk, idle, legHit, headShot}) {
       studio.AddRow(sheet, *clip, walker.height * 1.1F, 245);
     }
-    art::AddFallingWalker(studio.Clear(), kind);
+    art::AddFallingWalker(studio.NewSubject(), kind);
     for (int frame = 0; frame < Frames; ++frame) {
       studio.session.Wait(0.15);
       sheet.Add(studio.Shoot(Vec3(0, 0.35F, -0.3F) * walker.height, walker.height * 1.5F, 245));

@@ -4,7 +4,7 @@
 #include "game/shared/CreatureRoster.h"
 #include "game/shared/Keys.h"
 #include "playtest/bot/MenuWalker.h"
-#include "playtest/tour/Tour.h"
+#include "playtest/tour/Stops.h"
 
 namespace fern::playtest {
 namespace {
@@ -14,10 +14,7 @@ struct Visit {
   Session& game;
   MenuWalker walker{game};
 
-  void Save(const std::string& name) {
-    game.Wait(1);
-    tour.Save("menu-" + name);
-  }
+  void Save(const std::string& name) { tour.SaveAfter(1, "menu-" + name); }
   // Presses the buttons in turn and, with a name, saves what they lead to.
   void Go(std::initializer_list<std::string_view> buttons, const std::string& name = {}) {
     for (std::string_view button : buttons) {
