@@ -26,7 +26,9 @@ int Main(int argc, char** argv) {
   cli.set_version_flag("--version", "Fernfall " FERNFALL_VERSION);
   cli.add_flag("--fullscreen", window.fullscreen, "Fill the screen");
   cli.add_option("--size", size, "The window's size")->type_name("WxH")->capture_default_str();
-  cli.add_option("--save", saveFolder, "Where progress is saved")->type_name("DIR")->capture_default_str();
+  cli.add_option("--save", saveFolder, "Where progress is saved")
+      ->type_name("DIR")
+      ->capture_default_str();
   cli.add_option("--settings", settingsFile, "In place of " + DefaultSettingsFile().string())
       ->type_name("FILE");
   CLI11_PARSE(cli, argc, argv);

@@ -63,7 +63,8 @@ class HouseAdNetwork::Ad : public FullScreenAd {
 
   void Show() override {
     // By value: the screen may outlive this ad.
-    const auto send = [network = network, handler = onEvent](AdEvent event, const char* error = "") {
+    const auto send = [network = network, handler = onEvent](AdEvent event,
+                                                             const char* error = "") {
       if (handler) network->thread.Run([=] { handler(event, error); });
     };
     const auto closed = [send, pays = format == AdFormat::Rewarded](bool watched) {
@@ -94,7 +95,8 @@ AdNetwork::TestUnits HouseAdNetwork::PublishedTestUnits() const {
 std::shared_ptr<BannerView> HouseAdNetwork::CreateBanner(const std::string& unit, BannerSize size,
                                                          AdPosition position) {
   const bool large = size == BannerSize::MediumRectangle;
-  auto banner = std::make_shared<Banner>(*this, unit, large ? screens->mediumRectangle : screens->banner);
+  auto banner =
+      std::make_shared<Banner>(*this, unit, large ? screens->mediumRectangle : screens->banner);
   banner->SetPosition(position);
   return banner;
 }

@@ -3,10 +3,10 @@
 #include "content/scenes/AdTest.h"
 #include "content/scenes/Archery.h"
 #include "content/scenes/Jungle.h"
-#include "content/scenes/Survival.h"
 #include "content/scenes/Legacy.h"
 #include "content/scenes/Menu.h"
 #include "content/scenes/StartUp.h"
+#include "content/scenes/Survival.h"
 
 namespace fern::content {
 

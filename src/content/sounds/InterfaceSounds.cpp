@@ -32,7 +32,9 @@ AudioClip Click() { return Knock("click", {700, 1150}); }
 AudioClip BackClick() { return Knock("back click", {720, 400}); }
 
 AudioClip Slide() {
-  return Clip("slide", 0.2F, 0.15F, [](Track& t) { t.Noise(0, 1, {0.07F, 0.13F}, {700, 2600}, 2); });
+  return Clip("slide", 0.2F, 0.15F, [](Track& t) {
+    t.Noise(0, 1, {0.07F, 0.13F}, {700, 2600}, 2);
+  });
 }
 
 AudioClip Coins() {

@@ -41,14 +41,54 @@ struct Song {
 
 // By Place. The levels' music keeps in the background.
 constexpr Song Songs[] = {
-    {96, 0.4F, {{{50}, {46, true}, {53, true}, {48, true}}}, "BsstssBsBsstsBtt", "0..0..2.", "02320342",
-     "7--4-67-9--8-7-." "7--5-45-7-----.." "6--4-24-9--8-6-." "8--6-34-6-8-7---", 62, timbres::Flute},
-    {84, 0.2F, {{{45}, {45}, {41, true}, {43, true}}}, "B.s..ts.B.s.t.st", "0.....0.", "3.2..4.2.3..2.5.",
-     "................" "4---3-2-0-----.." "................" "3---4-6-4-----..", 69, timbres::Flute},
-    {126, 0.26F, {{{40}, {41, true}, {40}, {38}}}, "BsBtBsttBsBtBttt", "00.00.0.", "3.3.4.3.",
-     "0-----2-4-------" "5-----3-2-----.." "0-----2-4---7---" "6-----3-1-----..", 52, timbres::Horn},
-    {108, 0.24F, {{{43}, {46, true}, {41, true}, {43}}}, "BsttBstsBsttBtBt", "0.0.2.0.", "32343234",
-     "0--04---3-2-3-4-" "2--26---4-----.." "3--36---8-7-6-3-" "4--20-----......", 55, timbres::Horn},
+    {96,
+     0.4F,
+     {{{50}, {46, true}, {53, true}, {48, true}}},
+     "BsstssBsBsstsBtt",
+     "0..0..2.",
+     "02320342",
+     "7--4-67-9--8-7-."
+     "7--5-45-7-----.."
+     "6--4-24-9--8-6-."
+     "8--6-34-6-8-7---",
+     62,
+     timbres::Flute},
+    {84,
+     0.2F,
+     {{{45}, {45}, {41, true}, {43, true}}},
+     "B.s..ts.B.s.t.st",
+     "0.....0.",
+     "3.2..4.2.3..2.5.",
+     "................"
+     "4---3-2-0-----.."
+     "................"
+     "3---4-6-4-----..",
+     69,
+     timbres::Flute},
+    {126,
+     0.26F,
+     {{{40}, {41, true}, {40}, {38}}},
+     "BsBtBsttBsBtBttt",
+     "00.00.0.",
+     "3.3.4.3.",
+     "0-----2-4-------"
+     "5-----3-2-----.."
+     "0-----2-4---7---"
+     "6-----3-1-----..",
+     52,
+     timbres::Horn},
+    {108,
+     0.24F,
+     {{{43}, {46, true}, {41, true}, {43}}},
+     "BsttBstsBsttBtBt",
+     "0.0.2.0.",
+     "32343234",
+     "0--04---3-2-3-4-"
+     "2--26---4-----.."
+     "3--36---8-7-6-3-"
+     "4--20-----......",
+     55,
+     timbres::Horn},
 };
 
 int Digit(char letter) { return letter <= '9' ? letter - '0' : letter - 'a' + 10; }
@@ -82,7 +122,8 @@ void Perform(Track& t, const Song& song) {
     }
   });
   Sequence(t, song, song.mallets, [&](float at, float, char letter, Chord chord) {
-    t.Note(at, t.rng.Range(0.16F, 0.22F), {0.002F, 0.5F}, Pitch(chord.Note(Digit(letter)) + 12), timbres::Marimba);
+    t.Note(at, t.rng.Range(0.16F, 0.22F), {0.002F, 0.5F}, Pitch(chord.Note(Digit(letter)) + 12),
+           timbres::Marimba);
   });
   Sequence(t, song, song.melody, [&](float at, float seconds, char letter, Chord) {
     constexpr int Minor[] = {0, 2, 3, 5, 7, 8, 10};
@@ -101,7 +142,8 @@ void Perform(Track& t, const Song& song) {
 // Overlapping gusts, so that it never drops away.
 void Wind(Track& t, float gain, float low, float high) {
   for (float at = 0; at < t.seconds; at += 2) {
-    t.Noise(at, gain * t.rng.Range(0.6F, 1), {2, 4, 1}, {t.rng.Range(low, high), t.rng.Range(low, high)});
+    t.Noise(at, gain * t.rng.Range(0.6F, 1), {2, 4, 1},
+            {t.rng.Range(low, high), t.rng.Range(low, high)});
   }
 }
 
@@ -134,8 +176,9 @@ void Eruptions(Track& t) {
 
 AudioClip Music(Place place) {
   const Song& song = Songs[static_cast<int>(place)];
-  return Clip(fmt::format("music {}", static_cast<int>(place)), Bars * 4 * 60 / song.beatsPerMinute,
-              song.peak, [&song](Track& t) { Perform(t, song); }, Track::Loop);
+  return Clip(
+      fmt::format("music {}", static_cast<int>(place)), Bars * 4 * 60 / song.beatsPerMinute,
+      song.peak, [&song](Track& t) { Perform(t, song); }, Track::Loop);
 }
 
 AudioClip Ambience(Place place) {

@@ -35,7 +35,8 @@ class BandPass {
 // A delay that feeds back through a dull wall.
 class Echo {
  public:
-  Echo(float delay, float rate, float feedback) : line(static_cast<size_t>(delay * rate)), feedback(feedback) {}
+  Echo(float delay, float rate, float feedback)
+      : line(static_cast<size_t>(delay * rate)), feedback(feedback) {}
 
   float Comb(float input) {
     dull += (line[at] - dull) * 0.45F;
@@ -90,7 +91,8 @@ void Track::Layer(float at, float gain, Envelope envelope, Sample sample) {
   for (int i = 0; i < count; ++i, ++index) {
     if (index >= values.size() && kind == OneShot) return;
     if (index >= values.size()) index %= values.size();
-    values[index] += gain * envelope.At(i / rate) * sample(static_cast<float>(i) / count, i % Block == 0);
+    values[index] +=
+        gain * envelope.At(i / rate) * sample(static_cast<float>(i) / count, i % Block == 0);
   }
 }
 
@@ -116,10 +118,12 @@ void Track::Tone(float at, float gain, Envelope envelope, Glide pitch) {
   });
 }
 
-void Track::Note(float at, float gain, Envelope envelope, float pitch, std::span<const Partial> partials) {
+void Track::Note(float at, float gain, Envelope envelope, float pitch,
+                 std::span<const Partial> partials) {
   for (const auto& [ratio, loudness, life] : partials) {
     if (pitch * ratio > 0.45F * rate) continue;
-    Tone(at, gain * loudness, {envelope.attack, envelope.decay * life, envelope.hold * life}, pitch * ratio);
+    Tone(at, gain * loudness, {envelope.attack, envelope.decay * life, envelope.hold * life},
+         pitch * ratio);
   }
 }
 
@@ -132,7 +136,8 @@ void Track::Call(float at, float gain, Envelope envelope, const Voice& voice) {
       const float rising = SmoothStep(0, 0.25F, progress), falling = SmoothStep(0.35F, 1, progress);
       pitch = Lerp(Lerp(voice.pitch.x, voice.pitch.y, rising), voice.pitch.z, falling);
       const float formant = Lerp(voice.formant.x, voice.formant.y, rising * (1 - falling));
-      for (size_t i = 0; i < std::size(Formants); ++i) throat[i].Tune(formant * Formants[i].ratio / rate, 5);
+      for (size_t i = 0; i < std::size(Formants); ++i)
+        throat[i].Tune(formant * Formants[i].ratio / rate, 5);
     }
     // No two pulses are alike, which is what makes a growl of a tone.
     if (phase += pitch * jitter / rate; phase >= 1) {
@@ -173,25 +178,28 @@ void Track::Reverb(float tail, float wet) {
   for (const float delay : {0.0371F, 0.0437F, 0.0533F, 0.0619F, 0.0757F, 0.0893F}) {
     walls.emplace_back(delay, rate, std::pow(0.001F, delay / tail));
   }
-  Process([&, near = Echo(0.0053F, rate, 0.6F), far = Echo(0.0127F, rate, 0.6F)](float dry) mutable {
-    float sum = 0;
-    for (Echo& wall : walls) sum += wall.Comb(dry);
-    return dry + far.Diffuse(near.Diffuse(sum)) * wet * 0.4F;
-  });
+  Process(
+      [&, near = Echo(0.0053F, rate, 0.6F), far = Echo(0.0127F, rate, 0.6F)](float dry) mutable {
+        float sum = 0;
+        for (Echo& wall : walls) sum += wall.Comb(dry);
+        return dry + far.Diffuse(near.Diffuse(sum)) * wet * 0.4F;
+      });
 }
 
 Samples Track::Finish(float peak) && {
-  Process([drift = 0.0F](float value) mutable { return value - (drift += (value - drift) * 0.002F); });
+  Process(
+      [drift = 0.0F](float value) mutable { return value - (drift += (value - drift) * 0.002F); });
   const float scale = peak / Peak();
   const float fade = std::min(0.25F * seconds, 0.3F) * rate;
   for (size_t i = 0; i < values.size(); ++i) {
-    values[i] *= scale * (kind == Loop ? 1 : SmoothStep(0, fade, static_cast<float>(values.size() - 1 - i)));
+    values[i] *=
+        scale * (kind == Loop ? 1 : SmoothStep(0, fade, static_cast<float>(values.size() - 1 - i)));
   }
   return {.rate = static_cast<int>(rate), .values = std::move(values)};
 }
 
-AudioClip Clip(std::string_view name, float seconds, float peak, std::function<void(Track&)> compose,
-               Track::Kind kind) {
+AudioClip Clip(std::string_view name, float seconds, float peak,
+               std::function<void(Track&)> compose, Track::Kind kind) {
   return {seconds, {name, [=, compose = std::move(compose), seed = Hash(name)] {
                       Track track(seconds, kind, seed);
                       compose(track);

@@ -55,7 +55,8 @@ class Track {
   // Noise in a band; a higher `sharpness` narrows it.
   void Noise(float at, float gain, Envelope envelope, Glide band, float sharpness = 1);
   void Tone(float at, float gain, Envelope envelope, Glide pitch);
-  void Note(float at, float gain, Envelope envelope, float pitch, std::span<const Partial> partials);
+  void Note(float at, float gain, Envelope envelope, float pitch,
+            std::span<const Partial> partials);
   void Call(float at, float gain, Envelope envelope, const Voice& voice);
   // Many short clicks in a band, thinning out: gravel, embers, cracking ice.
   void Crackle(float at, float gain, float seconds, int count, Glide band);
@@ -82,17 +83,21 @@ class Track {
 };
 
 // The clip that `compose` makes, once for each name.
-AudioClip Clip(std::string_view name, float seconds, float peak, std::function<void(Track&)> compose,
-               Track::Kind kind = Track::OneShot);
+AudioClip Clip(std::string_view name, float seconds, float peak,
+               std::function<void(Track&)> compose, Track::Kind kind = Track::OneShot);
 
 namespace timbres {
-inline constexpr Partial Steel[] = {{1, 1}, {2.32F, 0.7F, 0.7F}, {3.87F, 0.5F, 0.5F}, {5.4F, 0.3F, 0.3F}};
+inline constexpr Partial Steel[] = {
+    {1, 1}, {2.32F, 0.7F, 0.7F}, {3.87F, 0.5F, 0.5F}, {5.4F, 0.3F, 0.3F}};
 inline constexpr Partial Wood[] = {{1, 1}, {2.6F, 0.5F, 0.5F}, {4.9F, 0.25F, 0.3F}};
 inline constexpr Partial Marimba[] = {{1, 1}, {4, 0.35F, 0.3F}, {9.9F, 0.1F, 0.1F}};
-inline constexpr Partial Bell[] = {{1, 1}, {2, 0.4F, 0.7F}, {3.01F, 0.25F, 0.4F}, {4.2F, 0.15F, 0.25F}};
+inline constexpr Partial Bell[] = {
+    {1, 1}, {2, 0.4F, 0.7F}, {3.01F, 0.25F, 0.4F}, {4.2F, 0.15F, 0.25F}};
 inline constexpr Partial Flute[] = {{1, 1}, {2, 0.25F}, {3, 0.08F}};
-inline constexpr Partial Horn[] = {{1, 1}, {2, 0.7F}, {3, 0.5F, 0.95F}, {4, 0.3F, 0.9F}, {5, 0.18F, 0.8F}, {6, 0.1F, 0.7F}};
-inline constexpr Partial String[] = {{1, 1}, {2, 0.55F, 0.7F}, {3, 0.35F, 0.5F}, {4, 0.2F, 0.35F}, {5, 0.12F, 0.25F}};
+inline constexpr Partial Horn[] = {{1, 1},          {2, 0.7F},        {3, 0.5F, 0.95F},
+                                   {4, 0.3F, 0.9F}, {5, 0.18F, 0.8F}, {6, 0.1F, 0.7F}};
+inline constexpr Partial String[] = {
+    {1, 1}, {2, 0.55F, 0.7F}, {3, 0.35F, 0.5F}, {4, 0.2F, 0.35F}, {5, 0.12F, 0.25F}};
 // Slightly out of tune with itself, so that it shimmers.
 inline constexpr Partial Pad[] = {{0.997F, 1}, {1.003F, 1}, {2.002F, 0.4F}, {2.995F, 0.15F}};
 }  // namespace timbres

@@ -9,11 +9,13 @@ namespace fern::content {
 namespace {
 
 Asset<Clip> Rocking() {
-  return {"target/rock", [] {
-            const auto tilt = [](float degrees) { return Vec3(degrees, 0, 0); };
-            return Clip{0.7F}.Turn("", {{0, tilt(0)}, {0.1F, tilt(-11)}, {0.3F, tilt(5)},
-                                        {0.5F, tilt(-2)}, {0.7F, tilt(0)}});
-          }};
+  return {
+      "target/rock", [] {
+        const auto tilt = [](float degrees) { return Vec3(degrees, 0, 0); };
+        return Clip{0.7F}.Turn(
+            "",
+            {{0, tilt(0)}, {0.1F, tilt(-11)}, {0.3F, tilt(5)}, {0.5F, tilt(-2)}, {0.7F, tilt(0)}});
+      }};
 }
 
 }  // namespace
@@ -29,7 +31,8 @@ PracticeTarget& AddStrawTarget(Vec3 position, float scale) {
   animator.AddTransition("Rock", "Still").Fade(0);
 
   Object& disc = places::AddStrawTarget(easel);
-  disc.Add<Collider>(Collider::Box{Vec3(Vec2(1.8F * places::TargetRadius), places::TargetThickness)});
+  disc.Add<Collider>(
+      Collider::Box{Vec3(Vec2(1.8F * places::TargetRadius), places::TargetThickness)});
   auto& target = disc.Add<PracticeTarget>();
   target.onHit.Add(Bind(Ref(animator), &Animator::SetTrigger, "Hit"));
   target.onHit.Add(Bind(Ref(AddSound(disc, sounds::ArrowHit())), &AudioSource::Play));

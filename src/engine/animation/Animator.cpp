@@ -75,7 +75,8 @@ void Animator::OnDisable() {
 void Animator::Update() {
   if (states.empty()) return;
   if (!current) Enter(states.front(), 0);
-  const auto next = std::ranges::find_if(transitions, [&](const auto& way) { return CanTake(way); });
+  const auto next =
+      std::ranges::find_if(transitions, [&](const auto& way) { return CanTake(way); });
   if (next != transitions.end()) {
     for (const auto& condition : next->conditions) {
       if (condition.isTrigger) SetInteger(condition.parameter, 0);

@@ -37,7 +37,9 @@ class SoundDevice {
 
   void Sound(uint64_t voiceId, const Asset<Samples>& samples, const Playback& playback);
   // Whether it can play them without waiting for their maker.
-  bool CanSound(const Asset<Samples>& samples) const { return samples.IsReady() || buffers.Has(samples); }
+  bool CanSound(const Asset<Samples>& samples) const {
+    return samples.IsReady() || buffers.Has(samples);
+  }
   void EndFrame();
   // Loopback only: appends the next stretch of the mix.
   void Mix(float seconds, std::vector<Vec2>& mix);

@@ -22,7 +22,8 @@ enum class Kind { Lasting, Presentation, Scaffolding };
 template <class T>
 constexpr Kind KindOf() {
   if (requires { T::Scaffolding; }) return Kind::Scaffolding;
-  return requires { T::PresentationOnly; } ? Kind::Presentation : Kind::Lasting;
+  return requires { T::PresentationOnly; }
+  ? Kind::Presentation : Kind::Lasting;
 }
 
 std::shared_ptr<AssetSlot> Lookup(const std::type_info& type, std::string_view key);

@@ -21,7 +21,9 @@ class AssetCopies {
   }
 
   template <class T>
-  bool Has(const Asset<T>& asset) const { return entries.contains(asset.Identity().get()); }
+  bool Has(const Asset<T>& asset) const {
+    return entries.contains(asset.Identity().get());
+  }
 
   void Sweep() {
     std::erase_if(entries, [](const auto& entry) { return entry.second.original.expired(); });

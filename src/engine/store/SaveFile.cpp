@@ -99,7 +99,8 @@ SaveFile::SaveFile(const std::filesystem::path& folder) : file(folder / "save.db
     log::Warning("Cannot use {}: {}", file.string(), error.what());
     std::error_code unknown;
     mayWrite = !std::filesystem::exists(file, unknown) && !unknown;
-    if (!mayWrite) warning = "Your saved game can't be read. It is left as it is, and nothing is saved.";
+    if (!mayWrite)
+      warning = "Your saved game can't be read. It is left as it is, and nothing is saved.";
   }
 }
 
@@ -133,8 +134,9 @@ void SaveFile::Load() {
 
 void SaveFile::Open(const std::string& parameters) {
   Close();
-  const int code = sqlite3_open_v2((ToUri(file) + parameters).c_str(), &database,
-                                   SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int code =
+      sqlite3_open_v2((ToUri(file) + parameters).c_str(), &database,
+                      SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (code != SQLITE_OK) throw DatabaseError(code, sqlite3_errstr(code));
   // The log's index then lives in memory, not in a third file.
   Execute(database, "PRAGMA locking_mode = EXCLUSIVE");
@@ -174,7 +176,8 @@ void SaveFile::Write(const StoredValues& changes) try {
   if (!mayWrite) throw std::runtime_error("the save was not read");
   if (!database) OpenForWriting();
   Execute(database, "BEGIN");
-  for (Statement put(database, "REPLACE INTO store VALUES (?, ?)"); const auto& [key, value] : changes) {
+  for (Statement put(database, "REPLACE INTO store VALUES (?, ?)");
+       const auto& [key, value] : changes) {
     put.Bind(1, key);
     std::visit([&](const auto& typed) { put.Bind(2, typed); }, value);
     put.Step();

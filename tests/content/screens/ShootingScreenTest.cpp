@@ -1,5 +1,4 @@
 #include "content/screens/play/ShootingScreen.h"
-
 #include "engine/animation/Animator.h"
 #include "support/Stage.h"
 
@@ -8,7 +7,8 @@ namespace {
 
 // Every control can be touched, and nothing that matters lies off the screen or under the ad.
 void ExpectUsable(const content::ShootingScreen& screen, Object& panel, Vec2 adSize) {
-  const Rect ad = ui::RectOf(ui::Node(screen.extras, "Ad", ui::At(ui::TopLeft, {8, -8}, adSize))).ScreenArea();
+  const Rect ad =
+      ui::RectOf(ui::Node(screen.extras, "Ad", ui::At(ui::TopLeft, {8, -8}, adSize))).ScreenArea();
   auto expectClear = [&](Object& part) {
     const Rect area = ui::RectOf(part).ScreenArea();
     EXPECT_TRUE(area.Within(ad).IsEmpty()) << part.Path();
@@ -28,9 +28,9 @@ TEST(ShootingScreen, EveryPanelIsUsableBesideItsAdFromFourByThreeToUltrawide) {
     const content::ShootingScreen screen = content::AddShootingScreen();
     const content::LevelDialogs& d = screen.dialogs;
     ExpectUsable(screen, screen.canvas->object, {320, 50});
-    for (const Ref<Object>& panel :
-         {content::AddControlsTutorial(screen).root, screen.mp5Skin.root, d.pause.root, d.complete.root,
-          d.gameOver.root, d.adFree.root, d.adFreeStarted.root, d.noAd.root, d.loading.root}) {
+    for (const Ref<Object>& panel : {content::AddControlsTutorial(screen).root, screen.mp5Skin.root,
+                                     d.pause.root, d.complete.root, d.gameOver.root, d.adFree.root,
+                                     d.adFreeStarted.root, d.noAd.root, d.loading.root}) {
       panel->SetActive(true);
       stage.Pass(0.3);
       ExpectUsable(screen, *panel, {300, 250});

@@ -27,7 +27,8 @@ class InterfaceTest : public testing::Test, protected Stage {
   }
 
   // Writes its name into `clicks`.
-  Button& AddButton(Object& parent, const std::string& name, Placement place = ui::Sized(100, 100)) {
+  Button& AddButton(Object& parent, const std::string& name,
+                    Placement place = ui::Sized(100, 100)) {
     return ui::Node(parent, name, place).Add<Button>().OnClick([this, name] { clicks += name; });
   }
   Object& AddScrim(Object& parent) {
@@ -50,7 +51,8 @@ class InterfaceTest : public testing::Test, protected Stage {
 };
 
 TEST_F(InterfaceTest, AnchorsFollowTheScreenAndEachCanvasItsOwnScaler) {
-  Rectangle& corner = ui::RectOf(ui::Node(canvas, "Corner", ui::At(ui::TopRight, {-20, -20}, {100, 50})));
+  Rectangle& corner =
+      ui::RectOf(ui::Node(canvas, "Corner", ui::At(ui::TopRight, {-20, -20}, {100, 50})));
   Canvas& own = *ui::NewCanvas("Own", 1, corner.object).Get<Canvas>();
   own.referenceResolution = {640, 1};
   own.match = 0;
@@ -107,11 +109,15 @@ TEST_F(InterfaceTest, TapPointAgreesWithARealTap) {
       {"plain", true, [](Object&, Button&) {}},
       {"under a picture", true, [](Object& o, Button&) { ui::Node(o, "Over").Add<Image>(); }},
       {"under a scrim", false, [&](Object& o, Button&) { AddScrim(o); }},
-      {"under a higher canvas", false, [&](Object& o, Button&) { AddScrim(ui::NewCanvas("C", 1, o)); }},
-      {"over a lower canvas", true, [&](Object& o, Button&) { AddScrim(ui::NewCanvas("C", -1, o)); }},
+      {"under a higher canvas", false,
+       [&](Object& o, Button&) { AddScrim(ui::NewCanvas("C", 1, o)); }},
+      {"over a lower canvas", true,
+       [&](Object& o, Button&) { AddScrim(ui::NewCanvas("C", -1, o)); }},
       {"not interactable", false, [](Object&, Button& b) { b.interactable = false; }},
-      {"in a dead group", false, [](Object& o, Button&) { o.Add<FadingGroup>().interactable = false; }},
-      {"in a ghost group", false, [](Object& o, Button&) { o.Add<FadingGroup>().blocksTouches = false; }},
+      {"in a dead group", false,
+       [](Object& o, Button&) { o.Add<FadingGroup>().interactable = false; }},
+      {"in a ghost group", false,
+       [](Object& o, Button&) { o.Add<FadingGroup>().blocksTouches = false; }},
       {"scaled to nothing", false, [](Object& o, Button&) { o.SetLocalScale(0); }},
       {"masked", false, [](Object& o, Button&) {
          o.Add<Mask>();
@@ -130,7 +136,8 @@ TEST_F(InterfaceTest, TapPointAgreesWithARealTap) {
 
 TEST_F(InterfaceTest, EachFingerStaysWithItsAreaUntilItLiftsOrTheAreaIsHidden) {
   auto& pad = ui::Node(canvas, "Pad").Add<PointerArea>();
-  auto& stick = ui::Node(canvas, "Stick", ui::At(ui::BottomLeft, {}, {200, 200})).Add<PointerArea>();
+  auto& stick =
+      ui::Node(canvas, "Stick", ui::At(ui::BottomLeft, {}, {200, 200})).Add<PointerArea>();
   Vec2 looked, pushed;
   pad.onDrag.Add([&](const Pointer& pointer) { looked += pointer.delta; });
   stick.onDrag.Add([&](const Pointer& pointer) { pushed += pointer.delta; });

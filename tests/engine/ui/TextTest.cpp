@@ -1,5 +1,4 @@
 #include "engine/ui/Text.h"
-
 #include "engine/ui/TextLayout.h"
 #include "support/Stage.h"
 

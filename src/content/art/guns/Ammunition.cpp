@@ -64,8 +64,7 @@ Asset<Mesh> BulletMesh(bool sniper) {
 }  // namespace
 
 void AddShellCase(Object& object, bool shotgun) {
-  object.Add<MeshRenderer>(CaseMesh(shotgun),
-                           Material{.gloss = 1, .metal = shotgun ? 0.0F : 1.0F});
+  object.Add<MeshRenderer>(CaseMesh(shotgun), Material{.gloss = 1, .metal = shotgun ? 0.0F : 1.0F});
 }
 
 void AddBullet(Object& object, bool sniper) {

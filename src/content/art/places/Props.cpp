@@ -27,9 +27,17 @@ Mesh Easel() {
 Mesh Disc() {
   constexpr float Face = TargetThickness / 2;
   constexpr float Rim = TargetRadius;
-  Mesh disc = Lathe({{0, -Face}, {Rim - 0.06F, -Face}, {Rim, -Face / 2}, {Rim - 0.03F, 0},
-                     {Rim, Face / 2}, {Rim - 0.06F, Face}, {Rim - 0.12F, Face}}, 28);
-  Paint(disc, [](const Vertex& at) { return Shade(Rgb(0xD2AC58), 1 + 0.3F * Noise(at.position * 9.0F)); });
+  Mesh disc = Lathe({{0, -Face},
+                     {Rim - 0.06F, -Face},
+                     {Rim, -Face / 2},
+                     {Rim - 0.03F, 0},
+                     {Rim, Face / 2},
+                     {Rim - 0.06F, Face},
+                     {Rim - 0.12F, Face}},
+                    28);
+  Paint(disc, [](const Vertex& at) {
+    return Shade(Rgb(0xD2AC58), 1 + 0.3F * Noise(at.position * 9.0F));
+  });
   constexpr unsigned Rings[] = {0xF0E8D4, 0x2C2C30, 0x2E86C8, 0xD8342A, 0xFFC830};
   constexpr float Width = (Rim - 0.12F) / std::size(Rings);
   for (float outer = Rim - 0.12F; const unsigned paint : Rings) {

@@ -12,7 +12,8 @@ std::string PageName(size_t index) { return fmt::format("Page {}", index); }
 Asset<Clip> PageClip(size_t shown, size_t count) {
   return {fmt::format("interface/page {} of {}", shown, count), [=] {
             Clip clip{1, Wrap::Hold};
-            for (size_t i = 0; i < count; ++i) clip.Value(PageName(i), {{0, i == shown ? 1.0F : 0}});
+            for (size_t i = 0; i < count; ++i)
+              clip.Value(PageName(i), {{0, i == shown ? 1.0F : 0}});
             return clip;
           }};
 }

@@ -34,7 +34,8 @@ class WayHome : public Component {
 
 Animator& AddPraise(Object& canvas) {
   Object& praise = Label(canvas, "WELL SHOT!", At(Center, {0, 190}, {700, 110}),
-                         Title.Size(88).Tint(theme::Amber).Outlined()).object;
+                         Title.Size(88).Tint(theme::Amber).Outlined())
+                       .object;
   Animator& animator = AddPageTurner(praise, "Hit", {nullptr, praise}, 0.1F);
   animator.SetBool("Hit", true);
   animator.SetEnabled(false);

@@ -15,7 +15,8 @@ void PlaceOnGround::OnFrame() {
 
 void PlaceOnGround::OnTriggerEnter(Collider& other) {
   const Object& root = other.object.Root();
-  if (root.Get<Enemy>() || root.Get<Ragdoll>() || root.Get<FreezeArea>() || root.Get<Arrow>()) return;
+  if (root.Get<Enemy>() || root.Get<Ragdoll>() || root.Get<FreezeArea>() || root.Get<Arrow>())
+    return;
   if (other.object.name != "ice cell") reachedGround = true;
 }
 

@@ -23,7 +23,7 @@ Ref<PlayerArcher> Manager::Archer() const {
 void Manager::InitializeSpecialArrows() {
   const Ref<Object> row = Find("special arrow buttons");
   if (!row) return;
-  for (int index = 0; specialArrow& entry : data->specialArrows) {
+  for (int index = 0; specialArrow & entry : data->specialArrows) {
     Object& copy = Spawn(button, *row);
     copy.name = std::to_string(index);
     scale = copy.LocalScale();

@@ -28,7 +28,8 @@ VideoResult ShowRewarded(Order order) {
   if (!AdsManager::isNetConnected) return VideoResult::Offline;
   AdsManager& service = *AdsManager::Instance;
   // On an ad-free day the first network's video is loaded but not to be had.
-  const bool admobLoaded = service.IsAdmobRewardedVideoLoaded() && !AdsManager::isAdsRemovedByReward;
+  const bool admobLoaded =
+      service.IsAdmobRewardedVideoLoaded() && !AdsManager::isAdsRemovedByReward;
   const bool halvixLoaded = service.IsHalvixRewardedVideoLoaded();
   if (!admobLoaded && !halvixLoaded) return VideoResult::NoneLoaded;
   service.ShowRewardedVideoAd(GoesToHalvix(order, admobLoaded, halvixLoaded)

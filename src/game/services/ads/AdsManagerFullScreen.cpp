@@ -20,17 +20,22 @@ struct AdsManager::Slot {
 };
 
 const AdsManager::Slot AdsManager::Interstitial{
-    AdFormat::Interstitial, &AdsManager::admobInterstitialAd, &AdsManager::ReplaceInterstitial,
-    "Interstitial", "Interstitial ad loaded", "interstitial ad failed to load an ad id :"};
+    AdFormat::Interstitial,           &AdsManager::admobInterstitialAd,
+    &AdsManager::ReplaceInterstitial, "Interstitial",
+    "Interstitial ad loaded",         "interstitial ad failed to load an ad id :"};
 const AdsManager::Slot AdsManager::OneTimeInterstitial{
-    AdFormat::Interstitial, &AdsManager::admobInterstitialAdOneTimeShow, nullptr,
-    "Interstitial", "Slpash Interstitial ad loaded", "Slpash interstitial ad failed to load an ad "};
+    AdFormat::Interstitial,
+    &AdsManager::admobInterstitialAdOneTimeShow,
+    nullptr,
+    "Interstitial",
+    "Slpash Interstitial ad loaded",
+    "Slpash interstitial ad failed to load an ad "};
 const AdsManager::Slot AdsManager::Rewarded{
     AdFormat::Rewarded, &AdsManager::rewardVideoAd, &AdsManager::ReplaceRewarded,
-    "Rewarded", "Rewarded ad loaded", "Rewarded ad failed to load an ad"};
+    "Rewarded",         "Rewarded ad loaded",       "Rewarded ad failed to load an ad"};
 const AdsManager::Slot AdsManager::AppOpen{
     AdFormat::AppOpen, &AdsManager::appOpenAd, &AdsManager::LoadAppOpenAd,
-    "App open", "App open ad loaded", "app open ad failed to load an ad"};
+    "App open",        "App open ad loaded",   "app open ad failed to load an ad"};
 
 void AdsManager::Request(const Slot& slot, const std::string& unit) {
   admob->Load(slot.format, unit, OnMainThread(Ref(this), &AdsManager::OnFullScreenLoaded, &slot));
@@ -63,7 +68,8 @@ void AdsManager::OnFullScreenEvent(const Slot* slot, AdEvent event, const std::s
     case AdEvent::Closed:
       return log::Debug("{} ad full screen content closed.", slot->name);
     case AdEvent::FailedToOpen:
-      return log::Error("{} ad failed to open full screen content with error : {}", slot->name, error);
+      return log::Error("{} ad failed to open full screen content with error : {}", slot->name,
+                        error);
   }
 }
 

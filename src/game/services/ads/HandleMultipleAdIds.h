@@ -19,14 +19,17 @@ class HandleMultipleAdIds : public Component {
 
   void HandleInterstitialId() {
     AdsManager& ads = *AdsManager::Instance;
-    ads.admobInterstitialId = Rotate(CurrentState, {ads.admobInterstitialIdHigh,
-                                     ads.admobInterstitialIdMedium, ads.admobInterstitialIdLow});
+    ads.admobInterstitialId = Rotate(
+        CurrentState,
+        {ads.admobInterstitialIdHigh, ads.admobInterstitialIdMedium, ads.admobInterstitialIdLow});
   }
 
   void HandleSplashInterstitialId() {
     AdsManager& ads = *AdsManager::Instance;
-    ads.admobInterstitialOneTimeShowId = Rotate(SplashCurrentState, {ads.admobInterstitialOneTimeShowIdHigh,
-        ads.admobInterstitialOneTimeShowIdMedium, ads.admobInterstitialOneTimeShowIdLow});
+    ads.admobInterstitialOneTimeShowId =
+        Rotate(SplashCurrentState,
+               {ads.admobInterstitialOneTimeShowIdHigh, ads.admobInterstitialOneTimeShowIdMedium,
+                ads.admobInterstitialOneTimeShowIdLow});
   }
 
  private:
