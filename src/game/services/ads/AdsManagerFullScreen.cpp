@@ -17,6 +17,8 @@ struct AdsManager::Slot {
   // Loads the next once this one is closed or has failed to open.
   void (AdsManager::*replace)();
   std::string_view name, loadedText, failedText;
+  // The start-up and app-open ads tell only of their end.
+  bool logsShowing = true;
 };
 
 const AdsManager::Slot AdsManager::Interstitial{
@@ -29,13 +31,15 @@ const AdsManager::Slot AdsManager::OneTimeInterstitial{
     nullptr,
     "Interstitial",
     "Slpash Interstitial ad loaded",
-    "Slpash interstitial ad failed to load an ad "};
+    "Slpash interstitial ad failed to load an ad ",
+    /*logsShowing=*/false};
 const AdsManager::Slot AdsManager::Rewarded{
     AdFormat::Rewarded, &AdsManager::rewardVideoAd, &AdsManager::ReplaceRewarded,
     "Rewarded",         "Rewarded ad loaded",       "Rewarded ad failed to load an ad"};
 const AdsManager::Slot AdsManager::AppOpen{
-    AdFormat::AppOpen, &AdsManager::appOpenAd, &AdsManager::LoadAppOpenAd,
-    "App open",        "App open ad loaded",   "app open ad failed to load an ad"};
+    AdFormat::AppOpen,    &AdsManager::appOpenAd, &AdsManager::LoadAppOpenAd,
+    "App open",           "App open ad loaded",   "app open ad failed to load an ad",
+    /*logsShowing=*/false};
 
 void AdsManager::Request(const Slot& slot, const std::string& unit) {
   admob->Load(slot.format, unit, OnMainThread(Ref(this), &AdsManager::OnFullScreenLoaded, &slot));
@@ -56,6 +60,9 @@ void AdsManager::OnFullScreenLoaded(const Slot* slot, const Ad& ad, const std::s
 void AdsManager::OnFullScreenEvent(const Slot* slot, AdEvent event, const std::string& error) {
   const bool spent = event == AdEvent::Closed || event == AdEvent::FailedToOpen;
   if (spent && slot->replace) (this->*slot->replace)();
+  const bool showing =
+      event == AdEvent::Impression || event == AdEvent::Clicked || event == AdEvent::Opened;
+  if (showing && !slot->logsShowing) return;
   switch (event) {
     case AdEvent::EarnedReward:
       return HandleUserEarnedReward();
