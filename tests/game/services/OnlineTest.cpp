@@ -161,9 +161,13 @@ TEST_F(Online, ServerTimeIsReadUpToTheFirstBadPart) {
   ask("1-1-2001");
   EXPECT_EQ(time.CurrentDate, "1-1-2001");
   EXPECT_EQ(time.GetMonthNow(), 8);
+  ask("3-4-2005/");
+  EXPECT_EQ(time.GetCurrentDateNow(), 342005);
+  EXPECT_EQ(time.GetCurrentTimeNow(), "");
+  EXPECT_EQ(time.GetHour(), 9);
   ask("2-2-2002/2:2:2", 503);
   EXPECT_FALSE(time.IsNetConnect());
-  EXPECT_EQ(time.TimeData, "1-1-2001");
+  EXPECT_EQ(time.TimeData, "3-4-2005/");
 }
 
 TEST_F(Online, TheCrossPromotionTakesOnlyASoundPictureFromTheWeb) {

@@ -65,9 +65,11 @@ void TimeManager::Read(const http::Reply& reply) {
   if (!NetConnect) return log::Warning("Server time: {}", reply.error);
   TimeData = reply.body;
   std::istringstream parts(TimeData);
-  const bool whole = std::getline(parts, CurrentDate, '/') && !parts.eof() &&
-                     std::getline(parts, CurrentTime, '/') &&
-                     ReadNumbers(CurrentDate, '-', {&Month, &Day, &Year}) &&
+  std::getline(parts, CurrentDate, '/');
+  // After a final "/" the time is there, and empty.
+  const bool hasTime = !parts.eof();
+  if (hasTime) std::getline(parts, CurrentTime, '/');
+  const bool whole = hasTime && ReadNumbers(CurrentDate, '-', {&Month, &Day, &Year}) &&
                      ReadNumbers(CurrentTime, ':', {&Hour, &Minute, &Seconds});
   if (!whole) log::Warning("Server time: the reply is malformed");
 }
