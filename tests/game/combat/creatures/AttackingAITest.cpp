@@ -3,6 +3,7 @@
 #include "game/combat/killcam/FireBullet.h"
 #include "game/shared/Layers.h"
 #include "support/Hunt.h"
+#include "support/Survival.h"
 
 namespace fern {
 namespace {
@@ -102,6 +103,42 @@ TEST(AttackingAI, TheSpecialCreatureWalksItsPathUntilItHasJumpedToTheEnd) {
   ai.JumpAgentStopStart();
   hunt.Wait(4);
   EXPECT_LT(ai.PlayerDistance, 20);
+}
+
+TEST(AttackingAI, InSurvivalBitesFromThreeMetresButNotAPlayerWhoIsOut) {
+  Survival game(2);
+  AttackingAI& ai = game.Meet<AttackingAI>(2, "Ovi");
+  game.StandOff(ai, 6);
+  game.Frames(2);
+  EXPECT_TRUE(ai.rig.IsIn("Run"));
+  game.StandOff(ai, 1.5F);
+  ASSERT_TRUE(game.WaitUntil([&] { return game.Health() < 100; }));
+  EXPECT_EQ(game.Health(), 93);
+  Survival::Level::playerdeath = true;
+  game.Wait(1.5);
+  const float bitten = game.Health();
+  game.Wait(5);
+  EXPECT_EQ(game.Health(), bitten);
+}
+
+TEST(AttackingAI, InSurvivalBodyHitsLeftOnTheTemplateLeaveOnlyTheHeadToKill) {
+  using Level = Survival::Level;
+  Survival game(2);
+  AttackingAI& ai = game.Meet<AttackingAI>(2, "Ovi");
+  ai.bodyHitCounter = 1;
+  ai.HealthBar->SetFillAmount(0);
+  ai.BodyDeath();
+  EXPECT_TRUE(ai.bodyDeathBool);
+  EXPECT_EQ(Level::AnimalKilled, 0);
+  ai.HedDeath();
+  EXPECT_FALSE(ai.bodyDeathBool);
+  EXPECT_EQ(Level::AnimalKilled, 1);
+  EXPECT_EQ(Level::HeadShots, 1);
+  EXPECT_EQ(Level::BodyShots, 0);
+  EXPECT_EQ(GameManager::AnimalKilled, 0);
+  EXPECT_EQ(store::GetInt(keys::TotalXP), 10);
+  EXPECT_EQ(game.level->purse.Score, 120);
+  EXPECT_EQ(ai.feedback.scoreTextToShow->Get<Text>()->text, "+80");
 }
 
 TEST(Wander, RestsForHalfAsLongAsItWalkedAndThenMovesOn) {
