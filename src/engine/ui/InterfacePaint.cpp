@@ -47,9 +47,12 @@ void PaintWorldCanvases(Painter& painter, const Camera& camera) {
   });
   std::ranges::stable_sort(inView, {}, [](const auto& seen) { return -seen.first.z; });
 
+  // Close up it stops growing at the size it has on a screen canvas, so that a health bar over a
+  // creature at arm's length never covers the view.
+  const float largest = static_cast<float>(camera.PixelSize().y) / 720;
   for (const auto& [pixel, object] : inView) {
     const Vec3 oneUnitUp = object->Position() + camera.object.Up() * object->Scale().y;
-    const float scale = camera.WorldToScreen(oneUnitUp).y - pixel.y;
+    const float scale = std::min(camera.WorldToScreen(oneUnitUp).y - pixel.y, largest);
     const glm::mat3 transform{Vec3(scale, 0, 0), Vec3(0, scale, 0), Vec3(Vec2(pixel), 1)};
     PaintTree(painter, *object, transform, ui::WholeScreen());
   }

@@ -11,6 +11,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Portrait.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Interface.h"
 #include "support/Stage.h"
 
 // Mesa's driver leaks a little, and is unloaded before a suppression could name it. So a process
@@ -148,6 +151,20 @@ TEST_F(Drawing, PicturesAndCameraTargetsAreUprightAndClipped) {
   EXPECT_TRUE(Near(At({48, 90}), colors::Black));
   EXPECT_TRUE(Near(At({96, 80}), colors::Green, 0.02F));
   EXPECT_TRUE(Near(At({96, 16}), colors::Black));
+}
+
+TEST_F(Drawing, AWorldCanvasAtArmsLengthIsNoLargerThanOnTheScreen) {
+  // A metre square, 60 cm ahead: it would fill the view if it grew on.
+  Object& canvas =
+      ui::NewWorldCanvas(NewObject("Creature"), "Health", {0, 0, 0.6F}, {360, 360}, 360);
+  canvas.Add<Image>(Sprite{}, colors::Red);
+  camera.object.tag = "MainCamera";
+  Interface::Settle();
+  Draw([](Painter& painter) { Interface::Paint(painter); });
+  EXPECT_TRUE(Near(At({64, 48}), colors::Red, 0.02F));
+  EXPECT_TRUE(Near(At({64, 70}), colors::Red, 0.02F));
+  EXPECT_TRUE(Near(At({64, 76}), colors::Black));
+  EXPECT_TRUE(Near(At({8, 8}), colors::Black));
 }
 
 TEST_F(Drawing, TextStillShowsAfterMoreGlyphsThanTheAtlasHolds) {
