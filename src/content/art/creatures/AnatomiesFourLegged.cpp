@@ -42,7 +42,8 @@ Anatomy Triceratops() {
       .hide = {0x46585A, 0x7C9690, 0xD8D2B4, 0x26343C, 0xD8562A, 0xD89A2E, Pattern::Blotches, .6},
       .adorn = adorn::Triceratops,
       .deathRoll = 72,
-      .deathHeadRoll = .2};
+      .deathHeadRoll = .2,
+      .heavy = true};
 }
 
 Anatomy Ankylosaurus() {
@@ -83,7 +84,9 @@ Anatomy Ankylosaurus() {
                    4},
           .hide = {0x8A5630, 0x9C8458, 0xE0CFA0, 0x2A1C12, 0x7A5A3A, 0xD89A2E, Pattern::Armour, .4},
           .adorn = adorn::Ankylosaurus,
-          .deathRoll = 158};
+          // So wide and low, it slumps on to its belly and tips, not over on to its back.
+          .deathRoll = 38,
+          .heavy = true};
 }
 
 Anatomy Stegosaurus() {
@@ -123,7 +126,9 @@ Anatomy Stegosaurus() {
       .hide = {0x7A5A26, 0xC8AC54, 0xEEE2B4, 0x4A3A1C, 0xE8642A, 0xD89A2E, Pattern::Stripes, .7},
       .adorn = adorn::Stegosaurus,
       .sailHeight = 1.3,
-      .deathRoll = 66};
+      // Propped on its plates, which stand clear of the ground.
+      .deathRoll = 50,
+      .heavy = true};
 }
 
 Anatomy Apatosaurus() {
@@ -165,7 +170,8 @@ Anatomy Apatosaurus() {
                0,
                3},
       .hide = {0x3E4A62, 0x7E8CA4, 0xDCDAD0, 0x2E384C, 0xC8A05A, 0x9A6A2E, Pattern::Blotches, .8},
-      .adorn = adorn::Apatosaurus};
+      .adorn = adorn::Apatosaurus,
+      .heavy = true};
 }
 
 Anatomy Parasaurolophus() {
@@ -204,7 +210,9 @@ Anatomy Parasaurolophus() {
                0,
                3},
       .hide = {0x6A4426, 0xD0A458, 0xF4EACC, 0x4A2C1A, 0xD8402A, 0x9A6A2E, Pattern::Stripes, .55},
-      .adorn = adorn::Parasaurolophus};
+      .adorn = adorn::Parasaurolophus,
+      // The head stays upright, so that the crest lies along the ground and not into it.
+      .deathHeadRoll = .25};
 }
 
 Anatomy Dimetrodon() {
@@ -244,7 +252,8 @@ Anatomy Dimetrodon() {
           .hide = {0x3A3026, 0x7E6C4A, 0xD8C89C, 0x221C16, 0xF08A1E, 0xF7B41E, Pattern::Spots, .36},
           .adorn = adorn::Dimetrodon,
           .sailHeight = 1.5,
-          .deathRoll = 66};
+          // Little enough that the sail stands clear of the ground.
+          .deathRoll = 48};
 }
 
 }  // namespace fern::art::anatomies

@@ -134,7 +134,8 @@ Anatomy Spinosaurus() {
           .hide = {0x283A40, 0x5E7C78, 0xD8D4B4, 0x1C282E, 0xD8482A, 0xE8D43A, Pattern::Spots, .55},
           .adorn = adorn::Spinosaurus,
           .sailHeight = 2,
-          .deathRoll = 66};
+          // Little enough that the sail stands clear of the ground.
+          .deathRoll = 48};
 }
 
 Anatomy FireBreather() {
@@ -158,6 +159,7 @@ Anatomy FireBreather() {
   drake.hide = {0x3A1410, 0x8E2416, 0xF0A83A, 0xFF9A1E, 0xFFB02A, 0xFFF06A, Pattern::Embers, .75};
   drake.adorn = adorn::Drake;
   drake.sailHeight = 0;
+  drake.deathRoll = 66;
   drake.deathSeconds = .85;
   return drake;
 }

@@ -103,10 +103,12 @@ struct Anatomy {
   // How high a sail or plates stand on its back.
   float sailHeight = 0;
   // How far it keels over as it dies, in degrees, and how long that takes.
-  float deathRoll = 84;
+  float deathRoll = 76;
   float deathSeconds = 1.6F;
   // How much of that roll the head shares: a frill props it up.
   float deathHeadRoll = 1;
+  // Too massive to leave the ground with all four feet: it rears and lunges instead.
+  bool heavy = false;
 
   bool OnAllFours() const { return fore.foot != Foot::Hand; }
   // Across the belly or the thighs.

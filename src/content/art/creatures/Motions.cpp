@@ -194,9 +194,9 @@ Clip Death(const Rig& rig) {
   const Anatomy& anatomy = rig.anatomy;
   const auto clearance = [&](float roll) {
     const float angle = glm::radians(roll);
+    // The trunk rests on its flank at its full girth: any lower and it looks deflated.
     return std::hypot(anatomy.belly.radius * std::cos(angle),
-                      anatomy.HalfWidth() * std::sin(angle)) *
-           0.9F;
+                      anatomy.HalfWidth() * std::sin(angle));
   };
   Clip clip = Perform(rig, anatomy.deathSeconds, Wrap::Hold, [&](float seconds) {
     const float t = seconds / anatomy.deathSeconds;

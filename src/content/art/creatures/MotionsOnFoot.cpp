@@ -128,6 +128,9 @@ Clip Stagger(const Rig& rig, float speed) { return Travel(rig, speed, 1, true); 
 
 // It rears, charges, bites, worries its catch and backs off to where it stood.
 Clip Attack(const Rig& rig, Prey prey, bool leaps) {
+  // A heavy beast charges with a foot always down, and swings its head through the bite.
+  const bool heavy = rig.anatomy.heavy;
+  leaps = leaps && !heavy;
   const float stoop = StoopTo(rig, prey.height);
   const float charge = std::max(prey.distance - BiteReach(rig, prey.height), 0.0F);
   const float dash = std::clamp(charge / 4.5F, 0.55F, 1.3F);
@@ -140,6 +143,7 @@ Clip Attack(const Rig& rig, Prey prey, bool leaps) {
   };
   Gait gait = GaitAt(rig, std::max(1.5F * charge / dash, rig.HipHeight()));
   gait.period = length / std::ceil(length / std::min(gait.period, 0.7F));
+  if (heavy) gait = {.period = gait.period, .contact = std::max(gait.contact, 0.62F), .haste = 0};
 
   Clip clip = Perform(rig, length, Wrap::Loop, [&](float t) {
     const float thrust = Interpolate(
@@ -155,6 +159,16 @@ Clip Attack(const Rig& rig, Prey prey, bool leaps) {
     Stance stance = AtEase(rig, 0);
     Stoop(stance, rig, thrust > 0 ? stoop * thrust : 0.6F * thrust);
     stance.shift.z += journey(t);
+    if (heavy) {
+      // It rears on its planted hind legs as it gathers itself, and swings its head aside to sweep
+      // it back into the blow: the jaws, and so its attack box, arrive only at the bite.
+      const float rear = std::max(-thrust, 0.0F);
+      const float swing = Interpolate({{start, 0}, {bite - 0.3F, 1}, {bite - 0.04F, 0}}, t);
+      stance.lean.x -= 10 * rear;
+      for (const int fore : {2, 3}) stance.feet[fore].offset.y += rear * 0.25F * rig.HipHeight();
+      stance.neck.y += 16 * swing;
+      stance.head += Vec3(-10, 20, 14) * swing;
+    }
     stance.neck.y += 7 * worry;
     stance.head += Vec3(-24 * gape, 0, 13 * worry);
     stance.jaw += 46 * gape;
@@ -177,7 +191,43 @@ Clip Attack(const Rig& rig, Prey prey, bool leaps) {
   return clip.At(bite - 1, events::Lunge).At(bite, events::Bite);
 }
 
+// Rears on its planted hind legs, lunges a little and stamps its forefeet back down.
+Clip Rear(const Rig& rig) {
+  const Anatomy& anatomy = rig.anatomy;
+  Clip clip = Perform(rig, 1.1F, Wrap::Once, [&](float t) {
+    const float rear = Interpolate({{0, 0},
+                                    {0.14F, -0.3F},
+                                    {0.3F, 0.6F},
+                                    {0.55F, 1},
+                                    {0.82F, 0.1F},
+                                    {0.9F, -0.25F},
+                                    {1.1F, 0}},
+                                   t);
+    const float lunge = Interpolate({{0.2F, 0}, {0.7F, 1}, {0.9F, 1}, {1.1F, 0}}, t);
+    const float up = std::max(rear, 0.0F);
+    Stance stance = AtEase(rig, 0);
+    Stoop(stance, rig, 0.3F * std::max(-rear, 0.0F));
+    const float pitch = 16 * up;
+    stance.lean.x -= pitch;
+    stance.shift.z += 0.08F * lunge * rig.HipHeight();
+    stance.neck.x -= 14 * up;
+    stance.jaw += 24 * up;
+    stance.tail.x -= 10 * up;
+    // The forefeet rise with the shoulders and tuck, and the hind feet stay put.
+    const float shoulders = anatomy.fore.top.z * std::sin(glm::radians(pitch));
+    for (const int fore : {2, 3}) {
+      Stance::Footing& foot = stance.feet[fore];
+      foot.offset.y += shoulders + 0.2F * up * ShortestLeg(rig);
+      foot.offset.z += 0.16F * lunge * rig.HipHeight();
+      foot.curl = up;
+    }
+    return stance;
+  });
+  return clip.At(0.24F, events::TakeOff);
+}
+
 Clip Jump(const Rig& rig) {
+  if (rig.anatomy.heavy) return Rear(rig);
   Clip clip = Perform(rig, 1.1F, Wrap::Once, [&](float t) {
     const float squat =
         Interpolate({{0, 0}, {0.14F, 1}, {0.26F, 0}, {0.82F, 0}, {0.93F, 0.9F}, {1.1F, 0}}, t);
@@ -192,18 +242,32 @@ Clip Jump(const Rig& rig) {
   return clip.At(0.24F, events::TakeOff);
 }
 
-// The legs trail at first, then swing forward with the claws out.
+// A pounce: it springs from its crouch with its body low and level and its tail straight out,
+// the legs tucked up under it, then swings its feet and claws forward to land.
 Clip Leap(const Rig& rig) {
   constexpr float Length = 0.6F;
+  const float leg = ShortestLeg(rig);
   Clip clip = Perform(rig, Length, Wrap::Once, [&](float t) {
     const float flight = t / Length;
+    const float arc = 4 * flight * (1 - flight);
     const float spread = std::sin(Pi * flight);
-    const float reach = Interpolate({{0, -0.2F}, {0.2F, -0.5F}, {0.7F, 0.45F}, {1, 0.1F}}, flight);
+    const float tuck =
+        Interpolate({{0, 0.2F}, {0.15F, 1}, {0.55F, 0.85F}, {0.9F, 0.2F}, {1, 0}}, flight);
+    const float reach =
+        Interpolate({{0, -0.3F}, {0.25F, -0.35F}, {0.65F, 0.4F}, {0.9F, 0.35F}, {1, 0.1F}}, flight);
+    const float height = 0.8F * rig.HipHeight() * arc;
     Stance stance = AtEase(rig, 0);
+    Stoop(stance, rig, Interpolate({{0, 0.5F}, {0.15F, 0.45F}, {0.5F, 0.6F}, {1, 0.35F}}, flight));
+    stance.shift.y += height;
+    stance.lean.x += 8 * spread;
+    stance.head.x -= 10 * spread;
     stance.jaw += 42 * spread;
-    stance.tail.x += 14 * spread;
-    for (Stance::Footing& foot : stance.feet) foot.offset.z += reach * ShortestLeg(rig);
-    Soar(stance, rig, flight, 1.25F * rig.HipHeight());
+    stance.tail.x += 10 * spread;
+    stance.arms += 0.4F + 0.6F * spread;
+    for (Stance::Footing& foot : stance.feet) {
+      foot.offset += Vec3(0, height + 0.45F * leg * tuck * spread, reach * leg);
+      foot.curl = tuck * (1 - flight);
+    }
     return stance;
   });
   return clip.At(0.01F, events::TakeOff).At(Length - 0.05F, events::TouchDown);

@@ -49,8 +49,7 @@ class Poser {
     const Vec3 slack = Vec3(0, 0.14F, leg % 2 == 0 ? 0.3F : -0.16F) * limb.top.y;
     Vec3 ball =
         pose.Carry(leg < 2 ? rig.hips : rig.chest, OnSide(limb.ball.Position() + slack, leg % 2));
-    const bool onItsBack = anatomy.deathRoll > 120;
-    ball.y = Lerp(std::max(ball.y, limb.ball.y), limb.ball.y * 1.3F, onItsBack ? 0 : stance.limp);
+    ball.y = Lerp(std::max(ball.y, limb.ball.y), limb.ball.y * 1.3F, stance.limp);
     return ball;
   }
 
