@@ -36,11 +36,12 @@ void Ridge(Sculptor& s, int count, float size, unsigned tipColor) {
   });
 }
 
-// A sheet of skin on the back, with a rib standing out of it now and then.
-void Sail(Sculptor& s, float from, float to, int ribs) {
+// A sheet of skin on the back, with a rib standing out of it now and then. The lower `round`,
+// the squarer its top.
+void Sail(Sculptor& s, float from, float to, int ribs, float round = 0.6F) {
   const float height = s.anatomy.sailHeight;
   const auto heightAt = [&](float t) {
-    return height * (0.2F + 0.8F * std::pow(std::sin(Pi * Lerp(0.02F, 0.98F, t)), 0.6F));
+    return height * (0.2F + 0.8F * std::pow(std::sin(Pi * Lerp(0.02F, 0.98F, t)), round));
   };
   const float thickness = height * 0.04F;
   std::vector<std::vector<Form::Section>> ribLines;
@@ -153,11 +154,14 @@ void Ovi(Sculptor& s) {
 
 // Twin crests, and a ruff of ribbed skin spread behind the jaws.
 void Dilo(Sculptor& s) {
+  // Two thin plates side by side along the skull, from the nostrils to behind the eyes.
   Crest(s,
-        {{{0.05F, 0.22F, 0.78F}, 0.06F, 0.025F},
-         {{0.09F, 0.35F, 0.55F}, 0.16F, 0.025F},
-         {{0.12F, 0.42F, 0.36F}, 0.14F, 0.025F}},
-        {1, -0.25F, 0});
+        {{{0.05F, 0.18F, 0.84F}, 0.03F, 0.018F},
+         {{0.07F, 0.26F, 0.7F}, 0.08F, 0.018F},
+         {{0.08F, 0.32F, 0.54F}, 0.11F, 0.018F},
+         {{0.09F, 0.35F, 0.38F}, 0.11F, 0.018F},
+         {{0.09F, 0.33F, 0.24F}, 0.07F, 0.018F}},
+        {1, -0.15F, 0});
   constexpr int Folds = 12;
   const std::pair<float, unsigned> rings[] = {
       {0.1F, s.hide.back},    {0.45F, s.hide.flank},  {0.6F, 0xF5C832}, {0.72F, 0xF5C832},
@@ -197,7 +201,8 @@ void Orthros(Sculptor& s) {
 }
 
 void Carnotaurus(Sculptor& s) {
-  BrowHorn(s, {{0.24F, 0.22F, 0.03F}, 0.095F, {0.04F, -0.03F, 0}, Sculptor::DarkHorn, Ivory, 7});
+  // The bull's horns over the eyes, thick and swept out, that show from the side too.
+  BrowHorn(s, {{0.34F, 0.3F, 0.01F}, 0.12F, {0.05F, -0.04F, 0}, Sculptor::DarkHorn, Ivory, 7});
   Ridge(s, 30, 0.18F, s.hide.marking);
   for (const float degrees : {28.0F, 52.0F}) {
     Spread(16, [&](float t) {
@@ -207,9 +212,10 @@ void Carnotaurus(Sculptor& s) {
   }
 }
 
+// A tall sail from the shoulders to the tail, square-topped, so that it is not Dimetrodon's fan.
 void Spinosaurus(Sculptor& s) {
-  Sail(s, -2.3F, 2.5F, 13);
-  Crest(s, {{{0, 0.2F, 0.56F}, 0.03F, 0.02F}, {{0, 0.25F, 0.44F}, 0.07F, 0.02F}});
+  Sail(s, -2.6F, 2.7F, 14, 0.25F);
+  Crest(s, {{{0, 0.17F, 0.5F}, 0.02F, 0.012F}, {{0, 0.2F, 0.42F}, 0.04F, 0.012F}});
 }
 
 void Drake(Sculptor& s) {

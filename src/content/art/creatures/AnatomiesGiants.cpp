@@ -76,21 +76,23 @@ Anatomy Carnotaurus() {
   carnotaurus.belly = {1.15, 3.1, .95, .7};
   carnotaurus.chest = {2.1, 3.2, .82, .64};
   carnotaurus.neck = {{2.8, 3.6, .6, .5}, {3.25, 4.1, .5, .44}, {3.65, 4.5, .46, .42}};
-  carnotaurus.head = {.length = 1.45,
-                      .back = {.54, .3},
-                      .middle = {.47, .22},
-                      .snout = {.37, .18},
-                      .jawDepth = .22,
-                      .eyeZ = .38,
+  // A short, deep skull.
+  carnotaurus.head = {.length = 1.2,
+                      .back = {.64, .34},
+                      .middle = {.56, .25},
+                      .snout = {.45, .2},
+                      .jawDepth = .26,
+                      .eyeZ = .4,
                       .eyeRadius = .052,
                       .teeth = 11,
                       .toothLength = .09};
-  carnotaurus.fore = {{.54, 2.9, 2.3, .2},
-                      {.76, 2.5, 2.15, .12},
-                      {.76, 2.32, 2.35, .09},
-                      {.76, 2.26, 2.42, .09},
+  // Stubs of arms, tinier even than a tyrant's.
+  carnotaurus.fore = {{.54, 2.9, 2.3, .16},
+                      {.66, 2.66, 2.18, .095},
+                      {.68, 2.55, 2.3, .07},
+                      {.68, 2.52, 2.35, .07},
                       Foot::Hand,
-                      .14,
+                      .08,
                       3};
   carnotaurus.hide = {0x4A1A16, 0xB8402A, 0xE8C8A0,          0x281412,
                       0x3A2420, 0xF7D83A, Pattern::Blotches, .55};
@@ -109,16 +111,17 @@ Anatomy Spinosaurus() {
           .belly = {1.3, 2.7, .95, .74},
           .chest = {2.5, 2.8, .82, .66},
           .neck = {{3.3, 3.2, .54, .46}, {3.75, 3.85, .42, .36}, {4.25, 4.25, .36, .32}},
-          .head = {.length = 2.2,
-                   .pitch = 12,
-                   .back = {.27, .165},
-                   .middle = {.16, .085},
-                   .snout = {.135, .085},
-                   .jawDepth = .12,
-                   .eyeZ = .28,
-                   .eyeRadius = .032,
-                   .teeth = 15,
-                   .toothLength = .065},
+          // A long, low crocodile's snout.
+          .head = {.length = 2.8,
+                   .pitch = 7,
+                   .back = {.22, .13},
+                   .middle = {.12, .068},
+                   .snout = {.1, .072},
+                   .jawDepth = .1,
+                   .eyeZ = .24,
+                   .eyeRadius = .026,
+                   .teeth = 19,
+                   .toothLength = .05},
           .hind = {{.56, 2.65, 0, .76},
                    {.74, 1.65, .55, .36},
                    {.68, .78, -.25, .2},
@@ -133,7 +136,7 @@ Anatomy Spinosaurus() {
                    .36},
           .hide = {0x283A40, 0x5E7C78, 0xD8D4B4, 0x1C282E, 0xD8482A, 0xE8D43A, Pattern::Spots, .55},
           .adorn = adorn::Spinosaurus,
-          .sailHeight = 2,
+          .sailHeight = 2.6,
           // Little enough that the sail stands clear of the ground.
           .deathRoll = 48};
 }
