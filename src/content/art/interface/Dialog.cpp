@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "content/art/interface/Widgets.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
 
 namespace fern::ui {
 namespace {
@@ -7,6 +10,8 @@ namespace {
 constexpr float Padding = 32;
 // Counted in frames, since not even real time passes while the game is held.
 constexpr int PopFrames = 12;
+// Over another dialog: only a shadow of the one beneath is left.
+constexpr float StackedAlpha = 0.88F;
 
 float InnerWidth(Ref<Object> body) { return RectOf(body).Size().x - 2 * Padding; }
 
@@ -15,7 +20,10 @@ float InnerWidth(Ref<Object> body) { return RectOf(body).Size().x - 2 * Padding;
 DialogParts Dialog(Ref<Object> parent, std::string_view name, std::string title, float width) {
   Object& root = Scrim(parent, name);
   root.SetActive(false);
+  root.Add<Backdrop>();
   Object& body = Panel(root, "Body", Sized(width, 0));
+  // Opaque, or the big lettering of the screen beneath reads through it.
+  body.Get<Image>()->color.a = 1;
   auto& column = body.Add<Layout>(Layout::Column, theme::Gap);
   column.fits = true;
   column.padding = Vec2(Padding);
@@ -43,6 +51,15 @@ void DialogParts::AddEmblem(char32_t icon, Color color) const {
   Shape(ring, "Glow", Stretch(-4), theme::Glow(44), {Vec3(color), 0.3F});
   Shape(ring, "Disc", Stretch(), disc, Rgb(0x0B1B1A));
   Icon(ring, icon, Stretch(28), color);
+}
+
+void Backdrop::OnEnable() {
+  Image& scrim = *object.Get<Image>();
+  if (own < 0) own = scrim.color.a;
+  const auto open = FindAll<Backdrop>();
+  const bool stacked = std::ranges::any_of(
+      open, [&](const Ref<Backdrop>& other) { return &other->object != &object; });
+  scrim.color.a = stacked ? std::max(own, StackedAlpha) : own;
 }
 
 void PopIn::OnEnable() {

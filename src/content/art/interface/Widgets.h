@@ -118,6 +118,15 @@ struct DialogParts {
 // Up to 640 wide, it stays clear of an ad in the screen's corner.
 DialogParts Dialog(Ref<Object> parent, std::string_view name, std::string title, float width = 520);
 
+// A dialog's scrim, which darkens further when the dialog opens over another one.
+class Backdrop : public Component {
+ public:
+  void OnEnable() override;
+
+ private:
+  float own = -1;
+};
+
 // Springs to its size whenever it is shown, also while time stands still.
 class PopIn : public Component {
  public:
