@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/combat/killcam/ActionCamMovement.h"
+#include "game/combat/weapons/CreatureHits.h"
 #include "game/shared/Layers.h"
 
 namespace fern::content {
@@ -17,7 +18,7 @@ Object& AddViewpoint(Object& bullet, std::string_view name, Vec3 position, Vec3 
 }
 
 Object& AddBulletCamera(Object& bullet) {
-  Object& eye = AddViewpoint(bullet, "Bullet Camera", {0.16F, 0.07F, -0.3F}, {0, 0, 0.45F});
+  Object& eye = AddViewpoint(bullet, "Bullet Camera", {0.2F, 0.07F, -0.24F}, {0, 0, 0.4F});
   auto& camera = eye.Add<Camera>();
   camera.depth = 10;
   camera.fieldOfView = 68;
@@ -26,16 +27,32 @@ Object& AddBulletCamera(Object& bullet) {
   return eye;
 }
 
-// The air that the bullet tears open.
+// The air that the bullet tears open: faint, so that it does not hide the bullet.
 Object& AddWake(Object& bullet) {
-  Object& wake = bullet.AddChild("Wake", {0, 0, -0.07F});
+  Object& wake = bullet.AddChild("Wake", {0, 0, -0.045F});
   auto& trail = wake.Add<TrailRenderer>();
-  trail.lifetime = 0.12F;
-  trail.startWidth = 0.022F;
-  trail.endWidth = 0.06F;
-  trail.startColor = {1, 0.95F, 0.85F, 0.45F};
+  trail.lifetime = 0.1F;
+  trail.startWidth = 0.016F;
+  trail.endWidth = 0.05F;
+  trail.startColor = {1, 0.97F, 0.9F, 0.32F};
   return wake;
 }
+
+// A burst of blood where the bullet strikes, for the camera that stays behind to watch.
+class Wound : public Component {
+ public:
+  void OnTriggerEnter(Collider& other) override {
+    if (struck || !IsDinosaurBox(other.object)) return;
+    struck = true;
+    Object& burst = NewObject("Impact", object.Position(), object.Rotation());
+    burst.SetLocalScale(1.4F);
+    art::Blood().build(burst);
+    Destroy(burst, 2);
+  }
+
+ private:
+  bool struck = false;
+};
 
 void BuildBullet(Object& bullet, bool sniper) {
   bullet.layer = layers::Projectile;
@@ -49,9 +66,10 @@ void BuildBullet(Object& bullet, bool sniper) {
   flight.Bullet1 = AddWake(bullet);
   flight.Bullet1->SetActive(sniper);
   flight.Camera = AddBulletCamera(bullet);
-  // From the side, and then from behind with the target in view.
+  // From the side, and then from above and behind, with the target and the ground ahead in view.
   flight.RotatePoint = AddViewpoint(bullet, "Side", {0.34F, 0.03F, -0.02F}, {0, 0, 0.02F});
-  flight.RotatePoint1 = AddViewpoint(bullet, "Behind", {0.2F, 0.14F, -0.75F}, {0, 0, 6});
+  flight.RotatePoint1 = AddViewpoint(bullet, "Behind", {0.15F, 0.2F, -0.6F}, {0, 0, 8});
+  bullet.Add<Wound>();
   flight.audioSource = bullet.Add<AudioSource>();
   flight.audioSource->clip = sounds::BulletFlight();
 }
