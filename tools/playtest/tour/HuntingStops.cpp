@@ -1,4 +1,5 @@
 #include "engine/os/Os.h"
+#include "engine/ui/Ui.h"
 #include "game/combat/creatures/AttackingAI.h"
 #include "game/combat/killcam/FireBullet.h"
 #include "game/levelflow/GameManager.h"
@@ -37,6 +38,12 @@ void PlayUntil(Session& game, const std::function<bool()>& condition) {
     return false;
   };
   if (!game.WaitUntil(step, 300)) throw std::runtime_error("the hunt took another turn");
+}
+
+bool Shows(std::string_view label) {
+  return std::ranges::any_of(ui::VisibleButtons(), [&](const ui::VisibleButton& shown) {
+    return shown.label == label && ui::TapPoint(*shown.button);
+  });
 }
 
 bool IsAnyWithin(float distance) {
@@ -105,7 +112,9 @@ void VisitHuntedCreatures(Tour& tour) {
   ContactSheet bites(4, 2);
   for (int creature = 0; creature < CreatureCount; ++creature) {
     Enter(game, creature, 2);
-    game.Wait(1.5);
+    // The mission's line is typed out first, and its START button follows.
+    if (!game.WaitUntil([] { return Shows("START"); })) throw std::runtime_error("no START");
+    game.Wait(0.4);
     missions.Add(game.Capture());
     Enter(game, creature, 1);
     PressStart(game);

@@ -2,6 +2,7 @@
 #include "content/art/interface/Widgets.h"
 #include "content/art/places/Places.h"
 #include "content/screens/play/ShootingScreen.h"
+#include "content/screens/system/AdScreens.h"
 #include "engine/render/Camera.h"
 #include "playtest/tour/Stops.h"
 
@@ -91,19 +92,30 @@ std::vector<Ref<Object>> Dress(const content::ShootingScreen& screen) {
           d.loading.root};
 }
 
-// Each panel over the jungle, with a stand-in for the ad that shows beside it.
+// One of the house ads, in the top left corner where a level shows it.
+Ref<Object> ShowHouseAd(const Template HouseScreens::*format) {
+  Object& network = NewObject("Ads");
+  auto& screens = network.Add<HouseScreens>();
+  content::DressHouseScreens(screens);
+  const Ref<Object> ad = Spawn(screens.*format, network);
+  Rectangle& frame = ui::RectOf(ad->FindDescendant("Frame"));
+  frame.SetPlacement(ui::At(ui::TopLeft, {8, -8}, frame.SizeDelta()));
+  return ad;
+}
+
+// Each panel over the jungle, with the ad that shows beside it.
 void VisitPlayPanels(Tour& tour, glm::ivec2 size) {
   Session& session = tour.Scene(LookIntoTheJungle, size);
   const content::ShootingScreen screen = content::AddShootingScreen();
   const std::vector<Ref<Object>> panels = Dress(screen);
-  const Placement banner = ui::At(ui::TopLeft, {8, -8}, {320, 50});
-  Object& ad = ui::Shape(screen.canvas->object, "Ad", banner, {}, {1, 1, 1, 0.7F}).object;
+  const Ref<Object> banner = ShowHouseAd(&HouseScreens::banner);
   const std::string name = fmt::format("interface-{}x{}", size.x, size.y);
   tour.Save(name + "-display");
 
   screen.gamePanel->SetActive(false);
   screen.controls.panel->SetActive(false);
-  ui::RectOf(ad).SetSizeDelta({300, 250});
+  Destroy(banner);
+  ShowHouseAd(&HouseScreens::mediumRectangle);
   ContactSheet sheet(3, (size.x + 256) / 640);
   for (const Ref<Object>& panel : panels) {
     panel->SetActive(true);
