@@ -2,8 +2,12 @@
 
 #include "content/art/interface/Emblems.h"
 #include "content/art/interface/Widgets.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/ads/Rewards.h"
+#include "game/shared/Tags.h"
 
 namespace fern::content {
 namespace {
@@ -14,6 +18,55 @@ using namespace ui;
 constexpr float EndWidth = 624;
 constexpr float EndInside = 560;
 constexpr float ButtonHeight = 72;
+// How near a killer's head may be to the eye for the failed level's view.
+constexpr float KillerClearance = 6.5F;
+constexpr float StepBackSeconds = 0.5F;
+// Degrees from the middle of the view to the strip right of the dialog.
+constexpr float SideAngle = 38;
+
+// A bite stops the clock mid-lunge, and a long-necked killer is left with its head all over the
+// view. Behind the failed level's dialog the view backs away from it, so that the killer is seen.
+class KillerInView : public Component {
+ public:
+  void OnEnable() override {
+    eye = FindWithTag(tags::MainCamera);
+    left = 0;
+    // While the clock runs, the fall of the player's own view plays instead.
+    if (!eye || time::Scale() > 0) return;
+    const auto heads = FindAll<Collider>();
+    float nearest = KillerClearance;
+    for (const Ref<Collider>& box : heads) {
+      if (box->object.tag != tags::AttackHead) continue;
+      const float distance = Distance(box->Center(), eye->Position());
+      if (distance >= nearest) continue;
+      nearest = distance;
+      head = box->Center();
+    }
+    if (nearest >= KillerClearance) return;
+    Vec3 away = Flat(eye->Position() - head);
+    away = Length(away) > 0.01F ? Normalized(away) : -Flat(eye->Forward());
+    goal = eye->Position() + away * (KillerClearance - nearest);
+    // Turned so that the killer stands beside the dialog, not behind it.
+    look = Euler(0, -SideAngle, 0) * LookRotation(head - axis::Up * 0.8F - goal);
+    left = StepBackSeconds;
+  }
+
+  void OnFrame() override {
+    if (left <= 0 || !eye) return;
+    const float step = std::min(1.0F, time::RealDelta() / left);
+    left -= time::RealDelta();
+    const Vec3 at = Lerp(eye->Position(), goal, step);
+    eye->SetPose(at, Slerp(eye->Rotation(), look, step));
+  }
+  void OnHeldFrame() override { OnFrame(); }
+
+ private:
+  Ref<Object> eye;
+  Vec3 head{};
+  Vec3 goal{};
+  Quat look{};
+  float left = 0;
+};
 
 Object& ButtonRow(const DialogParts& dialog) {
   return Row(dialog.body, "Buttons", Sized(EndInside, ButtonHeight), 12);
@@ -100,6 +153,7 @@ CompleteDialog AddComplete(Object& canvas) {
 
 GameOverDialog AddGameOver(Object& canvas) {
   const DialogParts dialog = Dialog(canvas, "GameOverPanel", "LEVEL FAILED", EndWidth);
+  dialog.root->Add<KillerInView>();
   AddCrest(dialog, icons::Warning, theme::Red, 0);
   GameOverDialog end;
   AddTallies(dialog, end);
