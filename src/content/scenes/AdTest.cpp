@@ -7,20 +7,32 @@
 namespace fern::content {
 namespace {
 
-constexpr float FirstRow = 100;
-constexpr float RowPitch = 70;
+// Below the banner and the toasts at the top, four to a row, with room for two lines in each.
+constexpr float FirstRow = 180;
+constexpr int Columns = 4;
+constexpr float ButtonHeight = 72;
 constexpr float Spacing = 10;
+constexpr float LabelSize = 21;
 constexpr std::string_view NextScene = "Load Next Scene";
 
-constexpr std::string_view Labels[][3] = {
-    {"Hide Banner", "Show Banner", "Destroy Banner"},
-    {"Load Banner (Bottom)", "Load Banner (Top)", "Load Banner\n(MRect Center)"},
-    {"Load Banner (Bottom)\nWith Offset (0, 100)", "Load Banner (Top)\nWith Offset (0, 100)",
-     "Move to Top"},
-    {"Load Banner\n(Custom Size)"},
-    {"Load & Show\nInterstitial", "Load & Hide\nInterstitial", "Show Interstitial"},
-    {"Disable Ad\n(Switch the Ads off)", "Enable Ad\n(Re-enable the Ads)", "Is Ad Enabled?"},
-    {NextScene},
+constexpr std::string_view Labels[] = {
+    "Hide Banner",
+    "Show Banner",
+    "Destroy Banner",
+    "Move to Top",
+    "Load Banner (Bottom)",
+    "Load Banner (Top)",
+    "Load Banner\n(MRect Center)",
+    "Load Banner\n(Custom Size)",
+    "Load Banner (Bottom)\nWith Offset (0, 100)",
+    "Load Banner (Top)\nWith Offset (0, 100)",
+    "Load & Show\nInterstitial",
+    "Load & Hide\nInterstitial",
+    "Show Interstitial",
+    "Disable Ad\n(Switch the Ads off)",
+    "Enable Ad\n(Re-enable the Ads)",
+    "Is Ad Enabled?",
+    NextScene,
 };
 
 void AddAgent() {
@@ -39,15 +51,16 @@ void AddScreen() {
   ui::Label(canvas, std::string(scene::ActiveName()),
             ui::At(ui::TopLeft, {Spacing, -Spacing}, {screen::Size().x / 2, test.buttonHeight}),
             ui::Heading.Align(ui::Left));
-  for (float y = test.topMargin + FirstRow; const auto& row : Labels) {
-    for (int column = 0; column < 3 && !row[column].empty(); ++column) {
-      const Vec2 corner(Spacing + column * (test.buttonWidth + Spacing), -y);
-      Button& button =
-          ui::Button(canvas, row[column], ui::Secondary,
-                     ui::At(ui::TopLeft, corner, {test.buttonWidth, test.buttonHeight}));
-      if (row[column] == NextScene) button.OnClick(test, &AdmobAdTest::LoadNextScene);
-    }
-    y += RowPitch;
+  const float width = (screen::Size().x - (Columns + 1) * Spacing) / Columns;
+  for (int i = 0; const std::string_view label : Labels) {
+    const Vec2 corner(Spacing + i % Columns * (width + Spacing),
+                      -FirstRow - i / Columns * (ButtonHeight + Spacing));
+    Button& button = ui::Button(canvas, label, ui::Secondary,
+                                ui::At(ui::TopLeft, corner, {width, ButtonHeight}));
+    // One size for all, rather than each shrunk to its own fit.
+    for (const auto& text : button.object.GetAllInChildren<Text>()) text->size = LabelSize;
+    if (label == NextScene) button.OnClick(test, &AdmobAdTest::LoadNextScene);
+    ++i;
   }
 }
 
