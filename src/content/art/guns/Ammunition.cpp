@@ -32,16 +32,17 @@ void Scored(Workbench& b, Span z, float radius) {
 // projectile alone, its case left in the gun: a small base on a tapered tail, a crimping groove
 // and a long pointed nose. From behind it is round, not an open tube.
 void RifleBullet(Workbench& b) {
-  b.Turned(Copper, {{-40, 0}, {-40, 9}, {-38, 12}, {-34, 14.5F}, {-28, 17.5F}, {-6, 17.5F}, {-5, 16.2F},
-                    {-1, 16.2F}, {0, 17.5F}, {10, 17.3F}, {24, 15.5F}, {38, 12}, {50, 7.5F},
-                    {59, 3.5F}, {64, 1}, {65, 0}}, {}, 24);
+  b.Turned(Copper, {{-40, 0}, {-40, 9}, {-38, 12}, {-34, 14.5F}, {-28, 17.5F}, {-6, 17.5F},
+                    {-5, 16.2F}, {-1, 16.2F}, {0, 17.5F}, {10, 17.3F}, {24, 15.5F}, {38, 12},
+                    {50, 7.5F}, {59, 3.5F}, {64, 1}, {65, 0}}, {}, 24);
   Scored(b, {-27, -7}, 17.7F);
 }
 
 // A long match bullet with a red plastic tip.
 void SniperBullet(Workbench& b) {
-  b.Turned(Copper, {{-56, 0}, {-56, 8}, {-54, 10.5F}, {-50, 12.8F}, {-38, 15.5F}, {-10, 15.5F}, {-9, 14.2F},
-                    {-5, 14.2F}, {-4, 15.5F}, {12, 15.2F}, {32, 13}, {52, 9}, {68, 4.6F}}, {}, 24);
+  b.Turned(Copper, {{-56, 0}, {-56, 8}, {-54, 10.5F}, {-50, 12.8F}, {-38, 15.5F}, {-10, 15.5F},
+                    {-9, 14.2F}, {-5, 14.2F}, {-4, 15.5F}, {12, 15.2F}, {32, 13}, {52, 9},
+                    {68, 4.6F}}, {}, 24);
   b.Turned(Hull, {{68, 4.6F}, {76, 2.6F}, {82, 0.6F}, {83, 0}}, {}, 24);
   Scored(b, {-36, -12}, 15.7F);
 }
