@@ -4,9 +4,11 @@
 #include "content/art/interface/Widgets.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/ads/Rewards.h"
+#include "game/shared/Layers.h"
 #include "game/shared/Tags.h"
 
 namespace fern::content {
@@ -45,7 +47,12 @@ class KillerInView : public Component {
     if (nearest >= KillerClearance) return;
     Vec3 away = Flat(eye->Position() - head);
     away = Length(away) > 0.01F ? Normalized(away) : -Flat(eye->Forward());
-    goal = eye->Position() + away * (KillerClearance - nearest);
+    float back = KillerClearance - nearest;
+    // Short of whatever stands behind: a tree, a rock or a rise of the ground.
+    const auto behind =
+        physics::SphereCast(eye->Position(), 0.3F, away, back, CastFilter::Solids(layers::Solid));
+    if (behind) back = std::max(0.0F, behind->distance - 0.2F);
+    goal = eye->Position() + away * back;
     // Turned so that the killer stands beside the dialog, not behind it.
     look = Euler(0, -SideAngle, 0) * LookRotation(head - axis::Up * 0.8F - goal);
     left = StepBackSeconds;
