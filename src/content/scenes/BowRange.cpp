@@ -74,12 +74,13 @@ void AddDrawEffects(BowScript& bow) {
 BowScript& AddBow(Object& eye) {
   Object& hands = eye.AddChild("Hands");
   const art::FirstPersonBow held = art::AddFirstPersonBow(hands);
-  held.model->SetLocalPosition({0.5F, -0.36F, 1.25F});
-  held.model->SetLocalRotation(Euler(4, -6, -24));
+  held.model->SetLocalPosition({0.14F, -0.34F, 1.1F});
+  held.model->SetLocalRotation(Euler(4, -4, -28));
   auto& bow = hands.Add<BowScript>();
   bow.bowModel = held.model;
   bow.arrowModel = held.arrow;
-  bow.bowZoomTransform = hands.AddChild("Aiming pose", {0.22F, -0.24F, 1.35F}, Euler(-2, -4, -20));
+  bow.drawLength = art::DrawLength - art::BraceHeight;
+  bow.bowZoomTransform = hands.AddChild("Aiming pose", {-0.12F, -0.2F, 1.25F}, Euler(-1, 2, 12));
   bow.arrowSpawnOrigin = hands.AddChild("Arrow origin", {0.06F, -0.06F, 1.9F});
   bow.arrowPrefab = {"Arrow", BuildArrow};
   // The lift brings it back to the line of sight at about the middle target.

@@ -69,11 +69,28 @@ Clip Reload(const Physique& body) {
                              {0.52F, bow.Nock(BraceHeight)}},
                             time);
     const float reaching = Interpolate({{0.06F, 0}, {0.24F, 1}, {0.3F, 1}, {0.48F, 0}}, time);
-    const Quat arrow = Slerp(bow.rotation, Euler(75, 90, 0), reaching);
     const Vec3 elbow = Lerp(DrawingElbow, RestingElbow, InverseLerp(0.3F, 0.52F, time));
     poser.Grasp(RightSide, hand, Lerp(bow.Forward(), {0.5F, 0.8F, 0.4F}, reaching),
                 Lerp(bow.Up(), {0, -0.2F, 1}, reaching), elbow);
-    poser.pose.Orient(bone::Held, LookRotation(arrow * axis::Up, arrow * -axis::Forward));
+    // The new arrow leaves the quiver point first, its tip swings back and up behind him, and it
+    // comes over his right shoulder onto the string, never through his body.
+    const Vec3 mouth = body.OnTorso({0.2F, 1.08F, -0.24F});
+    const Vec3 intoQuiver =
+        Normalized(poser.pose.Carry(bone::Ribs, mouth + Euler(0, 0, -27) * -axis::Up) -
+                   poser.pose.Carry(bone::Ribs, mouth));
+    const Vec3 pointing = Normalized(Along({{0.06F, bow.Forward()},
+                                            {0.2F, intoQuiver},
+                                            {0.26F, intoQuiver},
+                                            {0.31F, {-0.8F, 0.3F, -0.3F}},
+                                            {0.37F, {-0.3F, 0.95F, -0.1F}},
+                                            {0.44F, {0.6F, 0.8F, 0}},
+                                            {0.52F, bow.Forward()}},
+                                           time));
+    const Vec3 side = Normalized(glm::cross(pointing, axis::Forward));
+    const float onString =
+        std::max(InverseLerp(0.12F, 0.06F, time), InverseLerp(0.46F, 0.52F, time));
+    poser.pose.Orient(bone::Held, Slerp(LookRotation(glm::cross(side, pointing), -pointing),
+                                        LookRotation(bow.Up(), -bow.Forward()), onString));
   });
 }
 

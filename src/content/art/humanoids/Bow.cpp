@@ -16,7 +16,7 @@ using namespace shapes;
 enum BowBone { Riser, UpperLimb, LowerLimb, Nock };
 
 // Degrees by which the limbs give at full draw.
-constexpr float Flex = 15;
+constexpr float LimbFlex = 15;
 const Vec3 LimbRoot{0, 0.2F, 0};
 const Vec3 Tip{0, 0.8F, -BraceHeight};
 const Vec3 NockAtRest = ArrowRest - axis::Forward * BraceHeight;
@@ -104,10 +104,26 @@ Asset<Clip> Drawn(float share) {
             const float draw = Lerp(BraceHeight, DrawLength, share);
             return Clip{1, Wrap::Loop}
                 .Move("Nock", {{0, ArrowRest - axis::Forward * draw}})
-                .Turn("UpperLimb", {{0, {-Flex * share, 0, 0}}})
-                .Turn("LowerLimb", {{0, {Flex * share, 0, 0}}});
+                .Turn("UpperLimb", {{0, {-LimbFlex * share, 0, 0}}})
+                .Turn("LowerLimb", {{0, {LimbFlex * share, 0, 0}}});
           }};
 }
+
+// Bends the limbs of a bow without an Animator as far as its nock has been pulled back.
+class Flex : public Component {
+ public:
+  Ref<Object> nock;
+  Ref<Object> upper;
+  Ref<Object> lower;
+
+ private:
+  void OnLateFrame() override {
+    const float draw = glm::dot(ArrowRest - nock->LocalPosition(), axis::Forward);
+    const float share = InverseLerp(BraceHeight, DrawLength, draw);
+    upper->SetLocalRotation(Euler(-LimbFlex * share, 0, 0));
+    lower->SetLocalRotation(Euler(LimbFlex * share, 0, 0));
+  }
+};
 
 void String(Object& bow, Object& nock, Asset<Mesh> mesh) {
   auto& renderer = bow.Add<SkinnedMeshRenderer>();
@@ -143,6 +159,10 @@ FirstPersonBow AddFirstPersonBow(Object& parent) {
   Object& nock = bow.AddChild("Nocked").AddChild("Nock", NockAtRest);
   AddArrow(nock, ArrowLook::Plain).SetLocalRotation(Euler(-90, 0, 0));
   String(bow, nock, BowMesh(0.002F));
+  auto& flex = bow.Add<Flex>();
+  flex.nock = nock;
+  flex.upper = bow.FindChild("UpperLimb");
+  flex.lower = bow.FindChild("LowerLimb");
   bow.AddChild("Fist").Add<MeshRenderer>(Asset<Mesh>("bow fist", BuildFist));
   return {bow, nock};
 }

@@ -23,8 +23,9 @@ inline const Vec3 ArrowRest{0.03F, 0.085F, 0};
 Object& AddBow(Object& parent);
 
 struct FirstPersonBow {
-  // As AddBow's but held in a fist, and without an Animator. Its child 0 shows the nocked arrow.
-  // It looks right at about (0.3, -0.3, 0.9) from the camera.
+  // As AddBow's but held in a fist, and without an Animator: its limbs bend as far as the arrow
+  // is pulled back. Its child 0 shows the nocked arrow. It looks right at about (0.1, -0.3, 1.1)
+  // from the camera.
   Ref<Object> model;
   // The arrow itself, within that child. The string follows it as it moves back along z.
   Ref<Object> arrow;

@@ -7,6 +7,10 @@ namespace {
 
 constexpr float ReleaseTime = 2;
 const Vec3 ElbowBack{0.6F, -0.3F, -1};
+// The right hand's weapon points where its thumb does: ahead and out on the march, so that a long
+// club clears the head, and out and back when a blow to the head throws the arms up.
+const Vec3 WeaponAhead{0.55F, 0.25F, 0.8F};
+const Vec3 WeaponFlung{0.8F, 0.3F, -0.5F};
 
 // Lengths are shares of the hip's height.
 struct Gait {
@@ -65,7 +69,8 @@ void Stride(Poser poser, const Gait& gait, float phase, float recoil = 0) {
     Tread(poser, gait, side, Repeat(phase + (side == LeftSide ? 0.5F : 0), 1));
     const float forward = side == LeftSide ? sway : -0.6F * sway;
     const Vec3 fist(0.25F, 0.12F * forward - gait.fists, 0.25F + 0.4F * forward);
-    Swing(poser, side, Lerp(fist, {0.75F, 0.1F, 0.5F}, recoil), {0.15F, 0.8F, 0.7F});
+    Swing(poser, side, Lerp(fist, {0.75F, 0.1F, 0.5F}, recoil),
+          side == RightSide ? Lerp(WeaponAhead, WeaponFlung, recoil) : Vec3(0.15F, 0.8F, 0.7F));
   }
 }
 
@@ -92,8 +97,8 @@ void Throw(Poser poser, float time) {
              {0.6F, 0.6F + 0.18F * hop, 0.35F}, jeer),
         {-0.5F, 0.6F, 0}, {1, -0.6F, -0.4F});
   const Vec3 hand = Along({{1.1F, easy},
-                           {1.45F, {0.7F, 0.3F, 0}},
-                           {1.82F, {0.7F, 0.3F, -0.65F}},
+                           {1.45F, {0.75F, 0.5F, 0}},
+                           {1.82F, {0.7F, 0.6F, -0.45F}},
                            {ReleaseTime, {0.5F, 0.6F, 0.65F}},
                            {2.2F, {0, -0.4F, 0.85F}},
                            {2.45F, easy},
@@ -101,7 +106,9 @@ void Throw(Poser poser, float time) {
                            {3.3F, easy}},
                           time);
   const float level = Interpolate({{1.1F, 0}, {1.6F, 1}, {2.2F, 1}, {2.6F, 0}}, time);
-  const Vec3 dart = Lerp(Vec3(0.15F, 1, 0.3F), {0, 0.5F, 1}, level);
+  // Wound up high and wide of the hood, so that the long shaft passes over and beside the head.
+  const Vec3 dart = Lerp(Vec3(0.15F, 1, 0.3F), {0.05F, 0.5F, 1}, level) +
+                    axis::Right * (0.35F * std::max(coil, 0.0F));
   Swing(poser, RightSide, hand, dart, {1, -0.6F, -0.4F});
   poser.pose.Orient(bone::Held, LookRotation(dart, axis::Right));
 }
@@ -126,7 +133,8 @@ Clip Jeer(const Physique& body) {
     poser.Trunk({}, {body.stoop * 0.5F - 4 * beat, 6 * Wave(time / 1.6F), 5},
                 {-14 - 5 * beat, 0, 0});
     Plant(poser, 0.1F);
-    Swing(poser, RightSide, {0.55F, 0.5F + 0.2F * beat, 0.45F}, {0, 1, -0.6F}, {1, -1, 0});
+    // Shaken out to the side, clear of the head and its ears.
+    Swing(poser, RightSide, {0.8F, 0.2F + 0.15F * beat, 0.5F}, {0.6F, 1, 0}, {1, -1, 0});
     Swing(poser, LeftSide, {0.4F, -0.65F, 0.35F}, {-0.3F, 0.5F, 1});
   });
 }
@@ -162,8 +170,9 @@ Clip Fall(const Physique& body) {
                       body.hip * over * (left ? 0.15F : 0.28F));
       poser.Step(side, OnSide(side, sole), {-65 * over, (left ? -35 : 35) * over, 0});
       const Vec3 lying(0.95F, (0.07F * body.bulk - back) / body.arm, left ? 0.3F : -0.45F);
-      Swing(poser, side, Lerp(Vec3(0.7F, 0.45F, 0.5F), lying, limp),
-            Lerp(axis::Up, {0, 0.05F, -1}, limp), {0.3F, -1 + limp, limp});
+      // The arms fly wide, so that what the hands hold falls clear of the head.
+      Swing(poser, side, Lerp(Vec3(0.85F, 0.35F, 0.3F), lying, limp),
+            Lerp(Vec3(0.8F, 0.6F, -0.1F), {0, 0.05F, -1}, limp), {0.3F, -1 + limp, limp});
     }
   });
 }

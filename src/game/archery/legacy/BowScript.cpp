@@ -45,7 +45,7 @@ void BowScript::Draw() {
   preparing = Start(PrepareSequence());
   ShowReticle(true, zoomInDuration / 2);
   arrowModel->SetLocalPosition(arrowOriginalPos);
-  tween::LocalMove(*arrowModel, arrowOriginalPos - axis::Forward * 0.1F, zoomInDuration * 2);
+  tween::LocalMove(*arrowModel, arrowOriginalPos - axis::Forward * drawLength, zoomInDuration * 2);
   CameraZoom(camZoomFov, camOriginalPos + camZoomOffset, bowZoomTransform->LocalPosition(),
              bowZoomTransform->LocalEulerAngles(), zoomInDuration, true);
 }
@@ -69,6 +69,8 @@ Routine BowScript::ShootSequence() {
 }
 
 void BowScript::Loose() {
+  // The string snaps back at once, even from a draw that has not quite ended.
+  tween::Complete(*arrowModel);
   arrowModel->SetLocalPosition(arrowOriginalPos);
   Spawn(circleParticlePrefab, arrowSpawnOrigin->Position());
   Spawn(arrowPrefab, arrowSpawnOrigin->Position(), bowModel->Rotation())

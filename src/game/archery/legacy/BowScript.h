@@ -19,6 +19,8 @@ class BowScript : public Component {
   // Its local pose is the bow's while aiming.
   Ref<Object> bowZoomTransform;
   Ref<Object> arrowModel;
+  // How far the arrow is pulled back along z as the bow is drawn. The string follows it.
+  float drawLength = 0.1F;
   // Carries an ArrowScript and a rigid body.
   Template arrowPrefab;
   Ref<Object> arrowSpawnOrigin;

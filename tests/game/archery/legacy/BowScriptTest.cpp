@@ -25,11 +25,19 @@ TEST(BowScript, DrawsWhileHeldAndLoosesAtTheTargetInItsSights) {
   EXPECT_EQ(bow.reticle->SizeDelta(), Vec2(60));
   EXPECT_TRUE(Near(bow.bowModel->LocalPosition(), bow.bowZoomTransform->LocalPosition()));
   EXPECT_FALSE(FindFirst<ArrowScript>());
+  // Drawn: the string comes back with the arrow, and the limbs bend.
+  const Object& limb = *bow.bowModel->FindChild("UpperLimb");
+  const auto bend = [&] { return glm::degrees(glm::angle(limb.LocalRotation())); };
+  const float rest = -0.3F;
+  EXPECT_LT(bow.arrowModel->LocalPosition().z, rest - 0.45F);
+  EXPECT_GT(bend(), 10);
 
   finger.Lift();
   game.Frames(2);
   EXPECT_TRUE(FindFirst<ArrowScript>());
   EXPECT_FALSE(bow.arrowModel->ActiveInHierarchy());
+  EXPECT_NEAR(bow.arrowModel->LocalPosition().z, rest, 0.01F);
+  EXPECT_LT(bend(), 0.5F);
   ASSERT_TRUE(game.WaitUntil([&] { return hits == 1; }, 1));
   game.Frames(2);
   EXPECT_GT(Length(camera.object.LocalPosition()), 0.05F) << "the jolt";
