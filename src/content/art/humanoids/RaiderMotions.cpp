@@ -133,8 +133,8 @@ Clip Jeer(const Physique& body) {
     poser.Trunk({}, {body.stoop * 0.5F - 4 * beat, 6 * Wave(time / 1.6F), 5},
                 {-14 - 5 * beat, 0, 0});
     Plant(poser, 0.1F);
-    // Shaken out to the side, clear of the head and its ears.
-    Swing(poser, RightSide, {0.8F, 0.2F + 0.15F * beat, 0.5F}, {0.6F, 1, 0}, {1, -1, 0});
+    // Shaken out to the side and a little back, clear of the head and its ears.
+    Swing(poser, RightSide, {0.8F, 0.35F + 0.15F * beat, -0.2F}, {0.5F, 1, -0.3F}, {1, -1, 0});
     Swing(poser, LeftSide, {0.4F, -0.65F, 0.35F}, {-0.3F, 0.5F, 1});
   });
 }
@@ -171,8 +171,8 @@ Clip Fall(const Physique& body) {
       poser.Step(side, OnSide(side, sole), {-65 * over, (left ? -35 : 35) * over, 0});
       const Vec3 lying(0.95F, (0.07F * body.bulk - back) / body.arm, left ? 0.3F : -0.45F);
       // The arms fly wide, so that what the hands hold falls clear of the head.
-      Swing(poser, side, Lerp(Vec3(0.85F, 0.35F, 0.3F), lying, limp),
-            Lerp(Vec3(0.8F, 0.6F, -0.1F), {0, 0.05F, -1}, limp), {0.3F, -1 + limp, limp});
+      Swing(poser, side, Lerp(Vec3(0.85F, 0.3F, -0.1F), lying, limp),
+            Lerp(Vec3(0.7F, 0.7F, -0.3F), {0, 0.05F, -1}, limp), {0.3F, -1 + limp, limp});
     }
   });
 }
