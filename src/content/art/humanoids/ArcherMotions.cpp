@@ -59,7 +59,7 @@ Clip Aim(const Physique& body) {
 
 // The hand flies back from the string, goes on to the quiver and brings an arrow over the shoulder.
 Clip Reload(const Physique& body) {
-  return Record(body, 0.55F, Wrap::Hold, [&](Poser poser, float time) {
+  Clip clip = Record(body, 0.55F, Wrap::Hold, [&](Poser poser, float time) {
     const BowPose bow = Stand(poser, 1 - SmoothStep(0.12F, 0.5F, time));
     const Vec3 quiver = poser.pose.Carry(bone::Ribs, body.OnTorso({0.32F, 1.45F, -0.16F}));
     const Vec3 hand = Along({{0, bow.Nock(DrawLength)},
@@ -92,6 +92,9 @@ Clip Reload(const Physique& body) {
     poser.pose.Orient(bone::Held, Slerp(LookRotation(glm::cross(side, pointing), -pointing),
                                         LookRotation(bow.Up(), -bow.Forward()), onString));
   });
+  // The hand is empty until it has taken the next arrow from the quiver.
+  const Vec3 gone(0.001F);
+  return clip.Scale(body.skeleton[bone::Held].name, {{0, gone}, {0.26F, gone}, {0.28F, Vec3(1)}});
 }
 
 }  // namespace fern::art::moves
