@@ -80,6 +80,8 @@ BowScript& AddBow(Object& eye) {
   bow.bowModel = held.model;
   bow.arrowModel = held.arrow;
   bow.drawLength = art::DrawLength - art::BraceHeight;
+  // Drawn, the bow stands just left of the sights, so that the arrow runs from below the eye
+  // towards them and the string comes back at it.
   bow.bowZoomTransform = hands.AddChild("Aiming pose", {-0.12F, -0.2F, 1.25F}, Euler(-1, 2, 12));
   bow.arrowSpawnOrigin = hands.AddChild("Arrow origin", {0.06F, -0.06F, 1.9F});
   bow.arrowPrefab = {"Arrow", BuildArrow};
