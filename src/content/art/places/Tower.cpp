@@ -1,7 +1,9 @@
 #include "content/art/places/Tower.h"
 
+#include "content/art/effects/EffectPictures.h"
 #include "content/art/places/TowerModel.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "game/shared/Tags.h"
 
@@ -10,19 +12,85 @@ namespace {
 
 Material Masonry() { return {.detail = Detail::Rock, .detailSize = 0.16F, .detailStrength = 0.7F}; }
 
-// The lowest tier stays where it is; the rest is thrown outwards, the higher the harder.
-void AddFragment(Object& ruin, const Fragment& fragment, Rng& rng) {
+std::vector<Color> DustColors(float alpha) {
+  const Color dust = Rgb(0xB8A88C);
+  return {Color(Vec3(dust), 0), Color(Vec3(dust), alpha), Color(Vec3(dust), alpha * 0.6F),
+          Color(Vec3(dust), 0)};
+}
+
+// A billow of dust that rises round the foot and rolls out where the stones land.
+void AddDust(Object& ruin, Vec3 fall) {
+  const Material look = art::motes::Lit(art::motes::Puff());
+  ruin.AddChild("Dust", {0, 0.4F, 0})
+      .Add<ParticleSystem>(Emitter{.duration = 1.6F,
+                                   .rate = 24,
+                                   .burst = 26,
+                                   .radius = 2.6F,
+                                   .flat = true,
+                                   .direction = axis::Up,
+                                   .spread = 70,
+                                   .speed = {0.6F, 2.2F},
+                                   .lifetime = {2.5F, 4.5F},
+                                   .gravity = -0.25F,
+                                   .drag = 0.9F,
+                                   .size = {1.2F, 2.2F},
+                                   .growth = 2.6F,
+                                   .spin = 20,
+                                   .colors = DustColors(0.85F)},
+                           look);
+  ruin.AddChild("Dust", fall * 4.0F + axis::Up * 0.4F)
+      .Add<ParticleSystem>(Emitter{.duration = 1.2F,
+                                   .rate = 14,
+                                   .radius = 3,
+                                   .flat = true,
+                                   .direction = axis::Up,
+                                   .spread = 80,
+                                   .speed = {0.8F, 2.5F},
+                                   .lifetime = {2, 3.5F},
+                                   .gravity = -0.2F,
+                                   .drag = 1,
+                                   .size = {1, 1.8F},
+                                   .growth = 2.4F,
+                                   .spin = 20,
+                                   .colors = DustColors(0.7F)},
+                           look);
+}
+
+// Dust that streams from a stone's broken faces as it tumbles.
+void AddTrail(Object& piece) {
+  piece.AddChild("Dust").Add<ParticleSystem>(Emitter{.duration = 1.1F,
+                                                     .rate = 12,
+                                                     .radius = 0.3F,
+                                                     .speed = {0.1F, 0.5F},
+                                                     .lifetime = {0.8F, 1.6F},
+                                                     .gravity = -0.3F,
+                                                     .drag = 1,
+                                                     .size = {0.3F, 0.6F},
+                                                     .growth = 3,
+                                                     .spin = 40,
+                                                     .colors = DustColors(0.6F)},
+                                             art::motes::Lit(art::motes::Puff()));
+}
+
+// The stump stays where it is. The rest leans over it as one and, being loose stones, comes apart
+// as it goes: each piece keeps the lean's speed, with a kick outwards and a tumble of its own.
+void AddFragment(Object& ruin, const Fragment& fragment, Vec3 fall, Rng& rng) {
   Object& piece = ruin.AddChild("Piece", fragment.centre);
   piece.AddChild("Model", -fragment.centre)
       .Add<MeshRenderer>(fragment.mesh, Masonry(), Shadow::Moving);
   piece.Add<Collider>(Collider::Box{fragment.size}, Vec3(), Euler(0, fragment.heading, 0));
   if (!fragment.falls) return;
+  constexpr float Lean = 1.2F;
+  constexpr float Break = 1.9F;
   auto& body = piece.Add<RigidBody>();
+  const Vec3 spin = glm::cross(axis::Up, fall) * Lean;
+  const Vec3 arm = ruin.Rotation() * fragment.centre - axis::Up * Break;
   const Vec3 out = ruin.Rotation() * Normalized(Flat(fragment.centre));
-  body.mass = 200;
-  body.velocity = out * rng.Range(1.4F, 1.8F + fragment.centre.y * 0.4F);
-  body.angularVelocity =
-      glm::cross(axis::Up, out) * rng.Range(0.6F, 1.6F) + rng.InsideUnitSphere() * 0.6F;
+  body.mass = 60;
+  body.velocity = glm::cross(spin, Vec3(arm.x, std::max(arm.y, 0.3F), arm.z)) +
+                  out * rng.Range(0.6F, 1.8F) + rng.InsideUnitSphere() * 0.7F;
+  body.angularVelocity = spin + rng.InsideUnitSphere() * 2.2F;
+  if (rng.Chance(0.3F)) AddTrail(piece);
 }
 
 }  // namespace
@@ -40,10 +108,16 @@ Template Tower() {
 Template BrokenTower() {
   return {"TowerFractured", [](Object& ruin) {
             Rng rng;
-            for (const Fragment& fragment : TowerFragments()) AddFragment(ruin, fragment, rng);
+            const Vec3 fall = ruin.Rotation() * (Euler(0, TowerFallHeading, 0) * axis::Forward);
+            for (const Fragment& fragment : TowerFragments())
+              AddFragment(ruin, fragment, fall, rng);
+            AddDust(ruin, Euler(0, TowerFallHeading, 0) * axis::Forward);
           }};
 }
 
-void PrepareTower() { WholeTower(); }
+void PrepareTower() {
+  WholeTower();
+  art::motes::Puff();
+}
 
 }  // namespace fern::places

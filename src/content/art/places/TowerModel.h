@@ -14,6 +14,10 @@ struct Fragment {
   bool falls = true;
 };
 
+// The way it leans as it breaks, as a heading about the tower's up.
+inline constexpr float TowerFallHeading = 20;
+
+// The stump's quarters first, then the loose stones, the deck and the rubble on the ground.
 std::vector<Fragment> TowerFragments();
 Asset<Mesh> WholeTower();
 
