@@ -60,20 +60,107 @@ Model MakeCrag(Rng rng, Range range) {
   return crag;
 }
 
-// Six-sided columns, tallest in the middle.
+// A face turned towards `outwards`, with no grain, since lava cools as glass, not wood.
+void AddFacet(Mesh& mesh, std::array<Vec3, 4> corners, Vec3 outwards, Color color) {
+  if (glm::dot(glm::cross(corners[2] - corners[0], corners[3] - corners[1]), outwards) < 0)
+    std::swap(corners[1], corners[3]);
+  const auto first = mesh.vertices.size();
+  shapes::AddQuad(mesh, corners[0], corners[1], corners[2], corners[3], color);
+  for (auto i = first; i < mesh.vertices.size(); ++i) mesh.vertices[i].uv = {};
+}
+
+// One column of cooled lava: an uneven hexagon that leans a little, cracked across into drums,
+// with chipped edges and a top that broke off at a slant.
+void AddColumn(Mesh& mesh, Rng& rng, Vec3 foot, float radius, float height, bool detailed) {
+  std::array<Vec2, 6> corners;
+  const float turn = rng.Range(0, 60);
+  for (int i = 0; i < 6; ++i) {
+    const float angle = glm::radians(turn + static_cast<float>(i) * 60 + rng.Range(-8, 8));
+    corners[i] = Vec2(std::cos(angle), std::sin(angle)) * radius * rng.Range(0.85F, 1.12F);
+  }
+  const Vec2 lean{rng.Range(-0.1F, 0.1F), rng.Range(-0.1F, 0.1F)};
+  const Vec2 slant = Vec2(rng.Range(-1, 1), rng.Range(-1, 1)) * rng.Range(0.1F, 0.45F);
+  const auto at = [&](Vec2 corner, float y, float inset = 1) {
+    const Vec2 flat = corner * inset + lean * y;
+    return foot + Vec3(flat.x, y, flat.y);
+  };
+  const Color rock = Lerp(Rgb(0x2A282E), Rgb(0x48444C), rng.Value());
+  const Color rust = Lerp(rock, Rgb(0x5A4038), rng.Value() * 0.4F);
+  float bottom = -0.5F;
+  while (bottom < height - 0.05F) {
+    const bool last = bottom + radius * 3.2F >= height || !detailed;
+    const float top = last ? height : bottom + radius * rng.Range(1.6F, 3);
+    const Color drum = shapes::Shade(Lerp(rock, rust, rng.Value()), rng.Range(0.85F, 1.1F));
+    const float chip = detailed ? radius * 0.12F : 0;
+    const auto topAt = [&](int i) { return top + (last ? glm::dot(corners[i], slant) : 0) - chip; };
+    for (int i = 0; i < 6; ++i) {
+      const int j = (i + 1) % 6;
+      const Vec3 outwards = at(corners[i] + corners[j], 0) - foot;
+      const Color side = shapes::Shade(drum, rng.Range(0.8F, 1.15F));
+      AddFacet(mesh,
+               {at(corners[i], bottom), at(corners[j], bottom), at(corners[j], topAt(j)),
+                at(corners[i], topAt(i))},
+               outwards, side);
+      if (chip > 0) {
+        AddFacet(mesh,
+                 {at(corners[i], topAt(i)), at(corners[j], topAt(j)),
+                  at(corners[j], topAt(j) + chip, 0.85F), at(corners[i], topAt(i) + chip, 0.85F)},
+                 outwards + axis::Up * radius, shapes::Shade(side, 1.1F));
+      }
+    }
+    if (last) {
+      // Ash settles on the top.
+      const Color lid = Lerp(drum, Rgb(0x8A8084), rng.Range(0.3F, 0.7F));
+      const float inset = chip > 0 ? 0.85F : 1;
+      for (int i = 1; i < 5; ++i) {
+        shapes::AddTriangle(mesh, at(corners[0], topAt(0) + chip, inset),
+                            at(corners[i + 1], topAt(i + 1) + chip, inset),
+                            at(corners[i], topAt(i) + chip, inset), lid);
+      }
+    }
+    bottom = top;
+  }
+}
+
+// A drum that has broken off and lies on its side.
+void AddFallenDrum(Mesh& mesh, Rng& rng, Vec3 at, float radius) {
+  const float length = radius * rng.Range(1.5F, 2.6F);
+  Mesh drum;
+  AddColumn(drum, rng, {}, radius, length, false);
+  shapes::Append(mesh, drum,
+                 Compose(at + axis::Up * radius * 0.55F,
+                         Euler(0, rng.Range(0, 360), 0) * Euler(90 + rng.Range(-12, 12), 0, 0)));
+}
+
+// Six-sided columns packed together, broken off at uneven heights, with fallen drums at their feet.
 Model MakeBasalt(Rng rng, Range range) {
   constexpr float Radius = 0.56F;
   Model basalt;
+  const float peak = rng.Range(3.6F, 5.4F);
   for (int i = 0; i < ByRange(range, 19, 13, 7); ++i) {
     const int ring = (i + 5) / 6;
     const float distance = std::array{0.0F, 1.0F, 1.73F, 2.0F}[ring];
-    const Vec3 foot = Outwards(static_cast<float>(i * 60 + (ring == 2 ? 30 : 0))) * distance;
-    const float height = std::array{5.0F, 3.9F, 2.0F, 0.9F}[ring] * rng.Range(0.6F, 1.15F);
-    Mesh column = shapes::Lathe({{Radius, -0.5F}, {Radius, height}, {0, height}}, 6);
-    shapes::FlatShade(column);
-    Weather(column, shapes::Shade(Lava, rng.Range(0.85F, 1.2F)), Ash);
-    shapes::Append(basalt.solid, column, foot);
+    const Vec3 foot =
+        Outwards(static_cast<float>(i * 60 + (ring == 2 ? 30 : 0))) * distance * Radius * 1.9F +
+        Vec3(rng.Range(-0.06F, 0.06F), 0, rng.Range(-0.06F, 0.06F));
+    const float stump = rng.Chance(0.2F) ? rng.Range(0.15F, 0.4F) : 1;
+    const float height = std::max(
+        peak * std::array{1.0F, 0.78F, 0.45F, 0.22F}[ring] * rng.Range(0.55F, 1.2F) * stump, 0.35F);
+    AddColumn(basalt.solid, rng, foot, Radius * rng.Range(0.82F, 1), height, range != Range::Far);
   }
+  if (range == Range::Near) {
+    for (int i = 0; i < 3; ++i)
+      AddFallenDrum(basalt.solid, rng, Outwards(rng.Range(0, 360)) * rng.Range(2.6F, 3.6F),
+                    Radius * rng.Range(0.7F, 0.9F));
+  }
+  // Ash on what faces up, and darker stone low down, where the sky's light does not reach.
+  shapes::Paint(basalt.solid, [](const Vertex& vertex) {
+    const Vec3 at = vertex.position;
+    const float covered = SmoothStep(0.5F, 0.9F, vertex.normal.y + 0.3F * shapes::Noise(at * 1.7F));
+    const float streaks = 1 + 0.18F * shapes::Noise(at * 1.3F);
+    return shapes::Shade(Lerp(vertex.color, Rgb(0x968A8C), covered),
+                         streaks * Lerp(0.55F, 1, at.y * 0.8F + 0.2F));
+  });
   return basalt;
 }
 
@@ -85,6 +172,22 @@ Model MakeStones(Rng rng, Range range) {
                    Outwards(rng.Range(0, 360)) * 0.4F, Rgb(0x9A9284));
   }
   return stones;
+}
+
+// Dark, sharp lumps of cooled lava, dusted with ash.
+Model MakeCinders(Rng rng, Range range) {
+  Model cinders;
+  for (int i = 0; i < ByRange(range, 6, 3, 1); ++i) {
+    const float size = rng.Range(0.05F, 0.2F) / (1 + 0.3F * static_cast<float>(i));
+    const Color rock = Lerp(Rgb(0x242126), Rgb(0x443A3E), rng.Value());
+    Mesh lump = Chiselled(Rng(rng.Next()), Vec3(1.3F, 0.7F, 1) * size, 14, 0.4F);
+    shapes::Paint(lump, [&](const Vertex& vertex) {
+      return Lerp(rock, Ash, SmoothStep(0.6F, 0.95F, vertex.normal.y) * 0.5F);
+    });
+    shapes::Append(cinders.solid, lump,
+                   Outwards(rng.Range(0, 360)) * rng.Range(0, 0.9F) + axis::Up * size * 0.25F);
+  }
+  return cinders;
 }
 
 }  // namespace
@@ -126,5 +229,6 @@ const Species species::Slag{MakeSlag, 1.2F, 0.6F, 1.1F, 2};
 const Species species::Crag{MakeCrag, 3.3F, 1.7F, 8, 5};
 const Species species::Basalt{MakeBasalt, 2.3F, 1, 3.8F, 3.6F};
 const Species species::Stones{.make = MakeStones, .undergrowth = true};
+const Species species::Cinders{.make = MakeCinders, .undergrowth = true};
 
 }  // namespace fern::places

@@ -30,8 +30,8 @@ struct Species {
 namespace species {
 
 extern const Species Palm, TreeFern, Broadleaf, FlameTree, Conifer, DeadTree;
-extern const Species Bush, Cycad, Fern, Taro, Grass, Flowers, Reeds, DryGrass;
-extern const Species Boulder, Crag, Slag, Basalt, Stones;
+extern const Species Bush, Cycad, Fern, Taro, Grass, Flowers, Reeds, DryGrass, DeadShrub;
+extern const Species Boulder, Crag, Slag, Basalt, Stones, Cinders;
 // Landmarks, which Land::RaiseArch and Land::LaySkeleton give their bodies.
 extern const Species Arch, Skeleton;
 inline constexpr float ArchHalfSpan = 13;

@@ -65,6 +65,30 @@ Model MakeBush(Rng rng, Range range) {
   return bush;
 }
 
+// A burnt-out bush: bare, forking twigs from one root.
+void AddTwig(Mesh& mesh, Rng& rng, Vec3 from, Vec3 reach, float radius, int forks, Color color) {
+  const Vec3 to = from + reach;
+  shapes::Append(mesh, shapes::Cylinder(from, to, radius, 3), color);
+  if (forks == 0) return;
+  for (int i = 0; i < 2; ++i) {
+    const Vec3 way =
+        Normalized(Normalized(reach) + Outwards(rng.Range(0, 360)) * 0.8F + axis::Up * 0.2F);
+    AddTwig(mesh, rng, Lerp(from, to, rng.Range(0.55F, 0.9F)), way * Length(reach) * 0.6F,
+            radius * 0.65F, forks - 1, color);
+  }
+}
+
+Model MakeDeadShrub(Rng rng, Range range) {
+  Model shrub;
+  const Color charred = Lerp(Rgb(0x3A302C), Rgb(0x8A7866), rng.Value());
+  for (int stem = 0; stem < ByRange(range, 6, 4, 3); ++stem) {
+    const Vec3 way = Normalized(Outwards(rng.Range(0, 360)) * rng.Range(0.3F, 0.9F) + axis::Up);
+    AddTwig(shrub.solid, rng, {0, -0.05F, 0}, way * rng.Range(0.35F, 0.6F), 0.022F,
+            ByRange(range, 2, 1, 0), shapes::Shade(charred, rng.Range(0.8F, 1.1F)));
+  }
+  return shrub;
+}
+
 }  // namespace
 
 const Species species::Bush{.make = MakeBush, .shade = 2};
@@ -75,5 +99,6 @@ const Species species::Grass{.make = MakeGrass, .undergrowth = true};
 const Species species::Flowers{.make = MakeFlowers, .undergrowth = true};
 const Species species::Reeds{.make = MakeReeds, .undergrowth = true};
 const Species species::DryGrass{.make = MakeDryGrass, .undergrowth = true};
+const Species species::DeadShrub{.make = MakeDeadShrub, .undergrowth = true};
 
 }  // namespace fern::places

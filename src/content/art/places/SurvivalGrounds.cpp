@@ -14,6 +14,7 @@ constexpr int Fields = 5;
 constexpr float FieldRing = 60;
 constexpr std::array<float, 2 * Fields> Yaws{-12, -40, -25, 20, 35, 150, -110, 15, -15, 85};
 constexpr float PlainRadius = 92;
+constexpr int SpotsInAField = 14;
 
 const Vec2 Volcano{15, 375};
 constexpr float VolcanoRadius = 210;
@@ -21,7 +22,8 @@ constexpr float VolcanoHeight = 112;
 constexpr float CraterRadius = 19;
 
 const Atmosphere Dusk{
-    .towardsSun = {-0.9F, 0.27F, 0.28F},
+    // High enough that a column or a dead tree behind a lookout does not shade half its field.
+    .towardsSun = {-0.86F, 0.42F, 0.27F},
     .sunLight = {2.3F, 1.25F, 0.55F},
     .skyLight = {0.52F, 0.46F, 0.62F},
     .groundLight = {0.5F, 0.28F, 0.18F},
@@ -107,14 +109,17 @@ class AshFields final : public Place {
     const auto outside = [this](float margin, float chance) {
       return [=, this](Vec3 at) {
         const float openness = Openness(OnMap(at));
-        return openness > -margin || Molten(OnMap(at)) > -1 ? 0
+        // Nothing solid stands on the lava's crust, which shows as a shore.
+        return openness > -margin || Molten(OnMap(at)) > -4 ? 0
                : openness > -margin - 7                     ? chance
                                                             : chance / 3;
       };
     };
-    land.Sow(species::Basalt, {15, extent - 5, {1.7F, 3}, colors::White, outside(8, 0.55F)});
-    land.Sow(species::Basalt, {9, extent - 5, {0.6F, 1.3F}, colors::White, outside(3.5F, 0.45F)});
-    land.Sow(species::DeadTree, {6, extent - 5, {0.8F, 1.6F}, colors::White, outside(1, 0.5F)});
+    // A few big outcrops stand farther back, where their shadows fall short of the fields.
+    land.Sow(species::Basalt, {32, extent - 5, {1.9F, 2.7F}, colors::White, outside(22, 0.6F)});
+    land.Sow(species::Basalt, {15, extent - 5, {1.2F, 2.2F}, colors::White, outside(12, 0.55F)});
+    land.Sow(species::Basalt, {9, extent - 5, {0.5F, 1.1F}, colors::White, outside(3.5F, 0.45F)});
+    land.Sow(species::DeadTree, {6, extent - 5, {0.8F, 1.4F}, colors::White, outside(3, 0.5F)});
     land.Sow(species::Slag, {5, extent - 15, {0.5F, 1.5F}, colors::White, outside(2, 0.5F)});
   }
 
@@ -129,7 +134,14 @@ class AshFields final : public Place {
     land.Sow(species::DryGrass,
              {1.3F, UndergrowthReach(), {0.6F, 1.3F}, colors::White, cool(6, 0.45F)});
     land.Sow(species::Stones,
-             {2.2F, UndergrowthReach(), {0.4F, 1.5F}, Rgb(0x887C88), cool(9, 0.7F)});
+             {2.2F, UndergrowthReach(), {0.4F, 1.5F}, Rgb(0x6C6468), cool(9, 0.7F)});
+    // Cinders lie even where the ground is hot; only the lava has none.
+    land.Sow(species::Cinders,
+             {1.6F, UndergrowthReach(), {0.5F, 1.2F}, colors::White, [this](Vec3 at) {
+                return Molten(OnMap(at)) > -1.5F ? 0 : 0.4F;
+              }});
+    land.Sow(species::DeadShrub,
+             {4.2F, UndergrowthReach(), {0.7F, 1.5F}, colors::White, cool(7, 0.4F)});
   }
 
   Color GroundColor(Vec3 point, Vec3 normal) const override {
@@ -139,12 +151,27 @@ class AshFields final : public Place {
     if (glm::length(at) > extent - 8)
       return Lerp(rock, Rgb(0xD8481C),
                   SmoothStep(CraterRadius + 22, CraterRadius, glm::distance(at, Volcano)));
-    const Color ash = Lerp(Rgb(0x60544E), Rgb(0x847260), 0.5F + mottle);
+    // Ash that is warmer in some places and greyer in others, over darker flows of old lava.
+    const Color ash =
+        Lerp(Lerp(Rgb(0x58545A), Rgb(0x786A62), SmoothStep(-0.3F, 0.3F, Noise(at / 23.0F))),
+             Rgb(0x8A807E), SmoothStep(0, 0.6F, Fractal(at / 9.0F + 40.0F, 3)) * 0.8F);
     const float drifts = SmoothStep(
         -0.08F, 0.08F,
         Noise(at / 8.0F) * 0.5F + mottle * 0.8F + std::clamp(Openness(at), -4.0F, 2.0F) / 16);
+    const float flows = SmoothStep(0.2F, 0.32F, Fractal(at / 15.0F + 7.0F, 3) + 0.1F * mottle);
+    // Rusty, scorched ground round the cracks that glow.
+    float scorch = 0;
+    for (size_t field = 0; field < clearings.size(); ++field) {
+      if (clearings[field].Depth(at) < -8) continue;
+      for (size_t spot = field * SpotsInAField; spot < (field + 1) * SpotsInAField; ++spot)
+        scorch = std::max(scorch, hotSpots[spot].Depth(at) / 2 + 1);
+    }
+    const Color ground = Lerp(Lerp(rock, ash, drifts * (1 - 0.75F * flows)), Rgb(0x5E3A2C),
+                              std::clamp(scorch, 0.0F, 1.0F) * 0.5F);
     const float molten = Molten(at) + mottle * 2;
-    return Lerp(Lerp(rock, ash, drifts * SmoothStep(-2, -7, molten)), Rgb(0xE04810),
+    // The lava's edge has set into a black crust.
+    const Color shore = Lerp(rock, Rgb(0x1E1A1C), SmoothStep(-9, -3, molten) * 0.8F);
+    return Lerp(Lerp(shore, ground, SmoothStep(-2, -7, molten)), Rgb(0xE04810),
                 std::exp(std::min(molten, 0.0F) * 0.7F) * 0.8F);
   }
 
@@ -159,8 +186,9 @@ class AshFields final : public Place {
  private:
   void AddField(Vec2 centre) {
     clearings.push_back({centre, centre, FieldRadius});
-    for (float patch = 0; patch < 14; ++patch) {
-      const Vec2 at = centre + Bearing(patch * 137.5F, std::sqrt(patch) * 6.3F);
+    for (int patch = 0; patch < SpotsInAField; ++patch) {
+      const auto turn = static_cast<float>(patch);
+      const Vec2 at = centre + Bearing(turn * 137.5F, std::sqrt(turn) * 6.3F);
       hotSpots.push_back({at, at, 3.3F + Noise(at)});
     }
   }

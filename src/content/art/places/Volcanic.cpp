@@ -34,14 +34,23 @@ Color Incandescent(float heat) {
 
 Color Crust(Vec2 uv) { return Incandescent(std::exp(-FromSeam(uv, 5) * 2.4F)); }
 
+// Fissures that branch and break off, widest and hottest in the middle, and finer cracks
+// between them; not a whole crust of plates.
 Color Cracks(Vec2 uv) {
   const float warmth =
       SmoothStep(0.48F, 0.05F, glm::distance(uv, Vec2(0.5F)) + 0.13F * std::abs(Noise(uv * 6.0F)));
-  const float seam = FromSeam(uv, 13);
-  const float open = SmoothStep(0.12F * warmth, 0.02F * warmth, seam) * std::min(warmth * 3, 1.0F);
-  const float glow = SmoothStep(0.4F, 0, seam) * warmth;
+  const Vec2 bent = uv + 0.05F * Vec2(Noise(uv * 4.0F + 3.0F), Noise(uv * 4.0F + 8.0F));
+  const float seam = FromSeam(bent, 9);
+  const float fine = FromSeam(bent + 0.37F, 23);
+  const float breakup = 0.5F + 0.5F * Noise(uv * 8.0F + 5.0F);
+  const float width = 0.13F * warmth * (0.3F + breakup);
+  const float open = std::max(
+      SmoothStep(width, width * 0.15F, seam) * SmoothStep(0.35F, 0.7F, warmth + breakup * 0.4F),
+      SmoothStep(0.06F * warmth, 0.01F, fine) * SmoothStep(0.45F, 0.75F, warmth) *
+          SmoothStep(0.45F, 0.7F, breakup));
+  const float glow = SmoothStep(0.3F, 0, seam) * warmth * (0.4F + breakup * 0.6F);
   return {Vec3(Incandescent(0.2F * glow + open * (0.35F + 0.4F * warmth))),
-          std::max(open, std::min(warmth * 1.2F, 0.55F))};
+          std::max(open, std::min(warmth * 1.1F, 0.5F) * (0.6F + 0.4F * breakup))};
 }
 
 void AddCrossing(Mesh& mesh, Vec2 centre, Vec2 across, const std::function<Vec3(Vec2)>& groundAt) {
