@@ -177,7 +177,7 @@ Model MakeStones(Rng rng, Range range) {
 // Dark, sharp lumps of cooled lava, dusted with ash.
 Model MakeCinders(Rng rng, Range range) {
   Model cinders;
-  for (int i = 0; i < ByRange(range, 6, 3, 1); ++i) {
+  for (int i = 0; i < ByRange(range, 6, 3, 0); ++i) {
     const float size = rng.Range(0.05F, 0.2F) / (1 + 0.3F * static_cast<float>(i));
     const Color rock = Lerp(Rgb(0x242126), Rgb(0x443A3E), rng.Value());
     Mesh lump = Chiselled(Rng(rng.Next()), Vec3(1.3F, 0.7F, 1) * size, 14, 0.4F);
