@@ -150,7 +150,7 @@ Model MakeBasalt(Rng rng, Range range) {
   }
   if (range == Range::Near) {
     for (int i = 0; i < 3; ++i)
-      AddFallenDrum(basalt.solid, rng, Outwards(rng.Range(0, 360)) * rng.Range(2.6F, 3.6F),
+      AddFallenDrum(basalt.solid, rng, Outwards(rng.Range(0, 360)) * rng.Range(2.2F, 2.9F),
                     Radius * rng.Range(0.7F, 0.9F));
   }
   // Ash on what faces up, and darker stone low down, where the sky's light does not reach.
