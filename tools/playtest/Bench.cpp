@@ -92,7 +92,7 @@ Json Measure(Session& session, const BusyLevel& busy, double seconds) {
 
 }  // namespace
 
-bool RunBench(SessionOptions options, double seconds) {
+bool RunBench(SessionOptions options, double seconds, std::string_view mode) {
   options.drawsThroughout = true;
   const double start = Milliseconds(CLOCK_MONOTONIC);
   Session session(options);
@@ -102,6 +102,7 @@ bool RunBench(SessionOptions options, double seconds) {
 
   Json worst;
   for (const BusyLevel& busy : BusyLevels) {
+    if (!mode.empty() && busy.mode != mode) continue;
     const Json figures = Measure(session, busy, seconds);
     for (const auto& [name, value] : figures.items()) worst[name] = std::max(worst[name], value);
     Json line{{"mode", busy.mode}};

@@ -112,7 +112,8 @@ class Commands {
     command.add_option("--seconds", seconds, "Of each level")
         ->check(CLI::Range(1, 1000))
         ->capture_default_str();
-    command.callback([this] { ok = RunBench(common.Apply(), seconds); });
+    command.add_option("--mode", mode, "Only this mode")->check(CLI::IsMember(ModeNames));
+    command.callback([this] { ok = RunBench(common.Apply(), seconds, mode); });
   }
 
   CommonOptions common;
