@@ -7,5 +7,8 @@ namespace fern::memory {
 void Tune();
 // Hands what is free back to the system, which takes a few milliseconds.
 void Trim();
+// While a scene is made, from its request until it is built, blocks of a more middling size are
+// handed back as they are freed too.
+void Loading(bool loading);
 
 }  // namespace fern::memory

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Asset.h"
+#include "engine/core/Memory.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 
@@ -22,6 +23,7 @@ int IndexOf(std::string_view name) {
 
 std::shared_ptr<SceneLoad> SceneLoader::Request(int index, bool blocking) {
   const SceneDefinition& definition = buildList.at(index);
+  memory::Loading(true);
   assets::BeginScene();
   if (definition.prepare) definition.prepare();
   pending = std::make_shared<SceneLoad>();
@@ -47,6 +49,7 @@ void SceneLoader::Update() {
   Clock::Get().sceneStart = Clock::Get().now;
   Build(buildList[activeIndex].build);
   assets::ReleaseEarlierScenes();
+  memory::Loading(false);
 }
 
 void scene::Load(int buildIndex) { SceneLoader::Get().Request(buildIndex, true); }
