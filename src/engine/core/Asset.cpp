@@ -1,5 +1,7 @@
 #include "engine/core/Asset.h"
 
+#include <sched.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -41,10 +43,17 @@ class AssetSlot {
 namespace assets {
 namespace {
 
+// The cores this process may use, which a container or taskset can make fewer than the machine's.
+unsigned UsableCores() {
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof cores, &cores) == 0) return CPU_COUNT(&cores);
+  return std::thread::hardware_concurrency();
+}
+
 class Workers {
  public:
   Workers() {
-    for (unsigned i = 0; i < std::max(std::thread::hardware_concurrency(), 2U); ++i) {
+    for (unsigned i = 0; i < std::max(UsableCores(), 2U); ++i) {
       threads.emplace_back([this] { Serve([this] { return stopping; }); });
     }
   }
