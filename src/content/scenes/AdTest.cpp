@@ -53,8 +53,9 @@ void AddScreen() {
             ui::Heading.Align(ui::Left));
   const float width = (screen::Size().x - (Columns + 1) * Spacing) / Columns;
   for (int i = 0; const std::string_view label : Labels) {
+    const int row = i / Columns;
     const Vec2 corner(Spacing + i % Columns * (width + Spacing),
-                      -FirstRow - i / Columns * (ButtonHeight + Spacing));
+                      -FirstRow - row * (ButtonHeight + Spacing));
     Button& button = ui::Button(canvas, label, ui::Secondary,
                                 ui::At(ui::TopLeft, corner, {width, ButtonHeight}));
     // One size for all, rather than each shrunk to its own fit.
