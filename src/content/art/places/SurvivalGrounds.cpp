@@ -106,19 +106,22 @@ class AshFields final : public Place {
     }
     land.LaySkeleton({-50, 88}, -35);
     land.LaySkeleton({2, -88}, 170);
-    const auto outside = [this](float margin, float chance) {
+    const auto outside = [this](float margin, float chance, float shore = 4) {
       return [=, this](Vec3 at) {
         const float openness = Openness(OnMap(at));
         // Nothing solid stands on the lava's crust, which shows as a shore.
-        return openness > -margin || Molten(OnMap(at)) > -4 ? 0
-               : openness > -margin - 7                     ? chance
-                                                            : chance / 3;
+        return openness > -margin || Molten(OnMap(at)) > -shore ? 0
+               : openness > -margin - 7                         ? chance
+                                                                : chance / 3;
       };
     };
     // A few big outcrops stand farther back, where their shadows fall short of the fields.
-    land.Sow(species::Basalt, {32, extent - 5, {1.9F, 2.7F}, colors::White, outside(22, 0.6F)});
-    land.Sow(species::Basalt, {15, extent - 5, {1.2F, 2.2F}, colors::White, outside(12, 0.55F)});
-    land.Sow(species::Basalt, {9, extent - 5, {0.5F, 1.1F}, colors::White, outside(3.5F, 0.45F)});
+    // Their fallen drums lie several metres out, so they keep well back from the lava, where they
+    // would fill the view of anyone on the shore.
+    land.Sow(species::Basalt, {32, extent - 5, {1.9F, 2.7F}, colors::White, outside(22, 0.6F, 10)});
+    land.Sow(species::Basalt, {15, extent - 5, {1.2F, 2.2F}, colors::White, outside(12, 0.55F, 8)});
+    land.Sow(species::Basalt,
+             {9, extent - 5, {0.5F, 1.1F}, colors::White, outside(3.5F, 0.45F, 7)});
     land.Sow(species::DeadTree, {6, extent - 5, {0.8F, 1.4F}, colors::White, outside(3, 0.5F)});
     land.Sow(species::Slag, {5, extent - 15, {0.5F, 1.5F}, colors::White, outside(2, 0.5F)});
   }

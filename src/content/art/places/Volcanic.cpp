@@ -32,7 +32,23 @@ Color Incandescent(float heat) {
               Rgb(0xFFDC60), heat * 3 - 2);
 }
 
-Color Crust(Vec2 uv) { return Incandescent(std::exp(-FromSeam(uv, 5) * 2.4F)); }
+// A point on a ring round the origin that comes back to where it started as uv goes once round
+// either way, so that noise read there repeats with the picture.
+Vec3 OnRing(Vec2 uv, float scale) {
+  const Vec2 across = Bearing(uv.y * 360, 0.6F);
+  return Vec3(Bearing(uv.x * 360, 1.4F + across.x), across.y) * scale;
+}
+
+// Plates of crust, some of them cooled dark, with hotter veins that wind across them.
+Color Crust(Vec2 uv) {
+  const Vec2 bent = uv + 0.03F * Vec2(Noise(OnRing(uv, 2.5F)), Noise(OnRing(uv, 2.5F) + 7.0F));
+  const float seams = std::exp(-FromSeam(bent, 10) * 2.4F);
+  const float cooled = SmoothStep(
+      0.05F, 0.45F, Noise(OnRing(uv, 1.3F) + 3.0F) + 0.3F * Noise(OnRing(uv, 4.0F) + 11.0F));
+  const float vein =
+      SmoothStep(0.1F, 0.0F, std::abs(Noise(OnRing(bent, 1.6F) + 20.0F))) * (1 - cooled * 0.8F);
+  return Incandescent(std::max(seams * (1 - 0.55F * cooled) - 0.22F * cooled, vein * 0.97F));
+}
 
 // Fissures that branch and break off, widest and hottest in the middle, and finer cracks
 // between them; not a whole crust of plates.
@@ -56,8 +72,11 @@ Color Cracks(Vec2 uv) {
 void AddCrossing(Mesh& mesh, Vec2 centre, Vec2 across, const std::function<Vec3(Vec2)>& groundAt) {
   for (float side : {-1.15F, -0.7F, 0.0F, 0.7F, 1.15F}) {
     const Vec2 point = centre + across * (side + 0.22F * Noise(centre / 4.0F + side * 9));
-    const Color cooling = std::abs(side) > 1 ? Color(0.75F, 0.3F, 0.2F, 0) : colors::White;
-    shapes::AddVertex(mesh, {groundAt(point), axis::Up, cooling, point / 7.0F});
+    // Broad patches that are duller or brighter, so that the picture's repeats do not line up.
+    const float glow = 0.8F + 0.2F * Noise(point / 23.0F + 40.0F);
+    const Color cooling =
+        std::abs(side) > 1 ? Color(0.75F, 0.3F, 0.2F, 0) : Color(glow, glow, glow, 1);
+    shapes::AddVertex(mesh, {groundAt(point), axis::Up, cooling, point / 17.0F});
   }
 }
 
@@ -109,11 +128,11 @@ void AddLavaFlow(Mesh& mesh, const std::vector<Clearing>& course,
 }
 
 Material LavaMaterial() {
-  Material lava{.texture = Asset<Picture>("lava/crust", [] { return PaintPicture(256, Crust); }),
+  Material lava{.texture = Asset<Picture>("lava/crust", [] { return PaintPicture(512, Crust); }),
                 .blend = Blend::Transparent,
                 .unlit = true,
                 .twoSided = true};
-  lava.textureScroll = {0.004F, 0.012F};
+  lava.textureScroll = {0.0016F, 0.005F};
   lava.haze = 0.2F;
   return lava;
 }
