@@ -74,14 +74,6 @@ void BuildBullet(Object& bullet, bool sniper) {
   flight.audioSource->clip = sounds::BulletFlight();
 }
 
-// The launcher puts it 1.2 m below the muzzle.
-void BuildMuzzleBlast(Object& blast) {
-  Object& muzzle = blast.AddChild("Muzzle", {0, 1.2F, 0.05F});
-  // Small enough for the bullet to be seen leaving it.
-  muzzle.SetLocalScale(0.45F);
-  art::MuzzleBlast().build(muzzle);
-}
-
 }  // namespace
 
 FireBullet& AddKillCamera() {
@@ -89,7 +81,7 @@ FireBullet& AddKillCamera() {
   auto& launcher = object.Add<FireBullet>();
   launcher.sniperBullet = {"SniperBullet", [](Object& bullet) { BuildBullet(bullet, true); }};
   launcher.arBullet = {"RifleBullet", [](Object& bullet) { BuildBullet(bullet, false); }};
-  launcher.FireParticle = {"MuzzleBlast", BuildMuzzleBlast};
+  // No flash at the muzzle: the bullet's cameras leave the gun out, and it would hang in the air.
   launcher.TimeManager = object.Add<TimeManagerGame>();
   auto& blast = object.Add<ActionCam>();
   blast.AcExplosion = object.AddChild("Explosion");
@@ -97,7 +89,6 @@ FireBullet& AddKillCamera() {
   art::Explosion().build(*blast.AcExplosion);
   // Made now, so that the slow motion does not start with a hitch.
   sounds::BulletFlight();
-  art::MuzzleBlast();
   return launcher;
 }
 

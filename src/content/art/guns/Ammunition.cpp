@@ -7,8 +7,9 @@ namespace {
 
 using namespace guns;
 
-// Redder than the brass of a case, so that the bullet is not taken for one.
-constexpr Stuff Copper{Finish::Metal, 0xE07A44};
+// Redder than the brass of a case, so that the bullet is not taken for one, and pale enough
+// that its sheen still shows against grass.
+constexpr Stuff Copper{Finish::Metal, 0xF59A5E};
 
 // clang-format off
 void Hulls(Workbench& b) { AddShotShell(b, {0, 0, -32}); }
@@ -24,7 +25,7 @@ void Scored(Workbench& b, Span z, float radius) {
     const auto at = [&](float turn, float along) {
       return Vec3(radius * std::cos(angle + turn), radius * std::sin(angle + turn), along);
     };
-    b.Wire({Finish::Metal, 0x84502C}, {at(0, z.from), at(0.2F, (z.from + z.to) / 2), at(0.4F, z.to)}, 1.1F, 4);
+    b.Wire({Finish::Metal, 0xB86A40}, {at(0, z.from), at(0.2F, (z.from + z.to) / 2), at(0.4F, z.to)}, 1.1F, 4);
   }
 }
 
@@ -32,30 +33,55 @@ void Scored(Workbench& b, Span z, float radius) {
 // projectile alone, its case left in the gun: a small base on a tapered tail, a crimping groove
 // and a long pointed nose. From behind it is round, not an open tube.
 void RifleBullet(Workbench& b) {
-  b.Turned(Copper, {{-40, 0}, {-40, 9}, {-38, 12}, {-34, 14.5F}, {-28, 17.5F}, {-6, 17.5F},
-                    {-5, 16.2F}, {-1, 16.2F}, {0, 17.5F}, {10, 17.3F}, {24, 15.5F}, {38, 12},
-                    {50, 7.5F}, {59, 3.5F}, {64, 1}, {65, 0}}, {}, 24);
-  Scored(b, {-27, -7}, 17.7F);
+  b.Turned(Copper, {{-40, 0}, {-40, 7}, {-38, 9.5F}, {-34, 11.5F}, {-28, 13}, {-6, 13},
+                    {-5, 12}, {-1, 12}, {0, 13}, {10, 12.8F}, {26, 11.2F}, {42, 8}, {56, 4.4F},
+                    {66, 1.6F}, {72, 0.3F}, {73, 0}}, {}, 24);
+  Scored(b, {-27, -7}, 13.2F);
 }
 
 // A long match bullet with a red plastic tip.
 void SniperBullet(Workbench& b) {
-  b.Turned(Copper, {{-56, 0}, {-56, 8}, {-54, 10.5F}, {-50, 12.8F}, {-38, 15.5F}, {-10, 15.5F},
-                    {-9, 14.2F}, {-5, 14.2F}, {-4, 15.5F}, {12, 15.2F}, {32, 13}, {52, 9},
-                    {68, 4.6F}}, {}, 24);
-  b.Turned(Hull, {{68, 4.6F}, {76, 2.6F}, {82, 0.6F}, {83, 0}}, {}, 24);
-  Scored(b, {-36, -12}, 15.7F);
+  b.Turned(Copper, {{-56, 0}, {-56, 6.5F}, {-54, 8.5F}, {-50, 10.2F}, {-38, 11.8F}, {-10, 11.8F},
+                    {-9, 10.8F}, {-5, 10.8F}, {-4, 11.8F}, {12, 11.6F}, {32, 10}, {52, 7},
+                    {68, 3.6F}}, {}, 24);
+  b.Turned(Hull, {{68, 3.6F}, {78, 1.6F}, {86, 0.3F}, {87, 0}}, {}, 24);
+  Scored(b, {-36, -12}, 12);
 }
 // clang-format on
 
+Mesh Built(void (*build)(Workbench&)) {
+  Workbench bench;
+  build(bench);
+  Mesh whole;
+  for (const Mesh& part : bench.meshes) shapes::Append(whole, part);
+  whole.skin.clear();
+  return whole;
+}
+
 Asset<Mesh> Round(std::string_view key, void (*build)(Workbench&)) {
+  return {key, [build] { return Built(build); }};
+}
+
+// Seen small and fast against grass, a bullet reads as metal only by hard bands of light and
+// dark along it, as if mirroring the sky and the ground, and by the light that the curve of its
+// nose catches. The bands turn with the spin, which shows it.
+Asset<Mesh> Polished(std::string_view key, void (*build)(Workbench&)) {
   return {key, [build] {
-            Workbench bench;
-            build(bench);
-            Mesh whole;
-            for (const Mesh& part : bench.meshes) shapes::Append(whole, part);
-            whole.skin.clear();
-            return whole;
+            Mesh bullet = Built(build);
+            shapes::Paint(bullet, [](const Vertex& vertex) {
+              const Vec3 facing = vertex.normal;
+              const float round = std::abs(facing.y) / std::max(glm::length(Vec2(facing)), 0.01F);
+              const float ahead = facing.z;
+              const float streak = SmoothStep(0.9F, 0.99F, round);
+              const float shine = SmoothStep(0.08F, 0.2F, ahead) * SmoothStep(0.5F, 0.3F, ahead);
+              const Color body =
+                  shapes::Shade(vertex.color, 0.6F + 0.5F * SmoothStep(0.3F, 0.8F, round) +
+                                                  0.3F * SmoothStep(0, 0.3F, ahead) -
+                                                  0.3F * SmoothStep(0, -0.3F, ahead));
+              return Lerp(body, Color(1, 0.96F, 0.86F, vertex.color.a),
+                          std::max(shine, streak) * 0.9F);
+            });
+            return bullet;
           }};
 }
 
@@ -64,7 +90,7 @@ Asset<Mesh> CaseMesh(bool shotgun) {
 }
 
 Asset<Mesh> BulletMesh(bool sniper) {
-  return sniper ? Round("sniper bullet", SniperBullet) : Round("bullet", RifleBullet);
+  return sniper ? Polished("sniper bullet", SniperBullet) : Polished("bullet", RifleBullet);
 }
 
 }  // namespace
@@ -74,7 +100,9 @@ void AddShellCase(Object& object, bool shotgun) {
 }
 
 void AddBullet(Object& object, bool sniper) {
-  object.Add<MeshRenderer>(BulletMesh(sniper), Material{.gloss = 1, .metal = 1});
+  // A little glow keeps the jacket bright in the shade of the trees.
+  object.Add<MeshRenderer>(BulletMesh(sniper),
+                           Material{.gloss = 1, .metal = 1, .emissive = Rgb(0x301808)});
 }
 
 void PrepareAmmunition() {
