@@ -1,4 +1,5 @@
 // The older tower-defence loop.
+#include "engine/ui/Canvas.h"
 #include "game/archery/MainGameData.h"
 #include "game/archery/legacy/Enemy.h"
 #include "game/archery/legacy/Manager.h"
@@ -51,7 +52,10 @@ void ShowFirstLevel(Tour& tour) {
   bot.Snipe(target, "chest");
   tour.SaveAfter(1.2, "legacy-frozen");
   session.WaitUntil([&] { return !target; });
-  tour.SaveAfter(0.15, "legacy-shattered");
+  // The victory panel fades in as the ice breaks; half faded it looks like a ghost of itself.
+  const FadingGroup& panel = *FindFirst<Manager>()->victoryPanel->Get<FadingGroup>();
+  session.WaitUntil([&] { return panel.alpha >= 1; }, 3);
+  tour.Save("legacy-shattered");
   PlayLegacyLevel(session);
   tour.SaveAfter(0.4, "legacy-victory");
 }
