@@ -48,7 +48,7 @@ Anatomy Orthros() {
   orthros.scale = .85;
   orthros.chest.width = .86;
   orthros.neck = {{2.7, 3.65, .56, .5}, {3.1, 4.5, .42, .38}, {3.55, 5.25, .38, .35}};
-  orthros.neckSpread = 1;
+  orthros.neckSpread = 1.5F;
   orthros.head = {.length = 1.65,
                   .back = {.39, .25},
                   .middle = {.3, .16},

@@ -27,7 +27,8 @@ Rig::Rig(Anatomy source) : anatomy(std::move(source)) {
 }
 
 Vec3 Rig::NeckPoint(size_t index) const {
-  const float apart = (index + 1.3F) / (anatomy.neck.size() + 0.3F);
+  // Two necks fork just above the shoulders and splay in a V, so that their heads keep well apart.
+  const float apart = (index + 0.5F) / (anatomy.neck.size() - 0.5F);
   return PositionOf(anatomy.neck[index]) + axis::Right * (anatomy.neckSpread * apart);
 }
 

@@ -9,7 +9,11 @@ constexpr float NeckLag = 0.05F;
 constexpr float SecondHeadLag = 0.13F;
 
 // It is carried this many degrees lower, so that both show from the side.
-constexpr float SecondHeadDroop = 55;
+constexpr float SecondHeadDroop = 45;
+// It falls with its right flank up, and both necks would lie out behind its back, one on the
+// other. They swing forward, the upper one round to the belly, so that the two lie apart.
+constexpr float UpperHeadFan = 95;
+constexpr float LowerHeadFan = 35;
 
 Quat Bend(Vec2 angles) { return Euler(angles.x, angles.y, 0); }
 
@@ -130,7 +134,8 @@ class Poser {
 
   void PoseNeck(int side) {
     const float time = now - SecondHeadLag * side;
-    const Quat chest = pose.Rotation(rig.chest);
+    const float fan = rig.HeadCount() == 2 ? (side == 0 ? UpperHeadFan : LowerHeadFan) : 0;
+    const Quat chest = Euler(0, fan * stance.fallen, 0) * pose.Rotation(rig.chest);
     // Two heads each look more to their own side, which keeps them apart.
     const auto apart = [&](Vec2 bend) {
       const bool inwards = rig.HeadCount() == 2 && (bend.y < 0) == (side == 0);
@@ -148,7 +153,8 @@ class Poser {
     }
     const Stance then = motion(time);
     const float yaw = apart({0, then.neck.y + then.head.y}).y;
-    const Quat level = Euler(then.head.x, stance.lean.y + stance.spine.y + yaw, then.head.z);
+    const Quat level =
+        Euler(then.head.x, stance.lean.y + stance.spine.y + yaw + fan * stance.fallen, then.head.z);
     const int head = rig.Sided(rig.head, side);
     const Quat rolled = chest * Euler(then.head.x, yaw, then.head.z);
     pose.Orient(head, Slerp(level, rolled, stance.fallen * anatomy.deathHeadRoll));
