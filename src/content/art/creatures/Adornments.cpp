@@ -231,6 +231,32 @@ void Drake(Sculptor& s) {
   Ridge(s, 26, 0.62F, s.hide.accent);
 }
 
+// The brood's master: long horns swept back from the brow, and a crest of great spikes from the
+// nape down the back, so that it is told from the others at a distance.
+void FireBoss(Sculptor& s) {
+  BrowHorn(s,
+           {{0.24F, 0.42F, -0.85F}, 0.12F, {0.05F, 0.1F, -0.06F}, Sculptor::DarkHorn, 0xE8D0A0, 7},
+           0.12F);
+  s.AddHeadHorn(s.OnSkull({0, 0.08F, 0.8F}, axis::Up),
+                {{0, 0.24F, -0.05F}, 0.06F, {0, 0, 0.02F}, Sculptor::DarkHorn, 0xE8D0A0});
+  Spread(3, [&](float t) {
+    s.AddHeadHorn(s.OnSkull({0, Lerp(0.05F, 0.24F, t), 0.14F}, axis::Right),
+                  {{0.2F, 0.12F * t - 0.03F, -0.26F}, 0.055F, {}, s.hide.back, s.hide.accent, 5});
+  });
+  Spread(14, [&](float t) {
+    const float z = Lerp(s.anatomy.neck[1].z, -2.6F, t);
+    const float size = std::sin(Pi * Lerp(0.12F, 0.95F, t));
+    const auto [position, normal] = s.OnBody(z, 0);
+    s.AddHorn(position, {(normal + Vec3(0, 0, -0.4F)) * (0.35F + 0.6F * size),
+                         0.13F + 0.08F * size,
+                         {},
+                         Sculptor::DarkHorn,
+                         s.hide.accent,
+                         5});
+  });
+  Ridge(s, 20, 0.4F, s.hide.accent);
+}
+
 void Dimetrodon(Sculptor& s) { Sail(s, -0.4F, 1.9F, 12); }
 
 void Ankylosaurus(Sculptor& s) {

@@ -16,6 +16,7 @@ void Orthros(CreatureSculptor& sculptor);
 void Carnotaurus(CreatureSculptor& sculptor);
 void Spinosaurus(CreatureSculptor& sculptor);
 void Drake(CreatureSculptor& sculptor);
+void FireBoss(CreatureSculptor& sculptor);
 void Dimetrodon(CreatureSculptor& sculptor);
 void Ankylosaurus(CreatureSculptor& sculptor);
 void Triceratops(CreatureSculptor& sculptor);

@@ -173,7 +173,10 @@ Anatomy FireBoss() {
   boss.scale = 1.15;
   boss.fore = Orthros().fore;
   boss.hide = {0x17141A, 0x38303A, 0xD8581C, 0xFF7A14, 0xFF5A14, 0xFFF06A, Pattern::Embers, .8};
-  boss.adorn = adorn::Drake;
+  // Heavier in the trunk than a tyrant.
+  boss.belly = {1.15, 3, 1.2, 1.02};
+  boss.chest = {2.1, 3.15, 1.06, .9};
+  boss.adorn = adorn::FireBoss;
   boss.deathSeconds = .85;
   return boss;
 }
