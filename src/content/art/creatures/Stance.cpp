@@ -8,8 +8,8 @@ constexpr float TailLag = 0.26F;
 constexpr float NeckLag = 0.05F;
 constexpr float SecondHeadLag = 0.13F;
 
-// It is carried this many degrees lower, so that both show from the side.
-constexpr float SecondHeadDroop = 45;
+// It is carried this many degrees lower, so that both show one over the other from the side.
+constexpr float SecondHeadDroop = 62;
 // It falls with its right flank up, and both necks would lie out behind its back, one on the
 // other. They swing forward, the upper one round to the belly, so that the two lie apart.
 constexpr float UpperHeadFan = 95;
