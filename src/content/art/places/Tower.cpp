@@ -98,7 +98,9 @@ void AddFragment(Object& ruin, const Fragment& fragment, Vec3 fall, Rng& rng) {
 Template Tower() {
   return {"Tower", [](Object& tower) {
             tower.tag = tags::Tower;
-            tower.Add<MeshRenderer>(WholeTower(), Masonry(), Shadow::Moving);
+            // It stands still until it falls, when its ruin takes its place: so its shadow is drawn
+            // once with the scenery's, rather than again in every frame.
+            tower.Add<MeshRenderer>(WholeTower(), Masonry(), Shadow::Static);
             // One collider, since every contact that begins hurts the tower.
             // Its round top lets a steep shot from the deck pass.
             tower.Add<Collider>(Collider::Capsule{TowerWallRadius, 2 * TowerHeight});
