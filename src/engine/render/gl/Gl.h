@@ -60,6 +60,7 @@ class Program {
   void Use() const { glUseProgram(name); }
   // On the program in use. Names are literals; one that the shader lacks is ignored.
   void Set(const char* uniform, float value) { glUniform1f(Find(uniform), value); }
+  void Set(const char* uniform, int value) { glUniform1i(Find(uniform), value); }
   void Set(const char* uniform, Vec2 value) { glUniform2fv(Find(uniform), 1, &value.x); }
   void Set(const char* uniform, Vec3 value) { glUniform3fv(Find(uniform), 1, &value.x); }
   void Set(const char* uniform, Vec4 value) { glUniform4fv(Find(uniform), 1, &value.x); }

@@ -84,6 +84,7 @@ void MeshPass::SetLight(Program& program) const {
   program.Set("lampPlace", places);
   program.Set("lampLight", lights);
   program.Set("lampCone", cones);
+  program.Set("lampCount", static_cast<int>(view->lamps.size()));
   program.Set("toShadow", view->toShadow);
   program.Set("shadowTexel", view->shadowTexel);
 }

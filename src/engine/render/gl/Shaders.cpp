@@ -96,6 +96,7 @@ uniform float shadowTexel;
 uniform vec4 lampPlace[2];  // w is 1 / range
 uniform vec4 lampLight[2];
 uniform vec4 lampCone[2];  // w is the cosine of half its opening
+uniform int lampCount;
 
 vec3 Lamp(int i, vec3 place, vec3 facing) {
   vec3 toLamp = lampPlace[i].xyz - place;
@@ -120,7 +121,10 @@ void main() {
 
   float sunward = dot(facing, towardsSun);
   float sunny = max(sunward, traits.y * (0.35 - 0.3 * sunward));
-  vec3 lamps = min(Lamp(0, place, facing) + Lamp(1, place, facing), 2.5);
+  // Mostly there is no lamp at all, and a software renderer would still work out both.
+  vec3 lamps = vec3(0.0);
+  for (int i = 0; i < lampCount; ++i) lamps += Lamp(i, place, facing);
+  lamps = min(lamps, 2.5);
   vec3 ambient = mix(groundLight, skyLight, facing.y * 0.5 + 0.5) + lamps;
   // Light thrown back by the sunlit surroundings keeps shapes readable against the sun.
   ambient += sunLight * (0.13 * max(-dot(facing.xz, towardsSun.xz), 0.0) + 0.03 * (1.0 - facing.y));
