@@ -106,9 +106,13 @@ void Proxy::Shape(const Asset<Surface>& surface) {
 
 void Proxy::Shape(const Asset<HeightField>& field) {
   const auto [low, high] = std::ranges::minmax(field->heights);
-  shape = std::make_unique<btHeightfieldTerrainShape>(field->columns, field->rows,
-                                                      field->heights.data(), low, high, 1, false);
-  shape->setLocalScaling(ToBullet(Vec3(field->spacing, 1, field->spacing) * scale));
+  auto terrain = std::make_shared<btHeightfieldTerrainShape>(
+      field->columns, field->rows, field->heights.data(), low, high, 1, false);
+  terrain->setLocalScaling(ToBullet(Vec3(field->spacing, 1, field->spacing) * scale));
+  // The aim casts a long ray over the ground every frame; the heights of each block of cells
+  // let it skip the blocks it passes over, and it still meets the same triangles.
+  terrain->buildAccelerator();
+  shape = std::move(terrain);
   const Vec2 middle =
       field->corner + Vec2(field->columns - 1, field->rows - 1) * field->spacing / 2.0F;
   shapeOffset = Vec3(middle.x, (low + high) / 2, middle.y) * scale;
