@@ -2,6 +2,7 @@
 #include "game/combat/creatures/FlameAI.h"
 #include "game/combat/creatures/VelociraptorAI.h"
 #include "game/shared/GunRoster.h"
+#include "kit/InputControl.h"
 #include "playtest/bot/ShootingBot.h"
 #include "playtest/tour/Stops.h"
 
@@ -32,6 +33,15 @@ bool IsLeaping(float within) {
   return raptor->rig.IsIn(VelociraptorAI::LeapState) && raptor->PlayerDistance < within;
 }
 
+// Down the sights, as a player who meets a charge would be.
+Session& Sighted(Session& session) {
+  session.Wait(0.5);
+  InputControl& controls = *FindFirst<InputControl>();
+  controls.Set(Action::Zoom, true);
+  controls.Set(Action::Zoom, false);
+  return session;
+}
+
 bool IsAflame() { return static_cast<bool>(FindFirst<FlameDamage>()); }
 
 }  // namespace
@@ -42,7 +52,7 @@ void VisitSurvival(Tour& tour) {
   Film(
       tour, Enter(tour, 4), "survival-spring", [] { return IsLeaping(20); }, 0.18);
   Film(
-      tour, Enter(tour, 5), "survival-leap", [] { return IsLeaping(19); }, 0.1);
+      tour, Sighted(Enter(tour, 5)), "survival-leap", [] { return IsLeaping(19); }, 0.1);
   Session& sixth = Enter(tour, 6);
   tour.SaveAfter(3, "survival-skin-offer");
   tour.Tap("Close");
