@@ -8,12 +8,15 @@ constexpr float TailLag = 0.26F;
 constexpr float NeckLag = 0.05F;
 constexpr float SecondHeadLag = 0.13F;
 
-// It is carried this many degrees lower, so that both show one over the other from the side.
-constexpr float SecondHeadDroop = 62;
+// Two necks fork sideways in a V, each turned this many degrees out to its own side, and the
+// heads yaw out as much again: carried one over the other, the lower neck grew out of the
+// upper head's throat, and a lowered pair would close on each other.
+constexpr float NeckSplay = 10;
+constexpr float HeadSplay = 12;
 // It falls with its right flank up, and both necks would lie out behind its back, one on the
 // other. They swing forward, the upper one round to the belly, so that the two lie apart.
-constexpr float UpperHeadFan = 95;
-constexpr float LowerHeadFan = 35;
+constexpr float UpperHeadFan = 120;
+constexpr float LowerHeadFan = 15;
 
 Quat Bend(Vec2 angles) { return Euler(angles.x, angles.y, 0); }
 
@@ -141,18 +144,18 @@ class Poser {
       const bool inwards = rig.HeadCount() == 2 && (bend.y < 0) == (side == 0);
       return inwards ? Vec2(bend.x, bend.y * 0.3F) : bend;
     };
+    const auto splay = [&](float degrees) {
+      return Vec2(0, rig.HeadCount() == 2 ? (side == 0 ? degrees : -degrees) : 0);
+    };
     for (size_t i = 0; i < rig.neck.size(); ++i) {
       const float along = (i + 1.0F) / rig.neck.size();
       const Stance then = motion(time - NeckLag * along);
       const int bone = rig.Sided(rig.neck[i], side);
-      const float lowered = SmoothStep(5, 45, then.neck.x);
-      const float closing = rig.HeadCount() == 2 ? (side == 0 ? -12 : 12) * lowered : 0;
-      const Vec2 droop(SecondHeadDroop * side * (1 - lowered), closing);
-      pose.Orient(bone, chest * Bend((apart(then.neck) + droop) * Lerp(0.4F, 1, along)));
+      pose.Orient(bone, chest * Bend((apart(then.neck) + splay(NeckSplay)) * Lerp(0.4F, 1, along)));
       Settle(bone, OnSide(rig.NeckPoint(i + 1), side), anatomy.neck[i + 1].radius, then.limp);
     }
     const Stance then = motion(time);
-    const float yaw = apart({0, then.neck.y + then.head.y}).y;
+    const float yaw = apart({0, then.neck.y + then.head.y}).y + splay(HeadSplay).y;
     const Quat level =
         Euler(then.head.x, stance.lean.y + stance.spine.y + yaw + fan * stance.fallen, then.head.z);
     const int head = rig.Sided(rig.head, side);
