@@ -33,7 +33,6 @@ std::vector<Exhibit> Exhibits() {
           {art::CoinBurst()},
           {art::BowRelease(), 1.2F, 1.5F, 0.07},
           {art::ArrowHit(), 5, 1.5F, 0.07},
-          {art::MuzzleBlast(), 1.5F, 1.5F, 0.06},
           {flash, 0.7F, 1.5F, 0.02, {-0.3F, 0.1F, 1}}};
 }
 

@@ -17,8 +17,6 @@ Template Dust();
 Template DeathPuff();
 // Stone and dust, for something that has struck the tower.
 Template Rubble();
-// Fire and smoke at the muzzle along z, for the kill camera's close-up.
-Template MuzzleBlast();
 // A jet along z that pours out for `FireBreathSeconds` at about `FireBreathSpeed` metres a second.
 inline constexpr float FireBreathSeconds = 0.9F;
 inline constexpr float FireBreathSpeed = 16;

@@ -67,43 +67,6 @@ MeshRenderer& AddMuzzleFlash(Object& muzzle, float length) {
       Material{.blend = Blend::Additive, .unlit = true, .twoSided = true});
 }
 
-Template MuzzleBlast() {
-  return Layered("MuzzleBlast", {{"Smoke",
-                                  Lit(Puff()),
-                                  {.burst = 7,
-                                   .spread = 25,
-                                   .speed = {0.5F, 3},
-                                   .lifetime = {0.6F, 1.2F},
-                                   .gravity = -0.3F,
-                                   .drag = 4,
-                                   .size = {0.1F, 0.16F},
-                                   .growth = 3.5F,
-                                   .spin = 50,
-                                   .colors = {Rgb(0xD8D4CC, 0.5F), Rgb(0xD8D4CC, 0)}}},
-                                 {"Flames",
-                                  Bright(Flame()),
-                                  {.burst = 10,
-                                   .spread = 14,
-                                   .speed = {1, 6},
-                                   .lifetime = {0.07F, 0.15F},
-                                   .drag = 8,
-                                   .size = {0.06F, 0.11F},
-                                   .growth = 1.5F,
-                                   .spin = 200,
-                                   .colors = FlameColors()}},
-                                 {"Sparks",
-                                  Glowing(),
-                                  {.burst = 14,
-                                   .spread = 25,
-                                   .speed = {3, 8},
-                                   .lifetime = {0.15F, 0.35F},
-                                   .drag = 3,
-                                   .size = {0.012F},
-                                   .stretch = 0.02F,
-                                   .colors = EmberColors()}},
-                                 Flash(0.4F, 0.1F)});
-}
-
 Template FireBreath(float reach) {
   const float flight = reach / FireBreathSpeed * 1.15F;
   const Emitter::Range speed{FireBreathSpeed * 0.85F, FireBreathSpeed * 1.1F};
