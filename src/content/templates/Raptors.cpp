@@ -119,15 +119,32 @@ void AddStances(Animator& animator) {
   }
 }
 
+float SecondsAloft(const Clip& leap) {
+  const auto at = [&](std::string_view event) {
+    return std::ranges::find(leap.events, event, &Clip::Cue::name)->time;
+  };
+  return at(events::TouchDown) - at(events::TakeOff);
+}
+
+// The second leap goes for the player at the leap's speed and the charge's together, and its
+// flight lasts until it is there, so that it lands at the player's feet rather than short of them.
+void TimeLeapAtPlayer(Animator& animator, const VelociraptorAI& ai, float chargeSpeed) {
+  ClipState& leap = animator.State(Leap);
+  const float seconds =
+      (ai.PlayerDistance - VelociraptorAI::LeapEnd) / (ai.jumpSpeed + chargeSpeed);
+  leap.speed = std::clamp(SecondsAloft(*leap.clip) / seconds, 0.5F, 1.5F);
+}
+
 // The first leap follows the path, and the second goes for the player.
-void BindLeaps(Animator& animator, VelociraptorAI& ai) {
-  animator.On(events::TakeOff, [animator = Ref(animator), ai = Ref(ai)] {
+void BindLeaps(Animator& animator, VelociraptorAI& ai, float chargeSpeed) {
+  animator.On(events::TakeOff, [animator = Ref(animator), ai = Ref(ai), chargeSpeed] {
     const int earlier = animator->GetInteger(Leaps);
     animator->SetInteger(Leaps, earlier + 1);
     if (earlier == 0) {
       ai->Start(ai->JumpAgentStopStart());
     } else {
       ai->SmallJumpStart();
+      TimeLeapAtPlayer(*animator, *ai, chargeSpeed);
     }
   });
   animator.On(events::TakeOff, Bind(Ref(ai), &VelociraptorAI::RoarSound));
@@ -152,7 +169,7 @@ void BuildRaptor(Object& root, const Breed& breed) {
   if (breed.variant != fastMovingJump) AddBites(animator);
   AddStances(animator);
   AddDinosaurLife(ai, creature, animator);
-  BindLeaps(animator, ai);
+  BindLeaps(animator, ai, breed.runSpeed);
   AddFootwork(animator, "Run", breed.runSpeed).pulses = {"attack", "jumpAttack"};
   // The standing body's box would stop the shots at whatever is behind the fallen one.
   animator.On(events::Fall, Bind(root.Get<Collider>(), &Collider::SetEnabled, false));

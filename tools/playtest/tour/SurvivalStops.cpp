@@ -2,7 +2,6 @@
 #include "game/combat/creatures/FlameAI.h"
 #include "game/combat/creatures/VelociraptorAI.h"
 #include "game/shared/GunRoster.h"
-#include "kit/InputControl.h"
 #include "playtest/bot/ShootingBot.h"
 #include "playtest/tour/Stops.h"
 
@@ -33,13 +32,12 @@ bool IsLeaping(float within) {
   return raptor->rig.IsIn(VelociraptorAI::LeapState) && raptor->PlayerDistance < within;
 }
 
-// Down the sights, as a player who meets a charge would be.
-Session& Sighted(Session& session) {
-  session.Wait(0.5);
-  InputControl& controls = *FindFirst<InputControl>();
-  controls.Set(Action::Zoom, true);
-  controls.Set(Action::Zoom, false);
-  return session;
+// The second of a path raptor's leaps, from the moment that it crouches for it. The first is still
+// landing as it crosses the line that starts the second.
+bool IsLeapingAtPlayer() {
+  const Ref<VelociraptorAI> raptor = FindFirst<VelociraptorAI>();
+  return raptor->rig.IsIn(VelociraptorAI::LeapState) && raptor->rig.Anim->GetBool("doubleJump") &&
+         raptor->PlayerDistance < 19.9F;
 }
 
 bool IsAflame() { return static_cast<bool>(FindFirst<FlameDamage>()); }
@@ -51,8 +49,7 @@ void VisitSurvival(Tour& tour) {
   tour.Save("survival-tutorial");
   Film(
       tour, Enter(tour, 4), "survival-spring", [] { return IsLeaping(20); }, 0.18);
-  Film(
-      tour, Sighted(Enter(tour, 5)), "survival-leap", [] { return IsLeaping(19); }, 0.1);
+  Film(tour, Enter(tour, 5), "survival-leap", IsLeapingAtPlayer, 0.14);
   Session& sixth = Enter(tour, 6);
   tour.SaveAfter(3, "survival-skin-offer");
   tour.Tap("Close");

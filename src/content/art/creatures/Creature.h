@@ -65,7 +65,7 @@ struct CreatureClips {
   Asset<Clip> breath;
   // Once: 1.1 s, up and down on the spot.
   Asset<Clip> jump;
-  // Once: 0.6 s in the air, for a root that is carried forward meanwhile.
+  // Once: a crouch, 0.5 s in the air and a landing, for a root that is carried forward meanwhile.
   Asset<Clip> leap;
   // Once: 0.6 s, standing.
   Asset<Clip> hurt;

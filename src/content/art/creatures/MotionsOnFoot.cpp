@@ -242,35 +242,53 @@ Clip Jump(const Rig& rig) {
   return clip.At(0.24F, events::TakeOff);
 }
 
-// A pounce: it springs from its crouch with its body low and level and its tail straight out,
-// the legs tucked up under it, then swings its feet and claws forward to land.
+// A pounce: it sinks on its haunches and springs, flies level and high with its legs tucked up
+// under it and its tail straight out, swings its feet and claws forward and lands in a crouch.
 Clip Leap(const Rig& rig) {
-  constexpr float Length = 0.6F;
+  constexpr float Gather = 0.12F;
+  constexpr float Flight = 0.5F;
+  constexpr float Length = Gather + Flight + 0.16F;
   const float leg = ShortestLeg(rig);
+  const auto flightAt = [](float t) { return Clamp01((t - Gather) / Flight); };
+  const auto crouchAt = [](float t) {
+    return Interpolate({{0, 0.2F},
+                        {Gather, 1},
+                        {Gather + 0.07F, 0},
+                        {Gather + Flight, 0.2F},
+                        {Gather + Flight + 0.07F, 1},
+                        {Length, 0.45F}},
+                       t);
+  };
+  const auto liftAt = [&](float t) {
+    const float flight = flightAt(t);
+    return 5.6F * rig.HipHeight() * flight * (1 - flight) - 0.22F * leg * crouchAt(t);
+  };
   Clip clip = Perform(rig, Length, Wrap::Once, [&](float t) {
-    const float flight = t / Length;
+    const float flight = flightAt(t);
     const float arc = 4 * flight * (1 - flight);
-    const float spread = std::sin(Pi * flight);
-    const float tuck =
-        Interpolate({{0, 0.2F}, {0.15F, 1}, {0.55F, 0.85F}, {0.9F, 0.2F}, {1, 0}}, flight);
+    const float crouch = crouchAt(t);
+    // Trailing after the push, drawn up under the belly, then thrust ahead to land.
+    const float tuck = Interpolate({{0.1F, 0}, {0.3F, 1}, {0.7F, 0.9F}, {1, 0}}, flight);
     const float reach =
-        Interpolate({{0, -0.3F}, {0.25F, -0.35F}, {0.65F, 0.4F}, {0.9F, 0.35F}, {1, 0.1F}}, flight);
-    const float height = 0.8F * rig.HipHeight() * arc;
+        Interpolate({{0, -0.45F}, {0.3F, 0}, {0.75F, 0.45F}, {1, 0.2F}}, flight) * arc;
     Stance stance = AtEase(rig, 0);
-    Stoop(stance, rig, Interpolate({{0, 0.5F}, {0.15F, 0.45F}, {0.5F, 0.6F}, {1, 0.35F}}, flight));
-    stance.shift.y += height;
-    stance.lean.x += 8 * spread;
-    stance.head.x -= 10 * spread;
-    stance.jaw += 42 * spread;
-    stance.tail.x += 10 * spread;
-    stance.arms += 0.4F + 0.6F * spread;
+    Stoop(stance, rig, 0.4F + 0.2F * crouch);
+    stance.shift.y += liftAt(t);
+    // Level in the air: the tail is held out against the sway that the climb and the fall give it.
+    const float sway = (liftAt(t - 0.15F) - liftAt(t)) / rig.HipHeight();
+    stance.lean.x += 4 * crouch + 6 * arc;
+    stance.head.x -= 12 * arc;
+    stance.jaw += 44 * arc;
+    stance.tail.x -= std::clamp(120 * sway, -22.0F, 22.0F);
+    stance.arms += 0.2F + 0.8F * arc;
     for (Stance::Footing& foot : stance.feet) {
-      foot.offset += Vec3(0, height + 0.45F * leg * tuck * spread, reach * leg);
-      foot.curl = tuck * (1 - flight);
+      foot.offset +=
+          Vec3(0, liftAt(t) + 0.22F * leg * crouch + 0.6F * leg * tuck * arc, reach * leg);
+      foot.curl = tuck;
     }
     return stance;
   });
-  return clip.At(0.01F, events::TakeOff).At(Length - 0.05F, events::TouchDown);
+  return clip.At(Gather, events::TakeOff).At(Gather + Flight, events::TouchDown);
 }
 
 }  // namespace fern::art::motions

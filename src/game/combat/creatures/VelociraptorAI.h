@@ -29,6 +29,8 @@ class VelociraptorAI : public Component {
   };
 
   static constexpr std::string_view LeapState = "Leap";
+  // A leap at the player ends this near its eyes.
+  static constexpr float LeapEnd = 3;
 
   // The next free feedback slots. The level controllers reset them.
   static inline int shotTextCounter = 0;

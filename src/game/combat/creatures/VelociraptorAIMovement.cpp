@@ -147,7 +147,7 @@ void VelociraptorAI::FlyAlongPath() {
 void VelociraptorAI::LeapAtPlayer() {
   log::Debug("specialPathActive 2 = {}", specialPathActive);
   HeadFor(MainCam->Position(), jumpSpeed);
-  if (Distance(object.Position(), MainCam->Position()) >= 3) return;
+  if (Distance(object.Position(), MainCam->Position()) >= LeapEnd) return;
   log::Debug("following ");
   creature::SetKinematic(object, true);
   agent->SetEnabled(true);
