@@ -50,10 +50,11 @@ void BuildJet(Object& flame) {
   AddFlameFront(flame, Reach);
 }
 
-// A short jet, which leaves the boss to be seen, and a ball that crosses the whole field.
-void BuildFireball(Object& flame) {
-  Heard(art::FireBreath(4), sounds::FireBreath()).build(flame);
-  art::Fireball().build(AddFlameFront(flame, 46));
+// One long stream that crosses the whole field.
+void BuildLongJet(Object& flame) {
+  constexpr float Reach = 46;
+  Heard(art::FireBreath(Reach), sounds::FireBreath()).build(flame);
+  AddFlameFront(flame, Reach);
 }
 
 // Each of the rules' four poses has a state, and any leads to any other. It never walks on the
@@ -97,7 +98,7 @@ void BuildFireBreather(Object& root, FlameAI::Dinotype kind) {
   auto& ai = root.Add<FlameAI>();
   ai.DinoSelected = kind;
   ai.firePoint = creature.mouth;
-  ai.VFXs = {Template{"Flame", kind == BossDino ? BuildFireball : BuildJet}};
+  ai.VFXs = {Template{"Flame", kind == BossDino ? BuildLongJet : BuildJet}};
   ai.HealthBar = AddHealthBar(root, creature);
   ai.feedback = FeedbackOf(creature);
   ai.anim = AddAnimator(root, creature.clips);

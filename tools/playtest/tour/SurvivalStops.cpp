@@ -42,6 +42,18 @@ bool IsLeapingAtPlayer() {
 
 bool IsAflame() { return static_cast<bool>(FindFirst<FlameDamage>()); }
 
+// A flame that has only just left the mouth.
+bool IsJustLit(float reach) {
+  return std::ranges::any_of(FindAll<FlameDamage>(),
+                             [&](Ref<FlameDamage> flame) { return flame->reach > reach - 1; });
+}
+
+// Stepping aside shows the jet's length.
+void StepAside(Session& session) {
+  input::Push(events::KeyDown{Key::D});
+  session.Wait(0.1);
+}
+
 }  // namespace
 
 void VisitSurvival(Tour& tour) {
@@ -54,12 +66,14 @@ void VisitSurvival(Tour& tour) {
   tour.SaveAfter(3, "survival-skin-offer");
   tour.Tap("Close");
   sixth.WaitUntil(IsAflame);
-  // Stepping aside shows the jet's length.
-  input::Push(events::KeyDown{Key::D});
-  sixth.Wait(0.1);
+  StepAside(sixth);
   Film(tour, sixth, "survival-fire", IsAflame, 0.14);
-  Film(
-      tour, Enter(tour, 10), "survival-boss", [] { return time::Now() > 2 && IsAflame(); }, 0.3);
+  Session& tenth = Enter(tour, 10);
+  tenth.WaitUntil([] { return time::Now() > 3 && IsJustLit(46); });
+  // Off the line of the flames that were already on their way.
+  StepAside(tenth);
+  tenth.Wait(0.5);
+  Film(tour, tenth, "survival-boss", IsAflame, 0.25);
   Enter(tour, 20).Wait(2.6);
   tour.Save("survival-pack");
   Play(Enter(tour, 4));

@@ -17,7 +17,8 @@ Template Dust();
 Template DeathPuff();
 // Stone and dust, for something that has struck the tower.
 Template Rubble();
-// A jet along z that pours out for `FireBreathSeconds` at about `FireBreathSpeed` metres a second.
+// A jet along z at about `FireBreathSpeed` metres a second. It pours out for `FireBreathSeconds`,
+// or for as long as its first flames take to come to the end of a longer reach.
 inline constexpr float FireBreathSeconds = 0.9F;
 inline constexpr float FireBreathSpeed = 16;
 Template FireBreath(float reach = 14);
@@ -36,9 +37,6 @@ Template Burning();
 Template Frost();
 // Ice spikes and cold mist.
 Template FreezeArea(float radius = 4);
-
-// Trails flames until it is stopped; move it along z at `FireBreathSpeed`.
-Template Fireball();
 
 // For the bow's lists of systems: both wait for Play, and may be played every frame.
 // Motes that gather at the arrow's head while the bow is drawn.

@@ -69,10 +69,13 @@ MeshRenderer& AddMuzzleFlash(Object& muzzle, float length) {
 
 Template FireBreath(float reach) {
   const float flight = reach / FireBreathSpeed * 1.15F;
+  // It pours until its first flames are there, so that one stream joins the mouth to where it
+  // lands.
+  const float pour = std::max(FireBreathSeconds, reach / FireBreathSpeed);
   const Emitter::Range speed{FireBreathSpeed * 0.85F, FireBreathSpeed * 1.1F};
   return Layered("FireBreath", {{"Smoke",
                                  Lit(Puff()),
-                                 {.duration = FireBreathSeconds,
+                                 {.duration = pour,
                                   .rate = 14,
                                   .spread = 6,
                                   .speed = speed,
@@ -85,7 +88,7 @@ Template FireBreath(float reach) {
                                   .colors = SmokeColors()}},
                                 {"Flames",
                                  Bright(Flame()),
-                                 {.duration = FireBreathSeconds,
+                                 {.duration = pour,
                                   .rate = 85,
                                   .radius = 0.08F,
                                   .spread = 4.5F,
@@ -98,7 +101,7 @@ Template FireBreath(float reach) {
                                   .colors = FlameColors()}},
                                 {"Core",
                                  Glowing(),
-                                 {.duration = FireBreathSeconds,
+                                 {.duration = pour,
                                   .rate = 50,
                                   .spread = 2,
                                   .speed = speed,
@@ -109,7 +112,7 @@ Template FireBreath(float reach) {
                                   .colors = {Rgb(0xFFD070, 0.5F), Rgb(0xFFA030, 0)}}},
                                 {"Embers",
                                  Glowing(),
-                                 {.duration = FireBreathSeconds,
+                                 {.duration = pour,
                                   .rate = 45,
                                   .spread = 13,
                                   .speed = speed,
@@ -119,22 +122,6 @@ Template FireBreath(float reach) {
                                   .size = {0.05F, 0.1F},
                                   .stretch = 0.025F,
                                   .colors = EmberColors()}}});
-}
-
-Template Fireball() {
-  return Layered("Fireball", {{"Flames",
-                               Bright(Flame()),
-                               {.looping = true,
-                                .rate = 110,
-                                .radius = 0.2F,
-                                .spread = 12,
-                                .speed = {FireBreathSpeed * 0.4F, FireBreathSpeed * 0.95F},
-                                .lifetime = {0.2F, 0.4F},
-                                .gravity = -4,
-                                .size = {0.9F, 1.3F},
-                                .growth = 0.5F,
-                                .spin = 220,
-                                .colors = FlameColors()}}});
 }
 
 Template Explosion(float radius) {
