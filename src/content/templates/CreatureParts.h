@@ -13,6 +13,10 @@
 // What the templates of the shooting modes' creatures are made of.
 namespace fern::content {
 
+// How far short of the player a bite's snout stops: near enough for the jaws to fill the view,
+// and far enough for the whole head to stay in front of the eye.
+inline constexpr float EyeBiteGap = 1.5F;
+
 // The root carries the rigid body and the body box, so that the aim ray reports the creature.
 // The model is its first child.
 art::Creature AddCreatureBody(Object& root, art::Species species,

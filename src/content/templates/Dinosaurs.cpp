@@ -22,6 +22,7 @@ art::CreatureOptions OptionsOf(Species species, Arena arena) {
   art::CreatureOptions options{.scale = HuntingScales.at(static_cast<int>(species))};
   // Just over the eyes, so that the player looks at teeth rather than at a forehead.
   options.biteHeight = 2.1F;
+  options.biteGap = EyeBiteGap;
   options.bitesCamera = true;
   if (species == Species::Raptor) options.walkSpeed = 4;
   if (species == Species::Trex) {
@@ -34,7 +35,6 @@ art::CreatureOptions OptionsOf(Species species, Arena arena) {
     // It stops 3 m from the eyes, which is less along the ground.
     options.biteDistance = 2.6F;
     options.biteHeight = 1.6F;
-    options.biteGap = 0.6F;
   }
   return options;
 }

@@ -19,7 +19,7 @@ art::Species SpeciesOf(FlameAI::Dinotype kind) {
 // A boss neither runs nor bites.
 art::CreatureOptions OptionsOf(FlameAI::Dinotype kind) {
   if (kind == BossDino) return {};
-  return {.runSpeed = 4, .biteDistance = 2.9F, .biteGap = 0.7F, .bitesCamera = true};
+  return {.runSpeed = 4, .biteDistance = 2.9F, .biteGap = EyeBiteGap, .bitesCamera = true};
 }
 
 // The part that burns flies ahead at the speed of the flames, so a quick step aside avoids it.

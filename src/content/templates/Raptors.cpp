@@ -49,7 +49,7 @@ art::CreatureOptions OptionsOf(const Breed& breed) {
   return {.scale = breed.scale,
           .runSpeed = breed.runSpeed,
           .biteDistance = breed.biteDistance,
-          .biteGap = 0.7F,
+          .biteGap = EyeBiteGap,
           .bitesCamera = true};
 }
 
