@@ -1,5 +1,6 @@
 #include "content/art/creatures/Creature.h"
 #include "content/art/shapes/MeshEdit.h"
+#include "content/templates/CreatureParts.h"
 #include "engine/animation/ClipPlayer.h"
 #include "support/Skin.h"
 #include "support/Stage.h"
@@ -75,6 +76,22 @@ TEST_P(EverySpecies, BitesAtItsVictimASecondAfterTheLungeAndBacksOff) {
     EXPECT_EQ(bites, 2);
     EXPECT_TRUE(Near(creature.torso->Position(), home, 0.15F));
   }
+}
+
+// A head that comes much nearer the eyes than the gap that the templates ask for fills the view, or
+// passes through the camera.
+TEST_P(EverySpecies, KeepsItsWholeHeadShortOfTheEyesThatItBitesAt) {
+  const CreatureOptions options{
+      .biteDistance = 3, .biteGap = content::EyeBiteGap, .bitesCamera = true};
+  const Vec3 eyes(0, options.biteHeight, options.biteDistance);
+  Specimen specimen(species, options);
+  specimen.Play(specimen.creature.clips.attack);
+  float nearest = options.biteDistance;
+  for (int frame = 0; frame < specimen.creature.clips.attack->length * 60; ++frame) {
+    specimen.Frames();
+    for (const Vec3& point : specimen.Skin()) nearest = std::min(nearest, Distance(point, eyes));
+  }
+  EXPECT_GT(nearest, 1) << "within " << nearest << " m";
 }
 
 TEST_P(EverySpecies, IsSeenWhereItCanBeHitAndEndsUpLyingOnTheGround) {
