@@ -75,7 +75,7 @@ void VisitCreatureClips(Tour& tour) {
     ContactSheet sheet(Frames, 1);
     for (const ClipOf clip :
          {&Clips::walk, &Clips::run, &Clips::idle1, &Clips::idle2, &Clips::attack, &Clips::pounce,
-          &Clips::roar, &Clips::jump, &Clips::leap, &Clips::hurt, &Clips::death}) {
+          &Clips::roar, &Clips::jump, &Clips::hurt, &Clips::death}) {
       for (int frame = 1; frame <= Frames; ++frame) {
         studio.Strike(clip, static_cast<float>(frame) / Frames);
         sheet.Add(clip == &Clips::attack ? studio.ShootAsPrey()
