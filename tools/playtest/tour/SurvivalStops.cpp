@@ -32,12 +32,12 @@ bool IsLeaping(float within) {
   return raptor->rig.IsIn(VelociraptorAI::LeapState) && raptor->PlayerDistance < within;
 }
 
-// The second of a path raptor's leaps, from the moment that it crouches for it. The first is still
-// landing as it crosses the line that starts the second.
+// The second of a path raptor's leaps, from the moment that it crouches for it.
 bool IsLeapingAtPlayer() {
   const Ref<VelociraptorAI> raptor = FindFirst<VelociraptorAI>();
-  return raptor->rig.IsIn(VelociraptorAI::LeapState) && raptor->rig.Anim->GetBool("doubleJump") &&
-         raptor->PlayerDistance < 19.9F;
+  const Animator& animator = *raptor->rig.Anim;
+  return animator.IsIn(VelociraptorAI::LeapState) && animator.GetBool("doubleJump") &&
+         animator.NormalizedTime() < 0.1F;
 }
 
 bool IsAflame() { return static_cast<bool>(FindFirst<FlameDamage>()); }
