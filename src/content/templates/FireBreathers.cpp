@@ -34,13 +34,14 @@ Object& AddFlameFront(Object& flame, float reach) {
 }
 
 // The look with its sound, gone when both are over.
-Template Heard(const Template& effect, const AudioClip& sound) {
-  return {effect.name, [effect, sound](Object& root) {
+Template Heard(const Template& effect, const AudioClip& sound,
+               float seconds = DestroyParticleAfterTime::UsualSeconds) {
+  return {effect.name, [effect, sound, seconds](Object& root) {
             effect.build(root);
             AudioSource& voice = AddVoice(root);
             voice.clip = sound;
             voice.playOnEnable = true;
-            root.Add<DestroyParticleAfterTime>();
+            root.Add<DestroyParticleAfterTime>().seconds = seconds;
           }};
 }
 
@@ -53,7 +54,7 @@ void BuildJet(Object& flame) {
 // One long stream that crosses the whole field.
 void BuildLongJet(Object& flame) {
   constexpr float Reach = 46;
-  Heard(art::FireBreath(Reach), sounds::FireBreath()).build(flame);
+  Heard(art::FireBreath(Reach), sounds::FireBreath(), art::FireBreathLife(Reach)).build(flame);
   AddFlameFront(flame, Reach);
 }
 

@@ -22,6 +22,8 @@ Template Rubble();
 inline constexpr float FireBreathSeconds = 0.9F;
 inline constexpr float FireBreathSpeed = 16;
 Template FireBreath(float reach = 14);
+// Seconds until the last of its smoke is gone.
+float FireBreathLife(float reach);
 Template Explosion(float radius = 4);
 Template Splash();
 Template CoinBurst();

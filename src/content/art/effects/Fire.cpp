@@ -57,6 +57,11 @@ Mesh FlashMesh() {
   return mesh;
 }
 
+// Seconds that the flames take to the end of the reach, and that the jet pours for: until its
+// first flames are there, so that one stream joins the mouth to where it lands.
+float FlightOf(float reach) { return reach / FireBreathSpeed * 1.15F; }
+float PourOf(float reach) { return std::max(FireBreathSeconds, reach / FireBreathSpeed); }
+
 }  // namespace
 
 MeshRenderer& AddMuzzleFlash(Object& muzzle, float length) {
@@ -68,10 +73,8 @@ MeshRenderer& AddMuzzleFlash(Object& muzzle, float length) {
 }
 
 Template FireBreath(float reach) {
-  const float flight = reach / FireBreathSpeed * 1.15F;
-  // It pours until its first flames are there, so that one stream joins the mouth to where it
-  // lands.
-  const float pour = std::max(FireBreathSeconds, reach / FireBreathSpeed);
+  const float flight = FlightOf(reach);
+  const float pour = PourOf(reach);
   const Emitter::Range speed{FireBreathSpeed * 0.85F, FireBreathSpeed * 1.1F};
   return Layered("FireBreath", {{"Smoke",
                                  Lit(Puff()),
@@ -123,6 +126,8 @@ Template FireBreath(float reach) {
                                   .stretch = 0.025F,
                                   .colors = EmberColors()}}});
 }
+
+float FireBreathLife(float reach) { return PourOf(reach) + FlightOf(reach) * 1.2F; }
 
 Template Explosion(float radius) {
   return Layered("Explosion",

@@ -45,6 +45,6 @@ void AudioManager::AnimalSounds() {
   }
 }
 
-void DestroyParticleAfterTime::OnStart() { Destroy(object, 3); }
+void DestroyParticleAfterTime::OnStart() { Destroy(object, seconds); }
 
 }  // namespace fern

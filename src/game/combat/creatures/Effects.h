@@ -65,8 +65,14 @@ class PlayRoar : public Component {
   void OnStart() override { disableRoar(); }
 };
 
+// Removes its effect once it is over.
 class DestroyParticleAfterTime : public Component {
  public:
+  // Long enough for most.
+  static constexpr float UsualSeconds = 3;
+
+  float seconds = UsualSeconds;
+
   void OnStart() override;
 };
 
