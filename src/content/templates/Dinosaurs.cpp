@@ -22,7 +22,8 @@ art::CreatureOptions OptionsOf(Species species, Arena arena) {
   art::CreatureOptions options{.scale = HuntingScales.at(static_cast<int>(species))};
   // Just over the eyes, so that the player looks at teeth rather than at a forehead.
   options.biteHeight = 2.1F;
-  options.biteGap = EyeBiteGap;
+  // Full grown, their heads need more room than the survival youngsters' to stay in view.
+  options.biteGap = EyeBiteGap + 0.6F;
   options.bitesCamera = true;
   if (species == Species::Raptor) options.walkSpeed = 4;
   if (species == Species::Trex) {
@@ -35,6 +36,7 @@ art::CreatureOptions OptionsOf(Species species, Arena arena) {
     // It stops 3 m from the eyes, which is less along the ground.
     options.biteDistance = 2.6F;
     options.biteHeight = 1.6F;
+    options.biteGap = EyeBiteGap;
   }
   return options;
 }
