@@ -185,7 +185,7 @@ void Dilo(Sculptor& s) {
   std::ranges::reverse(back.indices);
   shapes::Append(ruff, back);
   shapes::SmoothShade(ruff);
-  s.AddTrim(std::move(ruff), axis::Right, s.rig.head);
+  s.AddTrim(std::move(ruff), axis::Right, s.rig.ruff);
   Ridge(s, 30, 0.12F, s.hide.accent);
 }
 

@@ -87,6 +87,7 @@ Anatomy Dilo() {
   dilo.hide = {0x1E4A3C, 0x4E9A6A, 0xE8E4B0, 0x12281E, 0xE03A1E, 0xF7C81E, Pattern::Spots, .32};
   dilo.adorn = adorn::Dilo;
   dilo.deathHeadRoll = .25;
+  dilo.ruff = true;
   return dilo;
 }
 

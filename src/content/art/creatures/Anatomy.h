@@ -110,6 +110,8 @@ struct Anatomy {
   float fallenArmTwist = 0;
   // How much of that roll the head shares: a frill props it up.
   float deathHeadRoll = 1;
+  // Spreads a ruff of skin behind the jaws, which folds away as it dies.
+  bool ruff = false;
   // Too massive to leave the ground with all four feet: it rears and lunges instead.
   bool heavy = false;
 

@@ -64,6 +64,40 @@ CreatureSculptor::CreatureSculptor(const Rig& rig)
   design.paint = HidePainter(rig, design.pieces[JawPiece].sculpture);
 }
 
+std::vector<Landmark> CreatureSculptor::HeadOutline(const Rig& rig) {
+  const FigureDesign design = Design(rig);
+  const bool single = rig.HeadCount() == 1;
+  std::vector<Landmark> outline;
+  const auto add = [&](int bone, Vec3 position) {
+    if (bone != rig.head && bone != rig.jaw) return;
+    outline.push_back({bone, position});
+    if (single && position.x > 0) outline.push_back({bone, position * Vec3(-1, 1, 1)});
+  };
+  for (const Mesh* trim : {&design.pairedTrim, &design.singleTrim}) {
+    for (size_t i = 0; i < trim->vertices.size(); ++i) {
+      add(trim->skin[i].bones[0], trim->vertices[i].position);
+    }
+  }
+  // The skin just inside the surface, on a grid over the head that takes in a frill or a crest.
+  constexpr float Step = 0.06F;
+  const float depth = Step * rig.anatomy.head.length;
+  for (float x = single ? 0 : -0.8F; x <= 0.8F; x += Step) {
+    for (float y = -0.6F; y <= 1.4F; y += Step) {
+      for (float z = -1; z <= 1.1F; z += Step) {
+        const Vec3 at = rig.OnHead({x, y, z});
+        for (const Piece piece : {BodyPiece, JawPiece}) {
+          const Sculpture& sculpture = design.pieces[piece].sculpture;
+          const float distance = sculpture.Distance(at);
+          if (distance > 0 || distance < -depth) continue;
+          const SkinWeights weights = sculpture.BindingAt(at).weights;
+          add(piece == JawPiece ? rig.jaw : weights.bones[0], at);
+        }
+      }
+    }
+  }
+  return outline;
+}
+
 void CreatureSculptor::Add(Form form, Piece piece) {
   design.pieces[piece].sculpture.Add(std::move(form));
 }

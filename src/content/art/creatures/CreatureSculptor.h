@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/art/creatures/Rig.h"
+#include "content/art/creatures/Stance.h"
 #include "content/art/figures/Figure.h"
 
 namespace fern::art {
@@ -37,6 +37,9 @@ class CreatureSculptor {
   };
 
   static FigureDesign Design(const Rig& rig) { return CreatureSculptor(rig).design; }
+  // Points all over the skin of the head and jaw and what adorns them, of the right-hand head
+  // with two.
+  static std::vector<Landmark> HeadOutline(const Rig& rig);
   // The height of the line of the mouth, in head lengths.
   static float LipHeight(const HeadAnatomy& head, float z);
 

@@ -1,6 +1,7 @@
 #include "content/art/creatures/Motions.h"
 
 #include "content/art/creatures/Creature.h"
+#include "content/art/creatures/CreatureSculptor.h"
 
 namespace fern::art::motions {
 namespace {
@@ -35,12 +36,13 @@ void Bellow(Stance& stance, const Rig& rig, float t, float start, float end) {
 
 }  // namespace
 
-Clip Perform(const Rig& rig, float length, Wrap wrap, const Motion& motion) {
+Clip Perform(const Rig& rig, float length, Wrap wrap, const Motion& motion,
+             std::span<const Landmark> head) {
   const Motion bounded = [&](float t) {
     return motion(wrap == Wrap::Loop ? Repeat(t, length) : std::max(t, 0.0F));
   };
   return Record(rig.skeleton, length, wrap,
-                [&](Pose& pose, float t) { Assume(pose, rig, bounded, t); });
+                [&](Pose& pose, float t) { Assume(pose, rig, bounded, t, head); });
 }
 
 Stance AtEase(const Rig& rig, float breaths) {
@@ -198,7 +200,7 @@ Clip Death(const Rig& rig) {
     return std::hypot(anatomy.belly.radius * std::cos(angle),
                       anatomy.HalfWidth() * std::sin(angle));
   };
-  Clip clip = Perform(rig, anatomy.deathSeconds, Wrap::Hold, [&](float seconds) {
+  const Motion dying = [&](float seconds) {
     const float t = seconds / anatomy.deathSeconds;
     const float throe = Interpolate({{0, 0}, {0.12F, 1}, {0.3F, 0.8F}, {0.6F, 0}}, t);
     const float bounce = 0.05F * std::sin(Pi * InverseLerp(0.6F, 0.76F, t));
@@ -216,7 +218,10 @@ Clip Death(const Rig& rig) {
     stance.fallen = SmoothStep(0.3F, 0.62F, t);
     stance.limp = SmoothStep(0.45F, 0.72F, t);
     return stance;
-  });
+  };
+  // It lies on whatever of its head reaches lowest.
+  Clip clip =
+      Perform(rig, anatomy.deathSeconds, Wrap::Hold, dying, CreatureSculptor::HeadOutline(rig));
   return clip.At(0.6F * anatomy.deathSeconds, creature_events::Fall);
 }
 

@@ -47,6 +47,7 @@ void Rig::AddNeck() {
   head = add("Head", neck.back(), nape);
   jaw = add("Jaw", head, OnHead({0, -0.02F, 0.14F}));
   lids = add("Lids", head, nape);
+  if (anatomy.ruff) ruff = add("Ruff", head, OnHead({0, 0.08F, 0.06F}));
 }
 
 Rig::Limb Rig::AddLimb(const LimbAnatomy& limb, const std::array<const char*, 4>& names,

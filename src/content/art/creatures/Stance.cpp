@@ -22,8 +22,15 @@ Quat Bend(Vec2 angles) { return Euler(angles.x, angles.y, 0); }
 
 class Poser {
  public:
-  Poser(Pose& pose, const Rig& rig, const Motion& motion, float now)
-      : pose(pose), rig(rig), anatomy(rig.anatomy), motion(motion), now(now), stance(motion(now)) {}
+  Poser(Pose& pose, const Rig& rig, const Motion& motion, float now,
+        std::span<const Landmark> headOutline)
+      : pose(pose),
+        rig(rig),
+        anatomy(rig.anatomy),
+        motion(motion),
+        now(now),
+        stance(motion(now)),
+        headOutline(headOutline) {}
 
   void PoseAll() {
     pose.shift = stance.shift;
@@ -50,13 +57,17 @@ class Poser {
     return rig.Sided((leg < 2 ? rig.hind : rig.fore)[joint], leg % 2);
   }
 
-  // Where a foot lies once the body has keeled over: the upper one sags on to the lower.
+  // Where a foot lies once the body has keeled over: both legs stretch out from the belly, the
+  // lower on the ground and the upper on top of it, clear of the trunk.
   Vec3 FallenBall(int leg) const {
     const LimbAnatomy& limb = LimbOf(leg);
-    const Vec3 slack = Vec3(0, 0.14F, leg % 2 == 0 ? 0.3F : -0.16F) * limb.top.y;
+    const Vec3 stretch = Vec3(0, -0.1F, 0.05F) * limb.top.y;
     Vec3 ball =
-        pose.Carry(leg < 2 ? rig.hips : rig.chest, OnSide(limb.ball.Position() + slack, leg % 2));
-    ball.y = Lerp(std::max(ball.y, limb.ball.y), limb.ball.y * 1.3F, stance.limp);
+        pose.Carry(leg < 2 ? rig.hips : rig.chest, OnSide(limb.ball.Position() + stretch, leg % 2));
+    // Unless it only tips over, and the upper ones reach the ground on their own side.
+    const float tipped = Clamp01((anatomy.deathRoll - 40) / 30);
+    const float onLower = leg % 2 == 0 ? limb.ball.radius * 2.2F * tipped : 0;
+    ball.y = Lerp(std::max(ball.y, limb.ball.y), limb.ball.y * 1.3F + onLower, stance.limp);
     return ball;
   }
 
@@ -162,8 +173,51 @@ class Poser {
     const Quat rolled = chest * Euler(then.head.x, yaw, then.head.z);
     pose.Orient(head, Slerp(level, rolled, stance.fallen * anatomy.deathHeadRoll));
     pose.scales[rig.Sided(rig.lids, side)] = {Lerp(1, Rig::LidsShut, then.limp), 1, 1};
+    if (rig.ruff >= 0) {
+      const float fold = Lerp(1, Rig::RuffFolded, then.limp);
+      pose.scales[rig.Sided(rig.ruff, side)] = {fold, fold, Lerp(1, 0.6F, then.limp)};
+    }
     Settle(head, OnSide(rig.Snout(), side), anatomy.head.length * anatomy.head.jawDepth, then.limp);
+    // Fallen, the head keeps the line of the neck's last stretch, so that a frill or a ruff that
+    // sweeps back over the neck does not cut into it.
+    const Quat lying = pose.Rotation(head);
+    const int last = rig.Sided(rig.neck.back(), side);
+    pose.Orient(last, Slerp(pose.Rotation(last), lying, stance.fallen));
+    pose.Orient(head, lying);
     pose.Turn(rig.Sided(rig.jaw, side), Euler(then.jaw * (anatomy.Hunts() ? 1 : 0.65F), 0, 0));
+    PropHead(side);
+  }
+
+  // How far the lowest point of that head is above the ground.
+  float HeadClearance(int side) const {
+    float lowest = INFINITY;
+    for (const Landmark& mark : headOutline) {
+      lowest =
+          std::min(lowest, pose.Carry(rig.Sided(mark.bone, side), OnSide(mark.position, side)).y);
+    }
+    return lowest;
+  }
+
+  // A head lies on whatever of it reaches lowest, a frill, a horn or the back of the jaw: the neck
+  // raises it until nothing of it is underground, from the root first so that the last stretch
+  // keeps its bend to the head.
+  void PropHead(int side) {
+    if (headOutline.empty()) return;
+    std::vector<int> chain;
+    for (const int bone : rig.neck) chain.push_back(rig.Sided(bone, side));
+    chain.push_back(rig.Sided(rig.head, side));
+    std::vector<Quat> held;
+    for (const int bone : chain) held.push_back(pose.Rotation(bone));
+    const Vec3 nape = OnSide(rig.NeckPoint(rig.neck.size()), side);
+    for (size_t i = 0; i < rig.neck.size(); ++i) {
+      const size_t lifted = (i + rig.neck.size() - 1) % rig.neck.size();
+      const float sunk = -HeadClearance(side);
+      if (sunk <= 0) return;
+      pose.Aim(chain[lifted], nape, pose.Carry(chain[lifted], nape) + axis::Up * sunk);
+      for (size_t after = lifted + 1; after < chain.size(); ++after) {
+        pose.Orient(chain[after], held[after]);
+      }
+    }
   }
 
   Pose& pose;
@@ -172,12 +226,14 @@ class Poser {
   const Motion& motion;
   float now;
   Stance stance;
+  std::span<const Landmark> headOutline;
 };
 
 }  // namespace
 
-void Assume(Pose& pose, const Rig& rig, const Motion& motion, float seconds) {
-  Poser(pose, rig, motion, seconds).PoseAll();
+void Assume(Pose& pose, const Rig& rig, const Motion& motion, float seconds,
+            std::span<const Landmark> head) {
+  Poser(pose, rig, motion, seconds, head).PoseAll();
 }
 
 }  // namespace fern::art

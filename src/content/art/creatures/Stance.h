@@ -34,8 +34,16 @@ struct Stance {
 
 using Motion = std::function<Stance(float seconds)>;
 
+// A point of the skin at rest, and the bone that it moves with.
+struct Landmark {
+  int bone = 0;
+  Vec3 position;
+};
+
 // Poses the rig as the motion has it at that time. Feet stay where they are put, the hips sink if
-// the legs would not reach, neck and tail trail behind the trunk, and nothing goes underground.
-void Assume(Pose& pose, const Rig& rig, const Motion& motion, float seconds);
+// the legs would not reach, neck and tail trail behind the trunk, and nothing goes underground:
+// the neck lifts the head if any of `head` (of the right-hand head, with two) would.
+void Assume(Pose& pose, const Rig& rig, const Motion& motion, float seconds,
+            std::span<const Landmark> head = {});
 
 }  // namespace fern::art
