@@ -272,7 +272,7 @@ void Ankylosaurus(Sculptor& s) {
   for (const float degrees : {12.0F, 36.0F, 58.0F, 80.0F}) {
     const bool edge = degrees > 70;
     Spread(13, [&](float t) {
-      const float z = Lerp(3.05F, -3.2F, t);
+      const float z = Lerp(s.anatomy.neck.front().z - 0.2F, -3.2F, t);
       const float size = 0.2F + 0.8F * s.SpineAt(z).width / s.anatomy.belly.width;
       if (size < 0.5F && degrees > 20 && !edge) return;
       const auto [position, normal] = s.OnBody(z, degrees);
