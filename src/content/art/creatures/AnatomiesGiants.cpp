@@ -178,6 +178,8 @@ Anatomy FireBoss() {
   boss.chest = {2.1, 3.15, 1.06, .9};
   boss.adorn = adorn::FireBoss;
   boss.deathSeconds = .85;
+  // Its horns prop the head up.
+  boss.deathHeadRoll = .5;
   return boss;
 }
 

@@ -15,7 +15,7 @@ constexpr float NeckSplay = 10;
 constexpr float HeadSplay = 12;
 // It falls with its right flank up, and both necks would lie out behind its back, one on the
 // other. They swing forward, the upper one round to the belly, so that the two lie apart.
-constexpr float UpperHeadFan = 120;
+constexpr float UpperHeadFan = 100;
 constexpr float LowerHeadFan = 15;
 
 Quat Bend(Vec2 angles) { return Euler(angles.x, angles.y, 0); }
@@ -209,7 +209,7 @@ class Poser {
     std::vector<Quat> held;
     for (const int bone : chain) held.push_back(pose.Rotation(bone));
     const Vec3 nape = OnSide(rig.NeckPoint(rig.neck.size()), side);
-    for (size_t i = 0; i < rig.neck.size(); ++i) {
+    for (size_t i = 0; i < 2 * rig.neck.size(); ++i) {
       const size_t lifted = (i + rig.neck.size() - 1) % rig.neck.size();
       const float sunk = -HeadClearance(side);
       if (sunk <= 0) return;
