@@ -1,3 +1,4 @@
+#include "content/art/creatures/Anatomy.h"
 #include "content/art/creatures/Creature.h"
 #include "content/art/shapes/MeshEdit.h"
 #include "content/templates/CreatureParts.h"
@@ -28,6 +29,26 @@ bool Holds(const HitBox& box, Vec3 point, float margin = 0) {
   const Vec3 local =
       glm::conjugate(box.rotation) * (box.object->InverseTransformPoint(point) - box.center);
   return glm::all(glm::lessThan(glm::abs(local), box.size / 2.0F + margin));
+}
+
+// How deep a point lies in a chain of round cuts.
+float DepthIn(const std::vector<std::pair<Vec3, float>>& chain, Vec3 point) {
+  float depth = -INFINITY;
+  for (size_t i = 0; i + 1 < chain.size(); ++i) {
+    const auto& [from, fromRadius] = chain[i];
+    const auto& [to, toRadius] = chain[i + 1];
+    const float t = Clamp01(glm::dot(point - from, to - from) / glm::dot(to - from, to - from));
+    depth = std::max(depth, Lerp(fromRadius, toRadius, t) - Distance(point, Lerp(from, to, t)));
+  }
+  return depth;
+}
+
+// The name of the bone that a vertex of the skin follows most.
+const std::string& BoneOf(const SkinnedMeshRenderer& renderer, size_t vertex) {
+  const SkinWeights& skin = renderer.mesh->skin[vertex];
+  int most = 0;
+  for (int i = 1; i < 4; ++i) most = skin.weights[i] > skin.weights[most] ? i : most;
+  return renderer.bones[skin.bones[most]]->name;
 }
 
 class EverySpecies : public testing::TestWithParam<int> {
@@ -118,6 +139,37 @@ TEST_P(EverySpecies, IsSeenWhereItCanBeHitAndEndsUpLyingOnTheGround) {
   const auto buried =
       std::ranges::count_if(lying, [&](Vec3 at) { return at.y < -0.04F * creature.height; });
   EXPECT_LT(buried, lying.size() * 0.1F);
+}
+
+// It falls with its right flank up: the upper legs rest out from the belly, not through it, and
+// the head lies on its jaw, frill, crest or horns without any of them sinking into the ground.
+TEST_P(EverySpecies, LiesDeadWithItsUpperLegsClearOfTheTrunkAndItsHeadOnTheGround) {
+  Specimen specimen(species);
+  const Creature& creature = specimen.creature;
+  const Anatomy anatomy = AnatomyOf(species);
+  const float scale = creature.model->Scale().x;
+  specimen.Play(creature.clips.death);
+  specimen.Pass(2);
+  const auto cut = [&](const char* bone, const Vertebra& vertebra) {
+    return std::pair(specimen.root.FindDescendant(bone)->Position(),
+                     scale * std::min(vertebra.radius, vertebra.width));
+  };
+  const std::vector trunk = {cut("Hips", anatomy.hips), cut("Belly", anatomy.belly),
+                             cut("Chest", anatomy.chest)};
+  const std::vector<Vec3> lying = specimen.Skin();
+  float deepestUpperLimb = -INFINITY;
+  float lowestHead = INFINITY;
+  for (size_t i = 0; i < lying.size(); ++i) {
+    const std::string& bone = BoneOf(*creature.renderer, i);
+    const auto is = [&](std::string_view part) { return bone.find(part) != std::string::npos; };
+    if (is("Head") || is("Jaw")) lowestHead = std::min(lowestHead, lying[i].y);
+    if (is("Right") &&
+        (is("Shin") || is("Foot") || is("Toes") || is("Forearm") || is("Hand") || is("Fingers"))) {
+      deepestUpperLimb = std::max(deepestUpperLimb, DepthIn(trunk, lying[i]));
+    }
+  }
+  EXPECT_LT(deepestUpperLimb, 0);
+  EXPECT_GT(lowestHead, -0.01F * creature.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Creatures, EverySpecies, testing::Range(0, SpeciesCount),
