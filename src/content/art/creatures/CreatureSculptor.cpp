@@ -64,14 +64,15 @@ CreatureSculptor::CreatureSculptor(const Rig& rig)
   design.paint = HidePainter(rig, design.pieces[JawPiece].sculpture);
 }
 
-std::vector<Landmark> CreatureSculptor::HeadOutline(const Rig& rig) {
-  const FigureDesign design = Design(rig);
+CreatureSculptor::Outline CreatureSculptor::OutlineOf(const Rig& rig) {
+  const CreatureSculptor sculptor(rig);
+  const FigureDesign& design = sculptor.design;
   const bool single = rig.HeadCount() == 1;
-  std::vector<Landmark> outline;
+  Outline outline;
   const auto add = [&](int bone, Vec3 position) {
     if (bone != rig.head && bone != rig.jaw) return;
-    outline.push_back({bone, position});
-    if (single && position.x > 0) outline.push_back({bone, position * Vec3(-1, 1, 1)});
+    outline.head.push_back({bone, position});
+    if (single && position.x > 0) outline.head.push_back({bone, position * Vec3(-1, 1, 1)});
   };
   for (const Mesh* trim : {&design.pairedTrim, &design.singleTrim}) {
     for (size_t i = 0; i < trim->vertices.size(); ++i) {
@@ -93,6 +94,18 @@ std::vector<Landmark> CreatureSculptor::HeadOutline(const Rig& rig) {
           add(piece == JawPiece ? rig.jaw : weights.bones[0], at);
         }
       }
+    }
+  }
+  // From the root of the tail to the shoulders, from under the belly round to the left side: the
+  // skin of the trunk, but not the thighs that stand out of it, which give under its weight.
+  const Anatomy& anatomy = rig.anatomy;
+  for (int along = 0; along <= 8; ++along) {
+    const Form::Section middle =
+        sculptor.SpineAt(Lerp(anatomy.tail[0].z, anatomy.chest.z, along / 8.0F));
+    const float reach = 1.1F * std::max(middle.radius, middle.width);
+    for (float degrees = 0; degrees <= 100; degrees += 10) {
+      const Vec3 skin = sculptor.Body().Exit(middle.position, Euler(0, 0, -degrees) * -axis::Up);
+      if (Distance(skin, middle.position) < reach) outline.flank.push_back(skin);
     }
   }
   return outline;

@@ -37,9 +37,16 @@ class CreatureSculptor {
   };
 
   static FigureDesign Design(const Rig& rig) { return CreatureSculptor(rig).design; }
-  // Points all over the skin of the head and jaw and what adorns them, of the right-hand head
-  // with two.
-  static std::vector<Landmark> HeadOutline(const Rig& rig);
+  // What a dead body lies on. At rest, in the figure's space.
+  struct Outline {
+    // Points all over the skin of the head and jaw and what adorns them, of the right-hand head
+    // with two.
+    std::vector<Landmark> head;
+    // The skin of the belly and the left flank, thighs and shoulders too, round which it keels
+    // over.
+    std::vector<Vec3> flank;
+  };
+  static Outline OutlineOf(const Rig& rig);
   // The height of the line of the mouth, in head lengths.
   static float LipHeight(const HeadAnatomy& head, float z);
 

@@ -194,11 +194,15 @@ Clip Hurt(const Rig& rig) {
 // It wrenches its head round, its legs buckle, it keels over to its left and bounces once.
 Clip Death(const Rig& rig) {
   const Anatomy& anatomy = rig.anatomy;
+  const CreatureSculptor::Outline outline = CreatureSculptor::OutlineOf(rig);
+  // The trunk rests on what of it reaches lowest, a thigh or the belly: any lower and it looks
+  // deflated or sunk.
   const auto clearance = [&](float roll) {
-    const float angle = glm::radians(roll);
-    // The trunk rests on its flank at its full girth: any lower and it looks deflated.
-    return std::hypot(anatomy.belly.radius * std::cos(angle),
-                      anatomy.HalfWidth() * std::sin(angle));
+    float lowest = 0;
+    for (const Vec3 point : outline.flank) {
+      lowest = std::min(lowest, (Euler(0, 0, roll) * (point - PositionOf(anatomy.hips))).y);
+    }
+    return -lowest;
   };
   const Motion dying = [&](float seconds) {
     const float t = seconds / anatomy.deathSeconds;
@@ -219,9 +223,7 @@ Clip Death(const Rig& rig) {
     stance.limp = SmoothStep(0.45F, 0.72F, t);
     return stance;
   };
-  // It lies on whatever of its head reaches lowest.
-  Clip clip =
-      Perform(rig, anatomy.deathSeconds, Wrap::Hold, dying, CreatureSculptor::HeadOutline(rig));
+  Clip clip = Perform(rig, anatomy.deathSeconds, Wrap::Hold, dying, outline.head);
   return clip.At(0.6F * anatomy.deathSeconds, creature_events::Fall);
 }
 
