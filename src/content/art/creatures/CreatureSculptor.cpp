@@ -64,7 +64,7 @@ CreatureSculptor::CreatureSculptor(const Rig& rig)
   design.paint = HidePainter(rig, design.pieces[JawPiece].sculpture);
 }
 
-CreatureSculptor::Outline CreatureSculptor::OutlineOf(const Rig& rig) {
+Outline CreatureSculptor::OutlineOf(const Rig& rig) {
   const CreatureSculptor sculptor(rig);
   const FigureDesign& design = sculptor.design;
   const bool single = rig.HeadCount() == 1;
@@ -74,9 +74,15 @@ CreatureSculptor::Outline CreatureSculptor::OutlineOf(const Rig& rig) {
     outline.head.push_back({bone, position});
     if (single && position.x > 0) outline.head.push_back({bone, position * Vec3(-1, 1, 1)});
   };
+  const auto onTail = [&](int bone, Vec3 position) {
+    if (std::ranges::find(rig.tail, bone) != rig.tail.end())
+      outline.tail.push_back({bone, position});
+  };
   for (const Mesh* trim : {&design.pairedTrim, &design.singleTrim}) {
     for (size_t i = 0; i < trim->vertices.size(); ++i) {
       add(trim->skin[i].bones[0], trim->vertices[i].position);
+      onTail(trim->skin[i].bones[0], trim->vertices[i].position * Vec3(-1, 1, 1));
+      onTail(trim->skin[i].bones[0], trim->vertices[i].position);
     }
   }
   // The skin just inside the surface, on a grid over the head that takes in a frill or a crest.
@@ -106,6 +112,16 @@ CreatureSculptor::Outline CreatureSculptor::OutlineOf(const Rig& rig) {
     for (float degrees = 0; degrees <= 100; degrees += 10) {
       const Vec3 skin = sculptor.Body().Exit(middle.position, Euler(0, 0, -degrees) * -axis::Up);
       if (Distance(skin, middle.position) < reach) outline.flank.push_back(skin);
+    }
+  }
+  // Round the tail, out to a club or a fan.
+  const float tip = anatomy.tail.back().z;
+  for (float z = anatomy.tail[0].z; z > tip; z += (tip - anatomy.tail[0].z) / 24) {
+    const Vec3 middle = sculptor.SpineAt(z).position;
+    for (float degrees = 0; degrees < 360; degrees += 30) {
+      const Vec3 skin = sculptor.Body().Exit(middle, Euler(0, 0, degrees) * axis::Up);
+      const Vec3 sculpted(std::abs(skin.x), skin.y, skin.z);
+      onTail(sculptor.Body().BindingAt(sculpted).weights.bones[0], skin);
     }
   }
   return outline;

@@ -37,15 +37,7 @@ class CreatureSculptor {
   };
 
   static FigureDesign Design(const Rig& rig) { return CreatureSculptor(rig).design; }
-  // What a dead body lies on. At rest, in the figure's space.
-  struct Outline {
-    // Points all over the skin of the head and jaw and what adorns them, of the right-hand head
-    // with two.
-    std::vector<Landmark> head;
-    // The skin of the belly and the left flank, thighs and shoulders too, round which it keels
-    // over.
-    std::vector<Vec3> flank;
-  };
+  // What a dead body lies on.
   static Outline OutlineOf(const Rig& rig);
   // The height of the line of the mouth, in head lengths.
   static float LipHeight(const HeadAnatomy& head, float z);

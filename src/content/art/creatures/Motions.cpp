@@ -37,12 +37,12 @@ void Bellow(Stance& stance, const Rig& rig, float t, float start, float end) {
 }  // namespace
 
 Clip Perform(const Rig& rig, float length, Wrap wrap, const Motion& motion,
-             std::span<const Landmark> head) {
+             const Outline* outline) {
   const Motion bounded = [&](float t) {
     return motion(wrap == Wrap::Loop ? Repeat(t, length) : std::max(t, 0.0F));
   };
   return Record(rig.skeleton, length, wrap,
-                [&](Pose& pose, float t) { Assume(pose, rig, bounded, t, head); });
+                [&](Pose& pose, float t) { Assume(pose, rig, bounded, t, outline); });
 }
 
 Stance AtEase(const Rig& rig, float breaths) {
@@ -194,7 +194,7 @@ Clip Hurt(const Rig& rig) {
 // It wrenches its head round, its legs buckle, it keels over to its left and bounces once.
 Clip Death(const Rig& rig) {
   const Anatomy& anatomy = rig.anatomy;
-  const CreatureSculptor::Outline outline = CreatureSculptor::OutlineOf(rig);
+  const Outline outline = CreatureSculptor::OutlineOf(rig);
   // The trunk rests on what of it reaches lowest, a thigh or the belly: any lower and it looks
   // deflated or sunk.
   const auto clearance = [&](float roll) {
@@ -223,7 +223,7 @@ Clip Death(const Rig& rig) {
     stance.limp = SmoothStep(0.45F, 0.72F, t);
     return stance;
   };
-  Clip clip = Perform(rig, anatomy.deathSeconds, Wrap::Hold, dying, outline.head);
+  Clip clip = Perform(rig, anatomy.deathSeconds, Wrap::Hold, dying, &outline);
   return clip.At(0.6F * anatomy.deathSeconds, creature_events::Fall);
 }
 

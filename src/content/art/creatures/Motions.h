@@ -34,7 +34,7 @@ float BiteReach(const Rig& rig, float height);
 // What they are made of.
 
 Clip Perform(const Rig& rig, float length, Wrap wrap, const Motion& motion,
-             std::span<const Landmark> head = {});
+             const Outline* outline = nullptr);
 // Standing at ease, `breaths` breaths into the clip.
 Stance AtEase(const Rig& rig, float breaths);
 // Lowers the front by `amount`: 1 is as far as it goes, and negative rears up.

@@ -22,15 +22,14 @@ Quat Bend(Vec2 angles) { return Euler(angles.x, angles.y, 0); }
 
 class Poser {
  public:
-  Poser(Pose& pose, const Rig& rig, const Motion& motion, float now,
-        std::span<const Landmark> headOutline)
+  Poser(Pose& pose, const Rig& rig, const Motion& motion, float now, const Outline* outline)
       : pose(pose),
         rig(rig),
         anatomy(rig.anatomy),
         motion(motion),
         now(now),
         stance(motion(now)),
-        headOutline(headOutline) {}
+        outline(outline) {}
 
   void PoseAll() {
     pose.shift = stance.shift;
@@ -143,7 +142,20 @@ class Poser {
       pose.Orient(rig.tail[i], trunk * Bend(then.tail * along + drag));
       const Vertebra& end = anatomy.tail[i + 1];
       Settle(rig.tail[i], PositionOf(end), Lerp(end.radius, end.width, stance.fallen), then.limp);
+      PropTail(i);
     }
+  }
+
+  // Lifts that stretch of the tail until nothing that it bears is underground.
+  void PropTail(size_t stretch) {
+    if (!outline) return;
+    const int bone = rig.tail[stretch];
+    float lowest = 0;
+    for (const Landmark& mark : outline->tail) {
+      if (mark.bone == bone) lowest = std::min(lowest, pose.Carry(bone, mark.position).y);
+    }
+    const Vec3 end = PositionOf(anatomy.tail[stretch + 1]);
+    pose.Aim(bone, end, pose.Carry(bone, end) - axis::Up * lowest);
   }
 
   void PoseNeck(int side) {
@@ -191,7 +203,7 @@ class Poser {
   // How far the lowest point of that head is above the ground.
   float HeadClearance(int side) const {
     float lowest = INFINITY;
-    for (const Landmark& mark : headOutline) {
+    for (const Landmark& mark : outline->head) {
       lowest =
           std::min(lowest, pose.Carry(rig.Sided(mark.bone, side), OnSide(mark.position, side)).y);
     }
@@ -202,7 +214,7 @@ class Poser {
   // raises it until nothing of it is underground, from the root first so that the last stretch
   // keeps its bend to the head.
   void PropHead(int side) {
-    if (headOutline.empty()) return;
+    if (!outline) return;
     std::vector<int> chain;
     for (const int bone : rig.neck) chain.push_back(rig.Sided(bone, side));
     chain.push_back(rig.Sided(rig.head, side));
@@ -226,14 +238,14 @@ class Poser {
   const Motion& motion;
   float now;
   Stance stance;
-  std::span<const Landmark> headOutline;
+  const Outline* outline;
 };
 
 }  // namespace
 
 void Assume(Pose& pose, const Rig& rig, const Motion& motion, float seconds,
-            std::span<const Landmark> head) {
-  Poser(pose, rig, motion, seconds, head).PoseAll();
+            const Outline* outline) {
+  Poser(pose, rig, motion, seconds, outline).PoseAll();
 }
 
 }  // namespace fern::art

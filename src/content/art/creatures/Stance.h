@@ -40,10 +40,20 @@ struct Landmark {
   Vec3 position;
 };
 
+// What of the skin must stay out of the ground when it lies there. At rest, in the figure's space.
+struct Outline {
+  // Of the head and jaw and what adorns them, of the right-hand head with two.
+  std::vector<Landmark> head;
+  // Of the tail and what it bears: a club, feathers, spikes.
+  std::vector<Landmark> tail;
+  // The skin of the belly and the left flank of the trunk, round which it keels over.
+  std::vector<Vec3> flank;
+};
+
 // Poses the rig as the motion has it at that time. Feet stay where they are put, the hips sink if
 // the legs would not reach, neck and tail trail behind the trunk, and nothing goes underground:
-// the neck lifts the head if any of `head` (of the right-hand head, with two) would.
+// with an outline, nothing of the head or the tail either.
 void Assume(Pose& pose, const Rig& rig, const Motion& motion, float seconds,
-            std::span<const Landmark> head = {});
+            const Outline* outline = nullptr);
 
 }  // namespace fern::art
