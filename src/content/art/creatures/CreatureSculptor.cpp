@@ -67,27 +67,35 @@ CreatureSculptor::CreatureSculptor(const Rig& rig)
 Outline CreatureSculptor::OutlineOf(const Rig& rig) {
   const CreatureSculptor sculptor(rig);
   const FigureDesign& design = sculptor.design;
+  const Sculpture& body = sculptor.Body();
+  const Anatomy& anatomy = rig.anatomy;
   const bool single = rig.HeadCount() == 1;
+  const std::array feet = {rig.hind[2], rig.hind[3], rig.fore[2], rig.fore[3]};
   Outline outline;
+  // Sorts a point of the right half by the bone it follows.
   const auto add = [&](int bone, Vec3 position) {
-    if (bone != rig.head && bone != rig.jaw) return;
-    outline.head.push_back({bone, position});
-    if (single && position.x > 0) outline.head.push_back({bone, position * Vec3(-1, 1, 1)});
-  };
-  const auto onTail = [&](int bone, Vec3 position) {
-    if (std::ranges::find(rig.tail, bone) != rig.tail.end())
+    if (bone == rig.head || bone == rig.jaw) {
+      outline.head.push_back({bone, position});
+      if (single && position.x > 0) outline.head.push_back({bone, position * Vec3(-1, 1, 1)});
+    } else if (std::ranges::find(rig.tail, bone) != rig.tail.end()) {
       outline.tail.push_back({bone, position});
+      outline.tail.push_back({bone, position * Vec3(-1, 1, 1)});
+    } else if (std::ranges::find(feet, bone) != feet.end()) {
+      outline.feet.push_back({bone, position});
+    }
+  };
+  const auto addSkin = [&](Vec3 position) {
+    const Vec3 sculpted(std::abs(position.x), position.y, position.z);
+    add(body.BindingAt(sculpted).weights.bones[0], position);
   };
   for (const Mesh* trim : {&design.pairedTrim, &design.singleTrim}) {
     for (size_t i = 0; i < trim->vertices.size(); ++i) {
       add(trim->skin[i].bones[0], trim->vertices[i].position);
-      onTail(trim->skin[i].bones[0], trim->vertices[i].position * Vec3(-1, 1, 1));
-      onTail(trim->skin[i].bones[0], trim->vertices[i].position);
     }
   }
   // The skin just inside the surface, on a grid over the head that takes in a frill or a crest.
   constexpr float Step = 0.06F;
-  const float depth = Step * rig.anatomy.head.length;
+  const float depth = Step * anatomy.head.length;
   for (float x = single ? 0 : -0.8F; x <= 0.8F; x += Step) {
     for (float y = -0.6F; y <= 1.4F; y += Step) {
       for (float z = -1; z <= 1.1F; z += Step) {
@@ -96,32 +104,36 @@ Outline CreatureSculptor::OutlineOf(const Rig& rig) {
           const Sculpture& sculpture = design.pieces[piece].sculpture;
           const float distance = sculpture.Distance(at);
           if (distance > 0 || distance < -depth) continue;
-          const SkinWeights weights = sculpture.BindingAt(at).weights;
-          add(piece == JawPiece ? rig.jaw : weights.bones[0], at);
+          add(piece == JawPiece ? rig.jaw : sculpture.BindingAt(at).weights.bones[0], at);
         }
       }
-    }
-  }
-  // From the root of the tail to the shoulders, from under the belly round to the left side: the
-  // skin of the trunk, but not the thighs that stand out of it, which give under its weight.
-  const Anatomy& anatomy = rig.anatomy;
-  for (int along = 0; along <= 8; ++along) {
-    const Form::Section middle =
-        sculptor.SpineAt(Lerp(anatomy.tail[0].z, anatomy.chest.z, along / 8.0F));
-    const float reach = 1.1F * std::max(middle.radius, middle.width);
-    for (float degrees = 0; degrees <= 100; degrees += 10) {
-      const Vec3 skin = sculptor.Body().Exit(middle.position, Euler(0, 0, -degrees) * -axis::Up);
-      if (Distance(skin, middle.position) < reach) outline.flank.push_back(skin);
     }
   }
   // Round the tail, out to a club or a fan.
   const float tip = anatomy.tail.back().z;
   for (float z = anatomy.tail[0].z; z > tip; z += (tip - anatomy.tail[0].z) / 24) {
-    const Vec3 middle = sculptor.SpineAt(z).position;
-    for (float degrees = 0; degrees < 360; degrees += 30) {
-      const Vec3 skin = sculptor.Body().Exit(middle, Euler(0, 0, degrees) * axis::Up);
-      const Vec3 sculpted(std::abs(skin.x), skin.y, skin.z);
-      onTail(sculptor.Body().BindingAt(sculpted).weights.bones[0], skin);
+    for (float degrees = 0; degrees < 180; degrees += 30) {
+      addSkin(body.Exit(sculptor.SpineAt(z).position, Euler(0, 0, degrees) * axis::Up));
+    }
+  }
+  // Round the heel and the ball of each foot.
+  for (const LimbAnatomy* limb : {&anatomy.hind, &anatomy.fore}) {
+    for (const Joint& joint : {limb->ankle, limb->ball}) {
+      for (int i = 0; i < 27; ++i) {
+        const Vec3 way = Vec3(i % 3, i / 3 % 3, i / 9) - Vec3(1);
+        if (way != Vec3(0)) addSkin(body.Exit(joint.Position(), way));
+      }
+    }
+  }
+  // From the root of the tail to the shoulders, from under the belly round to the left side: the
+  // skin of the trunk, but not the thighs that stand out of it, which give under its weight.
+  for (int along = 0; along <= 8; ++along) {
+    const Form::Section middle =
+        sculptor.SpineAt(Lerp(anatomy.tail[0].z, anatomy.chest.z, along / 8.0F));
+    const float reach = 1.1F * std::max(middle.radius, middle.width);
+    for (float degrees = 0; degrees <= 100; degrees += 10) {
+      const Vec3 skin = body.Exit(middle.position, Euler(0, 0, -degrees) * -axis::Up);
+      if (Distance(skin, middle.position) < reach) outline.flank.push_back(skin);
     }
   }
   return outline;

@@ -104,9 +104,25 @@ class Poser {
 
   void PoseLeg(int leg) {
     const FootPlace foot = PlaceFoot(leg);
-    pose.Reach(BoneOf(leg, 2), foot.ankle);
-    pose.Orient(BoneOf(leg, 2), foot.tilt);
-    pose.Orient(BoneOf(leg, 3), foot.toes);
+    for (const float lift : {0.0F, FootClearance(leg)}) {
+      pose.Reach(BoneOf(leg, 2), foot.ankle + axis::Up * (lift * stance.fallen));
+      pose.Orient(BoneOf(leg, 2), foot.tilt);
+      pose.Orient(BoneOf(leg, 3), foot.toes);
+    }
+  }
+
+  // How far a fallen foot, lying on its side, must rise for the edge of its toes to be out of
+  // the ground. A pillar of a foot has no toes to speak of, and would fold its leg into the trunk.
+  float FootClearance(int leg) const {
+    if (LimbOf(leg).foot == Foot::Pillar) return 0;
+    float lowest = 0;
+    for (const Landmark& mark : outline ? outline->feet : std::vector<Landmark>()) {
+      const int bone = rig.Sided(mark.bone, leg % 2);
+      if (bone == BoneOf(leg, 2) || bone == BoneOf(leg, 3)) {
+        lowest = std::min(lowest, pose.Carry(bone, OnSide(mark.position, leg % 2)).y);
+      }
+    }
+    return -lowest;
   }
 
   void PoseArm(int side) {

@@ -46,6 +46,8 @@ struct Outline {
   std::vector<Landmark> head;
   // Of the tail and what it bears: a club, feathers, spikes.
   std::vector<Landmark> tail;
+  // Of the right feet, toes and claws.
+  std::vector<Landmark> feet;
   // The skin of the belly and the left flank of the trunk, round which it keels over.
   std::vector<Vec3> flank;
 };
