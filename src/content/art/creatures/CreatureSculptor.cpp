@@ -94,7 +94,7 @@ Outline CreatureSculptor::OutlineOf(const Rig& rig) {
     }
   }
   // The skin just inside the surface, on a grid over the head that takes in a frill or a crest.
-  constexpr float Step = 0.06F;
+  constexpr float Step = 0.08F;
   const float depth = Step * anatomy.head.length;
   for (float x = single ? 0 : -0.8F; x <= 0.8F; x += Step) {
     for (float y = -0.6F; y <= 1.4F; y += Step) {
