@@ -70,7 +70,8 @@ Outline CreatureSculptor::OutlineOf(const Rig& rig) {
   const Sculpture& body = sculptor.Body();
   const Anatomy& anatomy = rig.anatomy;
   const bool single = rig.HeadCount() == 1;
-  const std::array feet = {rig.hind[2], rig.hind[3], rig.fore[2], rig.fore[3]};
+  const std::array limbs = {rig.hind[1], rig.hind[2], rig.hind[3],
+                            rig.fore[1], rig.fore[2], rig.fore[3]};
   Outline outline;
   // Sorts a point of the right half by the bone it follows.
   const auto add = [&](int bone, Vec3 position) {
@@ -80,8 +81,8 @@ Outline CreatureSculptor::OutlineOf(const Rig& rig) {
     } else if (std::ranges::find(rig.tail, bone) != rig.tail.end()) {
       outline.tail.push_back({bone, position});
       outline.tail.push_back({bone, position * Vec3(-1, 1, 1)});
-    } else if (std::ranges::find(feet, bone) != feet.end()) {
-      outline.feet.push_back({bone, position});
+    } else if (std::ranges::find(limbs, bone) != limbs.end()) {
+      outline.limbs.push_back({bone, position});
     }
   };
   const auto addSkin = [&](Vec3 position) {

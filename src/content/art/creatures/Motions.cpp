@@ -1,5 +1,8 @@
 #include "content/art/creatures/Motions.h"
 
+#include <map>
+#include <mutex>
+
 #include "content/art/creatures/Creature.h"
 #include "content/art/creatures/CreatureSculptor.h"
 
@@ -36,13 +39,25 @@ void Bellow(Stance& stance, const Rig& rig, float t, float start, float end) {
 
 }  // namespace
 
-Clip Perform(const Rig& rig, float length, Wrap wrap, const Motion& motion,
-             const Outline* outline) {
+const Outline& OutlineOf(const Rig& rig) {
+  static std::mutex guard;
+  static std::map<const Rig*, Outline> outlines;
+  {
+    const std::scoped_lock lock(guard);
+    if (const auto found = outlines.find(&rig); found != outlines.end()) return found->second;
+  }
+  Outline outline = CreatureSculptor::OutlineOf(rig);
+  const std::scoped_lock lock(guard);
+  return outlines.try_emplace(&rig, std::move(outline)).first->second;
+}
+
+Clip Perform(const Rig& rig, float length, Wrap wrap, const Motion& motion) {
   const Motion bounded = [&](float t) {
     return motion(wrap == Wrap::Loop ? Repeat(t, length) : std::max(t, 0.0F));
   };
+  const Outline& outline = OutlineOf(rig);
   return Record(rig.skeleton, length, wrap,
-                [&](Pose& pose, float t) { Assume(pose, rig, bounded, t, outline); });
+                [&](Pose& pose, float t) { Assume(pose, rig, bounded, t, &outline); });
 }
 
 Stance AtEase(const Rig& rig, float breaths) {
@@ -194,7 +209,7 @@ Clip Hurt(const Rig& rig) {
 // It wrenches its head round, its legs buckle, it keels over to its left and bounces once.
 Clip Death(const Rig& rig) {
   const Anatomy& anatomy = rig.anatomy;
-  const Outline outline = CreatureSculptor::OutlineOf(rig);
+  const Outline& outline = OutlineOf(rig);
   // The trunk rests on what of it reaches lowest, a thigh or the belly: any lower and it looks
   // deflated or sunk.
   const auto clearance = [&](float roll) {
@@ -223,7 +238,7 @@ Clip Death(const Rig& rig) {
     stance.limp = SmoothStep(0.45F, 0.72F, t);
     return stance;
   };
-  Clip clip = Perform(rig, anatomy.deathSeconds, Wrap::Hold, dying, &outline);
+  Clip clip = Perform(rig, anatomy.deathSeconds, Wrap::Hold, dying);
   return clip.At(0.6F * anatomy.deathSeconds, creature_events::Fall);
 }
 

@@ -33,8 +33,9 @@ float BiteReach(const Rig& rig, float height);
 
 // What they are made of.
 
-Clip Perform(const Rig& rig, float length, Wrap wrap, const Motion& motion,
-             const Outline* outline = nullptr);
+// Made once a species: what of it must stay out of the ground.
+const Outline& OutlineOf(const Rig& rig);
+Clip Perform(const Rig& rig, float length, Wrap wrap, const Motion& motion);
 // Standing at ease, `breaths` breaths into the clip.
 Stance AtEase(const Rig& rig, float breaths);
 // Lowers the front by `amount`: 1 is as far as it goes, and negative rears up.

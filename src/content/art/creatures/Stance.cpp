@@ -116,7 +116,7 @@ class Poser {
   float FootClearance(int leg) const {
     if (LimbOf(leg).foot == Foot::Pillar) return 0;
     float lowest = 0;
-    for (const Landmark& mark : outline ? outline->feet : std::vector<Landmark>()) {
+    for (const Landmark& mark : outline ? outline->limbs : std::vector<Landmark>()) {
       const int bone = rig.Sided(mark.bone, leg % 2);
       if (bone == BoneOf(leg, 2) || bone == BoneOf(leg, 3)) {
         lowest = std::min(lowest, pose.Carry(bone, OnSide(mark.position, leg % 2)).y);
@@ -135,6 +135,10 @@ class Poser {
     Settle(BoneOf(2 + side, 0), OnSide(arm.middle.Position(), side), arm.middle.radius, 0);
     Settle(BoneOf(2 + side, 1), OnSide(arm.ball.Position(), side), arm.ball.radius * 1.5F,
            0.3F * stance.limp);
+    if (!outline) return;
+    // A feathered arm first lifts at the shoulder, or its wing would sweep the ground.
+    Prop(BoneOf(2 + side, 0), BoneOf(2 + side, 1), side, arm.middle.Position(), outline->limbs);
+    Prop(BoneOf(2 + side, 1), BoneOf(2 + side, 1), side, arm.ball.Position(), outline->limbs);
   }
 
   // Lifts a point that moves with the bone out of the ground, or lets it down when limp.
@@ -158,20 +162,20 @@ class Poser {
       pose.Orient(rig.tail[i], trunk * Bend(then.tail * along + drag));
       const Vertebra& end = anatomy.tail[i + 1];
       Settle(rig.tail[i], PositionOf(end), Lerp(end.radius, end.width, stance.fallen), then.limp);
-      PropTail(i);
+      if (outline) Prop(rig.tail[i], rig.tail[i], 0, PositionOf(end), outline->tail);
     }
   }
 
-  // Lifts that stretch of the tail until nothing that it bears is underground.
-  void PropTail(size_t stretch) {
-    if (!outline) return;
-    const int bone = rig.tail[stretch];
+  // Swings the bone up until nothing that `carrier` bears, of `marks` on the right side, is
+  // underground.
+  void Prop(int bone, int carrier, int side, Vec3 restEnd, const std::vector<Landmark>& marks) {
     float lowest = 0;
-    for (const Landmark& mark : outline->tail) {
-      if (mark.bone == bone) lowest = std::min(lowest, pose.Carry(bone, mark.position).y);
+    for (const Landmark& mark : marks) {
+      if (rig.Sided(mark.bone, side) != carrier) continue;
+      lowest = std::min(lowest, pose.Carry(carrier, OnSide(mark.position, side)).y);
     }
-    const Vec3 end = PositionOf(anatomy.tail[stretch + 1]);
-    pose.Aim(bone, end, pose.Carry(bone, end) - axis::Up * lowest);
+    const Vec3 end = OnSide(restEnd, side);
+    if (lowest < 0) pose.Aim(bone, end, pose.Carry(bone, end) - axis::Up * lowest);
   }
 
   void PoseNeck(int side) {

@@ -46,8 +46,8 @@ struct Outline {
   std::vector<Landmark> head;
   // Of the tail and what it bears: a club, feathers, spikes.
   std::vector<Landmark> tail;
-  // Of the right feet, toes and claws.
-  std::vector<Landmark> feet;
+  // Of the right legs and arms below the knee and the elbow: feet, claws, the feathers of a wing.
+  std::vector<Landmark> limbs;
   // The skin of the belly and the left flank of the trunk, round which it keels over.
   std::vector<Vec3> flank;
 };
