@@ -210,11 +210,11 @@ Clip Hurt(const Rig& rig) {
 Clip Death(const Rig& rig) {
   const Anatomy& anatomy = rig.anatomy;
   const Outline& outline = OutlineOf(rig);
-  // The trunk rests on what of it reaches lowest, a thigh or the belly: any lower and it looks
+  // The trunk rests on whatever of its belly and flank reaches lowest: any lower and it looks
   // deflated or sunk.
   const auto clearance = [&](float roll) {
     float lowest = 0;
-    for (const Vec3 point : outline.flank) {
+    for (const Vec3& point : outline.flank) {
       lowest = std::min(lowest, (Euler(0, 0, roll) * (point - PositionOf(anatomy.hips))).y);
     }
     return -lowest;

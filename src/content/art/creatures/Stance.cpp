@@ -114,9 +114,9 @@ class Poser {
   // How far a fallen foot, lying on its side, must rise for the edge of its toes to be out of
   // the ground. A pillar of a foot has no toes to speak of, and would fold its leg into the trunk.
   float FootClearance(int leg) const {
-    if (LimbOf(leg).foot == Foot::Pillar) return 0;
+    if (!outline || LimbOf(leg).foot == Foot::Pillar) return 0;
     float lowest = 0;
-    for (const Landmark& mark : outline ? outline->limbs : std::vector<Landmark>()) {
+    for (const Landmark& mark : outline->limbs) {
       const int bone = rig.Sided(mark.bone, leg % 2);
       if (bone == BoneOf(leg, 2) || bone == BoneOf(leg, 3)) {
         lowest = std::min(lowest, pose.Carry(bone, OnSide(mark.position, leg % 2)).y);

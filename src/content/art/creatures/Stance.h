@@ -54,7 +54,8 @@ struct Outline {
 
 // Poses the rig as the motion has it at that time. Feet stay where they are put, the hips sink if
 // the legs would not reach, neck and tail trail behind the trunk, and nothing goes underground:
-// with an outline, nothing of the head or the tail either.
+// with an outline, nothing that the head, the tail or an arm bears either, nor a fallen foot's
+// toes.
 void Assume(Pose& pose, const Rig& rig, const Motion& motion, float seconds,
             const Outline* outline = nullptr);
 
