@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <unordered_map>
 
 #include "engine/core/Asset.h"
@@ -14,10 +15,11 @@ class AssetCopies {
   // `make` is called if there is no copy yet.
   template <class T, class Make>
   Copy& Of(const Asset<T>& asset, Make make) {
-    const auto found = entries.find(asset.Identity().get());
-    if (found != entries.end()) return found->second.copy;
-    return entries.emplace(asset.Identity().get(), Entry{asset.Identity(), make()})
-        .first->second.copy;
+    auto found = entries.find(asset.Identity().get());
+    if (found == entries.end())
+      found = entries.emplace(asset.Identity().get(), Entry{asset.Identity(), make()}).first;
+    found->second.lastUse = sweeps;
+    return found->second.copy;
   }
 
   template <class T>
@@ -25,8 +27,12 @@ class AssetCopies {
     return entries.contains(asset.Identity().get());
   }
 
-  void Sweep() {
-    std::erase_if(entries, [](const auto& entry) { return entry.second.original.expired(); });
+  // Also ends the copies that have not been asked for since that many sweeps ago.
+  void Sweep(int idleSweeps = std::numeric_limits<int>::max()) {
+    ++sweeps;
+    std::erase_if(entries, [&](const auto& entry) {
+      return entry.second.original.expired() || sweeps - entry.second.lastUse > idleSweeps;
+    });
   }
   void Clear() { entries.clear(); }
 
@@ -35,9 +41,11 @@ class AssetCopies {
     // It also keeps the slot's address from being used again.
     std::weak_ptr<AssetSlot> original;
     Copy copy;
+    int lastUse = 0;
   };
 
   std::unordered_map<const AssetSlot*, Entry> entries;
+  int sweeps = 0;
 };
 
 }  // namespace fern

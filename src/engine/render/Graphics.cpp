@@ -74,7 +74,7 @@ void Graphics::Parts::Settle() {
   if (!FindFirst<Camera>(Hidden::Include)) return;
   memory::Trim();
   resources.TakeAllPictures();
-  gl::Rehearse(WindowFramebuffer, scenePass);
+  gl::Rehearse(WindowFramebuffer, scenePass, resources);
   glReleaseShaderCompiler();
 }
 

@@ -1,5 +1,5 @@
 #include "engine/animation/ClipPlayer.h"
-#include "engine/core/Asset.h"
+#include "engine/core/AssetCopies.h"
 #include "engine/os/Threads.h"
 #include "engine/scene/Event.h"
 #include "support/Stage.h"
@@ -318,6 +318,31 @@ TEST(Assets, PicturesEndWithTheScenesThatUseThem) {
   held.Discard();
   EXPECT_FALSE(held.IsReady());
   EXPECT_EQ(held->strokes, 1);
+}
+
+TEST(Assets, ADevicesCopyEndsWithItsAssetOrOnceNothingAsksForIt) {
+  AssetCopies<std::shared_ptr<int>> copies;
+  int made = 0;
+  const auto copyOf = [&](const Asset<Painting>& painting) {
+    return copies.Of(painting, [&] { return std::make_shared<int>(++made); });
+  };
+  const Asset<Painting> inUse(Painting{1});
+  const Asset<Painting> turnedFrom(Painting{2});
+  std::weak_ptr<int> ofTheGone;
+  {
+    const Asset<Painting> gone(Painting{3});
+    copyOf(inUse);
+    copyOf(turnedFrom);
+    ofTheGone = copyOf(gone);
+  }
+  copies.Sweep(2);
+  EXPECT_TRUE(ofTheGone.expired());
+  for (int sweep = 0; sweep < 2; ++sweep) {
+    copyOf(inUse);
+    copies.Sweep(2);
+  }
+  EXPECT_EQ(*copyOf(inUse), 1);
+  EXPECT_EQ(*copyOf(turnedFrom), 4);
 }
 
 }  // namespace

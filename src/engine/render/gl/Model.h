@@ -5,9 +5,10 @@
 
 namespace fern::gl {
 
-// A mesh renderer of either kind, as it stands in this frame.
+// A mesh renderer of either kind, as it stands in this frame. Its meshes reach the graphics card
+// only when they are drawn.
 struct Model {
-  Model(const Material& material, const GpuMesh& mesh) : material(&material), mesh(&mesh) {}
+  Model(const Material& material, const Asset<Mesh>& mesh, Resources& resources);
   Model(const MeshRenderer& renderer, Resources& resources);
   Model(const SkinnedMeshRenderer& renderer, Resources& resources);
 
@@ -16,7 +17,8 @@ struct Model {
 
   const Material* material;
   int layer = 0;
-  const GpuMesh* mesh;
+  // The nearest level's, which the others stand in for.
+  const Asset<Mesh>* mesh;
   std::span<const MeshRenderer::Level> levels;
   float drawDistance = std::numeric_limits<float>::infinity();
   Shadow shadow = Shadow::None;

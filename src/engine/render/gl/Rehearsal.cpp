@@ -30,16 +30,15 @@ std::vector<Role> Cast() {
 
 }  // namespace
 
-void Rehearse(GLuint framebuffer, ScenePass& pass) {
-  const GpuMesh nothing({std::vector<Vertex>(3), {0, 1, 2}, std::vector<SkinWeights>(3)});
+void Rehearse(GLuint framebuffer, ScenePass& pass, Resources& resources) {
+  const Asset<Mesh> nothing(Mesh{std::vector<Vertex>(3), {0, 1, 2}, std::vector<SkinWeights>(3)});
   const std::vector<Role> roles = Cast();
   std::set<std::tuple<Blend, Detail, bool, bool, bool>> seen;
   std::vector<Model> models;
   for (const auto& [look, skinned] : roles) {
     if (!seen.emplace(look.blend, look.detail, look.gloss > 0, look.texture, skinned).second)
       continue;
-    Model& model = models.emplace_back(look, nothing);
-    model.extent = nothing.extent;
+    Model& model = models.emplace_back(look, nothing, resources);
     model.shadow = Shadow::Moving;
     if (skinned) model.boneRows.resize(3);
   }

@@ -18,12 +18,18 @@ void Upload(GLenum kind, GLuint buffer, const std::vector<T>& data) {
   glBufferData(kind, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STATIC_DRAW);
 }
 
+glm::mat3 TurnOf(const Mesh::Copy& copy) { return glm::mat3(Euler(0, copy.yaw, 0)); }
+
+Vec3 Placed(const Mesh::Copy& copy, const glm::mat3& turn, Vec3 position) {
+  return copy.position + turn * position * copy.scale;
+}
+
 struct PackedMesh {
   void Add(const Mesh::Copy& copy) {
     const auto first = static_cast<uint32_t>(vertices.size());
-    const glm::mat3 turn(Euler(0, copy.yaw, 0));
+    const glm::mat3 turn = TurnOf(copy);
     for (const Vertex& v : copy.original->vertices) {
-      vertices.push_back({copy.position + turn * v.position * copy.scale,
+      vertices.push_back({Placed(copy, turn, v.position),
                           Vec4(turn * Normalized(v.normal) * 127.0F, 0),
                           glm::clamp(v.color, 0.0F, 1.0F) * Vec4(copy.tint) + 0.5F, v.uv});
     }
@@ -121,11 +127,9 @@ void UploadSolid(GLuint name, const Picture& slices) {
 
 }  // namespace
 
-GpuMesh::GpuMesh(const Mesh& mesh) : boneExtents(BoneExtents(mesh)) {
+GpuMesh::GpuMesh(const Mesh& mesh) {
   PackedMesh packed;
-  for (const std::vector<Mesh::Copy>& group : Grouped(mesh)) {
-    extent.Add(sections.emplace_back(packed.Add(group)).extent);
-  }
+  for (const std::vector<Mesh::Copy>& group : Grouped(mesh)) sections.push_back(packed.Add(group));
   indexCount = static_cast<int>(packed.indices.size());
   glBindVertexArray(array);
   UploadVertices(vertices, packed.vertices);
@@ -133,6 +137,15 @@ GpuMesh::GpuMesh(const Mesh& mesh) : boneExtents(BoneExtents(mesh)) {
   Upload(GL_ELEMENT_ARRAY_BUFFER, indices, packed.indices);
   glBindVertexArray(0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+MeshBounds::MeshBounds(const Mesh& mesh) : boneExtents(BoneExtents(mesh)) {
+  const auto add = [&](const Mesh::Copy& copy) {
+    const glm::mat3 turn = TurnOf(copy);
+    for (const Vertex& v : copy.original->vertices) extent.Add(Placed(copy, turn, v.position));
+  };
+  add({&mesh});
+  for (const Mesh::Copy& copy : mesh.copies) add(copy);
 }
 
 Resources::Resources() {
@@ -147,6 +160,10 @@ Resources::Resources() {
 
 const GpuMesh& Resources::Get(const Asset<Mesh>& mesh) {
   return meshes.Of(mesh, [&] { return GpuMesh(*mesh); });
+}
+
+const MeshBounds& Resources::BoundsOf(const Asset<Mesh>& mesh) {
+  return bounds.Of(mesh, [&] { return MeshBounds(*mesh); });
 }
 
 const GpuPicture& Resources::Get(const Asset<Picture>& picture) {
@@ -190,7 +207,11 @@ void Resources::BindSolidPattern() {
 }
 
 void Resources::Sweep(bool newScene) {
+  // Two seconds of frames: what the camera has just turned from is drawn again without a wait.
+  constexpr int IdleFrames = 120;
   if (newScene) meshes.Clear();
+  meshes.Sweep(IdleFrames);
+  bounds.Sweep();
   pictures.Sweep();
   std::erase_if(targets, [](const auto& entry) { return entry.first.use_count() == 1; });
   atlas.ClearIfFull();

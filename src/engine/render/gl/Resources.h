@@ -24,9 +24,15 @@ struct GpuMesh {
   Buffer skin;
   Buffer indices;
   int indexCount = 0;
-  Extent extent;
   // One, but for a mesh with copies: most of a wood that the camera stands in is out of sight.
   std::vector<Section> sections;
+};
+
+// Where a mesh lies, which culling and the choice of a level need before it is drawn.
+struct MeshBounds {
+  explicit MeshBounds(const Mesh& mesh);
+
+  Extent extent;
   // For a skinned mesh, round the vertices that each bone moves.
   std::vector<Extent> boneExtents;
 };
@@ -36,7 +42,8 @@ struct GpuPicture {
   glm::ivec2 size;
 };
 
-// The graphics card's copies of meshes and pictures, made on first use.
+// The graphics card's copies of meshes and pictures, made on first use. A mesh's copy ends when no
+// frame has drawn it for a while, so that only what is near the camera takes memory.
 class Resources {
  public:
   // How a texture is read: cheaply and repeating on a surface, finely and to its edge on screen.
@@ -45,6 +52,7 @@ class Resources {
   Resources();
 
   const GpuMesh& Get(const Asset<Mesh>& mesh);
+  const MeshBounds& BoundsOf(const Asset<Mesh>& mesh);
   // The picture's own pixels are discarded.
   const GpuPicture& Get(const Asset<Picture>& picture);
   Target& TargetOf(const std::shared_ptr<RenderedImage>& image);
@@ -55,7 +63,8 @@ class Resources {
   void BindGlyphs();
   void BindSolidPattern();
 
-  // Between frames: forgets what nobody holds any more, and at a new scene all meshes too.
+  // Between frames: forgets what nobody holds any more or has drawn of late, and at a new scene
+  // all meshes too.
   void Sweep(bool newScene);
   // So that none is sent in the middle of play, and none is in memory twice.
   void TakeAllPictures();
@@ -68,6 +77,7 @@ class Resources {
   const std::array<Asset<Picture>, 3> flatPatterns{patterns::Level(), patterns::Clouds(),
                                                    patterns::SoftDot()};
   AssetCopies<GpuMesh> meshes;
+  AssetCopies<MeshBounds> bounds;
   AssetCopies<GpuPicture> pictures;
   std::unordered_map<std::shared_ptr<RenderedImage>, Target> targets;
 };

@@ -74,7 +74,7 @@ glm::ivec4 ShadowMap::PatchOf(const Extent& extent) const {
   return glm::clamp(texels, 1.0F, Side - 1.0F);
 }
 
-void ShadowMap::DrawScenery(std::span<const Model> models, MeshPass& pass) {
+void ShadowMap::DrawScenery(std::span<const Model> models, MeshPass& pass, Resources& resources) {
   glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_SCISSOR_TEST);
@@ -83,8 +83,9 @@ void ShadowMap::DrawScenery(std::span<const Model> models, MeshPass& pass) {
   int queued = 0;
   for (const Model& model : models) {
     if (model.shadow == Shadow::Static && frustum.Touches(model.extent)) {
-      pass.DrawShadow(model, *model.mesh);
-      queued += model.mesh->indexCount / 3;
+      const GpuMesh& mesh = resources.Get(*model.mesh);
+      pass.DrawShadow(model, mesh);
+      queued += mesh.indexCount / 3;
     }
     if (queued > MostQueuedTriangles) {
       glFinish();
@@ -104,7 +105,7 @@ void ShadowMap::Update(std::span<const Model> models, const View& viewer, MeshPa
   glEnable(GL_DEPTH_TEST);
   SetBlending(false);
   const size_t hash = HashOfScenery(models, viewer.air);
-  if (std::exchange(sceneryHash, hash) != hash) DrawScenery(models, pass);
+  if (std::exchange(sceneryHash, hash) != hash) DrawScenery(models, pass, resources);
   for (const Patch& patch : std::exchange(patches, {})) {
     Blit(store.framebuffer, map.framebuffer, patch.inStore, patch.inMap, GL_DEPTH_BUFFER_BIT);
   }

@@ -37,7 +37,7 @@ class ShadowMap {
   static constexpr int StoreSide = 1024;
 
   void Aim(const Atmosphere& air);
-  void DrawScenery(std::span<const Model> models, MeshPass& pass);
+  void DrawScenery(std::span<const Model> models, MeshPass& pass, Resources& resources);
   void DrawMovers(std::span<const Model> models, const View& viewer, MeshPass& pass,
                   Resources& resources);
   glm::ivec4 PatchOf(const Extent& extent) const;
