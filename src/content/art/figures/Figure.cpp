@@ -13,11 +13,12 @@ constexpr float DistantFrom = 30;
 constexpr float RemoteFrom = 85;
 constexpr int RemoteSkinTriangles = 700;
 
+// Its parts are shared with the assets that hand them out, so that no mesh is held twice.
 struct BuiltFigure {
   static constexpr bool Scaffolding = true;
 
-  Mesh mesh;
-  Mesh remote;
+  std::shared_ptr<const Mesh> mesh;
+  std::shared_ptr<const Mesh> remote;
   std::shared_ptr<const Picture> texture;
 };
 
@@ -136,8 +137,10 @@ BuiltFigure BuildFigure(FigureDesign design, const Skeleton& skeleton) {
   Picture texture = PaintAtlas(half, design.textureSize,
                                [&](const auto& corners) { return PainterOf(design, corners); });
   shapes::Paint(half, [](const Vertex&) { return colors::White; });
-  return {Assemble(std::move(half), design.pairedTrim, design.singleTrim, skeleton),
-          std::move(remote), std::make_shared<const Picture>(std::move(texture))};
+  return {std::make_shared<const Mesh>(
+              Assemble(std::move(half), design.pairedTrim, design.singleTrim, skeleton)),
+          std::make_shared<const Mesh>(std::move(remote)),
+          std::make_shared<const Picture>(std::move(texture))};
 }
 
 }  // namespace
@@ -157,7 +160,7 @@ Figure::Figure(const std::string& key, const Skeleton& skeleton,
                                  [&skeleton, design] { return BuildFigure(design(), skeleton); });
   mesh = Asset<Mesh>(key, [built] { return built->mesh; });
   distantMesh = Asset<Mesh>(key + " far", [built] {
-    Mesh simple = built->mesh;
+    Mesh simple = *built->mesh;
     shapes::Reduce(simple, shapes::TriangleCount(simple) / 3);
     return simple;
   });
