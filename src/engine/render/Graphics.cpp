@@ -34,11 +34,10 @@ Images ImagesIn(const Painter& painter) {
   return images;
 }
 
-// Of those that somebody holds.
-Images EarlyAmong(const Images& portraits) {
+Images EarlyAmong(const std::vector<std::weak_ptr<RenderedImage>>& portraits) {
   Images early;
-  for (const auto& portrait : portraits) {
-    if (portrait->view.early && portrait.use_count() > 1) early.push_back(portrait);
+  for (const auto& known : portraits) {
+    if (auto portrait = known.lock(); portrait && portrait->view.early) early.push_back(portrait);
   }
   return early;
 }
@@ -152,10 +151,14 @@ glm::ivec2 Graphics::SizeOf(const Asset<Picture>& picture) {
 }
 
 std::shared_ptr<RenderedImage> Graphics::Remember(RenderedImage portrait) {
+  std::erase_if(portraits, [](const auto& known) { return known.expired(); });
   for (const auto& known : portraits) {
-    if (known->model == portrait.model && known->view == portrait.view) return known;
+    auto image = known.lock();
+    if (image->model == portrait.model && image->view == portrait.view) return image;
   }
-  return portraits.emplace_back(std::make_shared<RenderedImage>(std::move(portrait)));
+  auto image = std::make_shared<RenderedImage>(std::move(portrait));
+  portraits.push_back(image);
+  return image;
 }
 
 }  // namespace fern

@@ -25,14 +25,14 @@ class Graphics : public Current<Graphics> {
   int Triangles() const;
   // Without making a picture anew that the graphics card has taken.
   glm::ivec2 SizeOf(const Asset<Picture>& picture);
-  // The one copy of this portrait.
+  // The one copy of this portrait, which lasts while something holds it.
   std::shared_ptr<RenderedImage> Remember(RenderedImage portrait);
 
  private:
   struct Parts;
 
   std::unique_ptr<Parts> parts;
-  std::vector<std::shared_ptr<RenderedImage>> portraits;
+  std::vector<std::weak_ptr<RenderedImage>> portraits;
 };
 
 }  // namespace fern

@@ -26,9 +26,10 @@ struct PortraitView {
   bool operator==(const PortraitView&) const = default;
 };
 
-// A picture of the template's meshes in studio light, taken once and remembered under the
-// template's name and the view. The template is built out of the game's sight and none of its
-// components comes to life, so its builder must strike the pose. Costs nothing without a window.
+// A picture of the template's meshes in studio light, taken once and shared under the
+// template's name and the view for as long as something holds it. The template is built out of the
+// game's sight and none of its components comes to life, so its builder must strike the pose.
+// Costs nothing without a window.
 Texture Portrait(const Template& model, const PortraitView& view = {});
 
 }  // namespace fern
