@@ -43,6 +43,7 @@ struct Engine::Systems {
 Engine::Engine(EngineOptions options) : systems(std::make_unique<Systems>(std::move(options))) {
   failures::Reset();
   assets::SetPresenting(systems->options.draws || systems->options.sounds);
+  systems->scenes.onOldSceneGone = [&graphics = systems->graphics] { graphics.Sweep(); };
   if (!systems->scenes.buildList.empty()) scene::Load(0);
 }
 

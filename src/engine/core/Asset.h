@@ -43,7 +43,8 @@ int Pending();
 void FinishAll();
 // When a scene is asked for: what is declared from now on, or again, belongs to that scene.
 void BeginScene();
-// Once it is built: forgets the presentation assets that neither belong to it nor are held.
+// Once the old scene is gone: forgets the presentation assets that neither belong to the new one
+// nor are held.
 void ReleaseEarlierScenes();
 // On the main thread, outside any maker. Does nothing while the workers are busy.
 void RemoveScaffolding();

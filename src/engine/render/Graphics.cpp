@@ -144,6 +144,10 @@ Picture Graphics::Capture() const {
   return picture;
 }
 
+void Graphics::Sweep() {
+  if (parts) parts->resources.Sweep(true);
+}
+
 int Graphics::Triangles() const { return parts ? parts->triangles : 0; }
 
 glm::ivec2 Graphics::SizeOf(const Asset<Picture>& picture) {

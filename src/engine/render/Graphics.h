@@ -25,6 +25,8 @@ class Graphics : public Current<Graphics> {
   int Triangles() const;
   // Without making a picture anew that the graphics card has taken.
   glm::ivec2 SizeOf(const Asset<Picture>& picture);
+  // Lets the graphics card's copies go of what nobody holds any more.
+  void Sweep();
   // The one copy of this portrait, which lasts while something holds it.
   std::shared_ptr<RenderedImage> Remember(RenderedImage portrait);
 

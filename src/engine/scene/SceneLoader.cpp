@@ -34,6 +34,8 @@ std::shared_ptr<SceneLoad> SceneLoader::Request(int index, bool blocking) {
 }
 
 void SceneLoader::Update() {
+  // Nothing of the old scene shows again while a blocking load waits, so it makes room first.
+  if (pending && pending->blocking) LeaveOldScene();
   if (pending && (repeatable || pending->blocking)) assets::FinishAll();
   assets::RemoveScaffolding();
   if (!pending) return;
@@ -42,14 +44,19 @@ void SceneLoader::Update() {
   if (pending->progress < ReadyProgress || !pending->allowActivation) return;
 
   const std::shared_ptr<SceneLoad> load = std::exchange(pending, nullptr);
-  World::Get().Unload();
+  LeaveOldScene();
   activeIndex = load->index;
   ++loadsDone;
   load->progress = 1;
   Clock::Get().sceneStart = Clock::Get().now;
   Build(buildList[activeIndex].build);
-  assets::ReleaseEarlierScenes();
   memory::Loading(false);
+}
+
+void SceneLoader::LeaveOldScene() {
+  World::Get().Unload();
+  assets::ReleaseEarlierScenes();
+  if (onOldSceneGone) onOldSceneGone();
 }
 
 void scene::Load(int buildIndex) { SceneLoader::Get().Request(buildIndex, true); }
