@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "content/art/shapes/MeshEdit.h"
 #include "content/art/shapes/Shapes.h"
 #include "engine/os/TempFolder.h"
 #include "engine/os/Window.h"
@@ -116,6 +117,18 @@ TEST_F(Drawing, ASkinFollowsItsBoneEvenIntoViewFromOutside) {
   Draw();
   EXPECT_TRUE(Near(Seen({2, 0, 5}), Blue, 0.02F));
   EXPECT_TRUE(Near(Seen({2, 1.2F, 5}), colors::Black));
+}
+
+TEST_F(Drawing, ATallMeshCostsOnlyTheBlocksInSightAndShowsWhole) {
+  // A column of 4,800 triangles from far below to far above the view, 6 m ahead.
+  Mesh column;
+  for (int storey = -200; storey < 200; ++storey)
+    shapes::Append(column, shapes::Box({1, 0.4F, 1}), Vec3(0, storey * 0.4F, 0));
+  AddCube(NewObject("Column", {0, 0, 6}), colors::Red).mesh = Asset<Mesh>(std::move(column));
+  Draw();
+  EXPECT_LT(Graphics::Get().Triangles(), 4800 / 2);
+  for (const float y : {-3.0F, 0.0F, 3.0F}) EXPECT_TRUE(Near(Seen({0, y, 5.5F}), colors::Red)) << y;
+  EXPECT_TRUE(Near(Seen({1, 0, 5.5F}), colors::Black));
 }
 
 TEST_F(Drawing, APortraitShowsItsModelAndLeavesTheGameAsItWas) {

@@ -24,8 +24,12 @@ Vec3 Placed(const Mesh::Copy& copy, const glm::mat3& turn, Vec3 position) {
   return copy.position + turn * position * copy.scale;
 }
 
+// A software renderer shades every vertex of a draw, in sight or not.
+constexpr size_t TrianglesABlock = 1000;
+
 struct PackedMesh {
-  void Add(const Mesh::Copy& copy) {
+  // Returns the number of its first vertex.
+  uint32_t AddVertices(const Mesh::Copy& copy) {
     const auto first = static_cast<uint32_t>(vertices.size());
     const glm::mat3 turn = TurnOf(copy);
     for (const Vertex& v : copy.original->vertices) {
@@ -33,21 +37,69 @@ struct PackedMesh {
                           Vec4(turn * Normalized(v.normal) * 127.0F, 0),
                           glm::clamp(v.color, 0.0F, 1.0F) * Vec4(copy.tint) + 0.5F, v.uv});
     }
-    for (const uint32_t index : copy.original->indices) indices.push_back(first + index);
+    return first;
   }
 
   GpuMesh::Section Add(std::span<const Mesh::Copy> copies) {
     GpuMesh::Section section{.firstIndex = static_cast<int>(indices.size())};
-    const size_t first = vertices.size();
-    for (const Mesh::Copy& copy : copies) Add(copy);
-    for (const PackedVertex& vertex : std::span(vertices).subspan(first))
-      section.extent.Add(vertex.position);
-    section.indexCount = static_cast<int>(indices.size()) - section.firstIndex;
-    return section;
+    for (const Mesh::Copy& copy : copies) {
+      const uint32_t first = AddVertices(copy);
+      for (const uint32_t index : copy.original->indices) indices.push_back(first + index);
+    }
+    return Close(section);
+  }
+
+  // A mesh of its own, in blocks of triangles that lie together: a large one, such as a building,
+  // is often partly out of sight.
+  std::vector<GpuMesh::Section> AddInBlocks(const Mesh& mesh) {
+    AddVertices({&mesh});
+    std::vector<uint32_t> corners;
+    for (uint32_t corner = 0; corner + 2 < mesh.indices.size(); corner += 3)
+      corners.push_back(corner);
+    std::vector<GpuMesh::Section> blocks;
+    Split(mesh, corners, blocks);
+    return blocks;
   }
 
   std::vector<PackedVertex> vertices;
   std::vector<uint32_t> indices;
+
+ private:
+  GpuMesh::Section Close(GpuMesh::Section section) const {
+    for (const uint32_t index : std::span(indices).subspan(section.firstIndex))
+      section.extent.Add(vertices[index].position);
+    section.indexCount = static_cast<int>(indices.size()) - section.firstIndex;
+    return section;
+  }
+
+  // Halves the triangles, each given by its first corner, across the longest side of their centres
+  // until a block is small enough.
+  void Split(const Mesh& mesh, std::span<uint32_t> triangles,
+             std::vector<GpuMesh::Section>& blocks) {
+    const auto centre = [&](uint32_t corner) {
+      const auto at = [&](int k) { return mesh.vertices[mesh.indices[corner + k]].position; };
+      return at(0) + at(1) + at(2);
+    };
+    if (triangles.size() <= TrianglesABlock) {
+      // In their first order, which keeps the vertices that they share together.
+      std::ranges::sort(triangles);
+      GpuMesh::Section block{.firstIndex = static_cast<int>(indices.size())};
+      for (const uint32_t corner : triangles) {
+        for (int k = 0; k < 3; ++k) indices.push_back(mesh.indices[corner + k]);
+      }
+      blocks.push_back(Close(block));
+      return;
+    }
+    Extent centres;
+    for (const uint32_t corner : triangles) centres.Add(centre(corner));
+    const Vec3 size = centres.Half();
+    const int axis = size.x >= std::max(size.y, size.z) ? 0 : (size.y >= size.z ? 1 : 2);
+    const auto middle = triangles.begin() + static_cast<ptrdiff_t>(triangles.size() / 2);
+    std::ranges::nth_element(triangles, middle, {},
+                             [&](uint32_t corner) { return centre(corner)[axis]; });
+    Split(mesh, {triangles.begin(), middle}, blocks);
+    Split(mesh, {middle, triangles.end()}, blocks);
+  }
 };
 
 // The mesh itself, and its copies by the squares of a grid; fewer where there is little to save.
@@ -129,7 +181,13 @@ void UploadSolid(GLuint name, const Picture& slices) {
 
 GpuMesh::GpuMesh(const Mesh& mesh) {
   PackedMesh packed;
-  for (const std::vector<Mesh::Copy>& group : Grouped(mesh)) sections.push_back(packed.Add(group));
+  // A skinned mesh's blocks would move with its bones.
+  if (mesh.copies.empty() && mesh.skin.empty()) {
+    sections = packed.AddInBlocks(mesh);
+  } else {
+    for (const std::vector<Mesh::Copy>& group : Grouped(mesh))
+      sections.push_back(packed.Add(group));
+  }
   indexCount = static_cast<int>(packed.indices.size());
   glBindVertexArray(array);
   UploadVertices(vertices, packed.vertices);

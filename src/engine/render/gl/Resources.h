@@ -24,7 +24,8 @@ struct GpuMesh {
   Buffer skin;
   Buffer indices;
   int indexCount = 0;
-  // One, but for a mesh with copies: most of a wood that the camera stands in is out of sight.
+  // Drawn only where in sight: the squares of a wood that the camera stands in, or the blocks of a
+  // large mesh, such as a tower seen from its top.
   std::vector<Section> sections;
 };
 
