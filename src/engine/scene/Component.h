@@ -72,12 +72,16 @@ class Component : public Entity {
  private:
   friend class Object;
   friend class World;
+  template <class T>
+  friend T* As(Component& component);
 
   // Brings OnCreate, OnEnable and OnDisable in line with the object's and the component's switches.
   void Refresh();
 
   uint64_t order = 0;
   unsigned phases = 0;
+  // Its class, as counted by Object::Add.
+  uint16_t typeNumber = 0;
   bool enabled = true;
   bool underConstruction = false;
   bool created = false;

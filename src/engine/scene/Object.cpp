@@ -1,6 +1,7 @@
 #include "engine/scene/Object.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/scene/World.h"
 
@@ -106,6 +107,11 @@ std::string Object::Path() const { return parent ? parent->Path() + "/" + name :
 void Object::SetLayerOfTree(int newLayer) {
   layer = newLayer;
   for (Object* child : children) child->SetLayerOfTree(newLayer);
+}
+
+uint16_t detail::NewTypeNumber() {
+  static std::atomic<uint16_t> numbers = 0;
+  return numbers++;
 }
 
 void Object::BeginAdopting() { World::Get().SetAdopter(*this); }

@@ -174,28 +174,38 @@ constexpr unsigned PhasesOf() {
 }
 // clang-format on
 
+// A number for each class of component, counted from 0 as they are first made.
+uint16_t NewTypeNumber();
+template <class T>
+uint16_t TypeNumberOf() {
+  static const uint16_t number = NewTypeNumber();
+  return number;
+}
+
 }  // namespace detail
 
 template <std::derived_from<Component> T, class... Args>
 T& Object::Add(Args&&... args) {
   BeginAdopting();
   T* component = new T(std::forward<Args>(args)...);
+  component->typeNumber = detail::TypeNumberOf<T>();
   Adopt(std::unique_ptr<Component>(component), detail::PhasesOf<T>());
   return *component;
 }
 
-// A dynamic_cast that remembers its answer for each type, since one that fails compares the names
-// of all the bases, and a frame makes thousands.
+// A dynamic_cast that remembers its answer for each class of component, since one that fails
+// compares the names of all the bases, and a frame makes thousands.
 template <class T>
 T* As(Component& component) {
-  static std::vector<std::pair<const std::type_info*, bool>> known;
-  const std::type_info* type = &typeid(component);
-  for (const auto& [seen, fits] : known) {
-    if (seen == type) return fits ? static_cast<T*>(&component) : nullptr;
+  enum Fit : uint8_t { Unknown, Fits, Misfits };
+  static std::vector<Fit> known;
+  if (component.typeNumber >= known.size()) known.resize(component.typeNumber + 1, Unknown);
+  Fit& fit = known[component.typeNumber];
+  if (fit == Unknown) {
+    const T* match = dynamic_cast<T*>(&component);
+    fit = match ? Fits : Misfits;
   }
-  T* match = dynamic_cast<T*>(&component);
-  known.emplace_back(type, match != nullptr);
-  return match;
+  return fit == Fits ? static_cast<T*>(&component) : nullptr;
 }
 
 template <class T>
