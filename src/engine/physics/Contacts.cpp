@@ -27,6 +27,12 @@ std::optional<ContactPoint> TouchOf(const Proxy& proxy, const Proxy& other, floa
   return touch;
 }
 
+// A trigger tells only whom it overlaps, so where and how deep need not be found.
+bool Overlap(const Proxy& proxy, const Proxy& other) {
+  if (proxy.IsConvex()) return other.Touches(proxy.AsProbe());
+  return other.IsConvex() && proxy.Touches(other.AsProbe());
+}
+
 void Tell(Collider& collider, const std::function<void(Component&)>& call) {
   Object& owner = collider.BodyObject();
   collider.object.Notify(call);
@@ -51,7 +57,8 @@ void Contacts::Find(Proxy& proxy, Pairs& found) {
       before.pose.getOrigin() -= ToBullet(leap);
       touch = other->Sweep(before, leap);
     }
-    if (!touch) touch = TouchOf(proxy, *other, trigger ? 0 : RestingGap);
+    if (!touch && trigger && Overlap(proxy, *other)) touch = ContactPoint{};
+    if (!touch && !trigger) touch = TouchOf(proxy, *other, RestingGap);
     if (touch) found.emplace(key, Contact{proxy.collider, other->collider, trigger, *touch});
   }
 }

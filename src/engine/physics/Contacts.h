@@ -16,7 +16,7 @@ class Contacts {
     Ref<Collider> first;
     Ref<Collider> second;
     bool trigger = false;
-    // Its normal points away from `second`.
+    // Its normal points away from `second`. A trigger's has only the share of a sweep.
     ContactPoint touch;
   };
   using Pairs = std::map<std::pair<uint64_t, uint64_t>, Contact>;

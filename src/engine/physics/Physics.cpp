@@ -33,7 +33,7 @@ std::optional<RayHit> Cast(Vec3 origin, float radius, Vec3 direction, float rang
   for (const Proxy* proxy : ColliderSet::Get().Along(origin, motion, radius)) {
     if (!filter.Admits(proxy->collider)) continue;
     const auto touch = radius > 0 ? proxy->Sweep(start, motion) : proxy->Pierce(origin, motion);
-    if (!touch || proxy->Meet(start)) continue;
+    if (!touch || proxy->Touches(start)) continue;
     motion *= touch->fraction;
     nearest = {proxy->collider, proxy->body,   proxy->collider.BodyObject(),
                touch->point,    touch->normal, Length(motion)};
@@ -61,7 +61,9 @@ std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, CastFilter f
   const Probe probe{ball, ToBullet(center, {})};
   std::vector<Ref<Collider>> found;
   for (const Proxy* proxy : ColliderSet::Get().Near(ball, probe.pose)) {
-    if (filter.Admits(proxy->collider) && proxy->Meet(probe)) found.emplace_back(proxy->collider);
+    if (filter.Admits(proxy->collider) && proxy->Touches(probe)) {
+      found.emplace_back(proxy->collider);
+    }
   }
   return found;
 }

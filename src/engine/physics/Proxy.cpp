@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
@@ -35,22 +36,29 @@ std::optional<ContactPoint> MeetConvex(const Probe& probe, const Probe& other, f
                       found.m_distance};
 }
 
-struct DeepestTriangle : btTriangleCallback {
-  DeepestTriangle(const Probe& probe, const btTransform& pose, float margin)
-      : probe(probe), pose(pose), margin(margin) {}
+// Without the depth of an overlap, which takes far longer to find than the overlap itself.
+bool TouchesConvex(const Probe& probe, const Probe& other, float margin) {
+  btGjkEpaSolver2::sResults cores;
+  const btVector3 guess = other.pose.getOrigin() - probe.pose.getOrigin();
+  if (btGjkEpaSolver2::Distance(&probe.shape, probe.pose, &other.shape, other.pose, guess, cores)) {
+    return cores.distance - probe.shape.getMargin() - other.shape.getMargin() <= margin;
+  }
+  return cores.status == btGjkEpaSolver2::sResults::Penetrating ||
+         MeetConvex(probe, other, margin).has_value();
+}
+
+struct EachTriangle : btTriangleCallback {
+  EachTriangle(const btTransform& pose, const std::function<void(const Probe&)>& visit)
+      : pose(pose), visit(visit) {}
 
   void processTriangle(btVector3* corners, int, int) override {
     btTriangleShape triangle(corners[0], corners[1], corners[2]);
     triangle.setMargin(0);
-    if (auto touch = MeetConvex(probe, {triangle, pose}, deepest ? deepest->gap : margin)) {
-      deepest = touch;
-    }
+    visit({triangle, pose});
   }
 
-  const Probe& probe;
   const btTransform& pose;
-  float margin;
-  std::optional<ContactPoint> deepest;
+  const std::function<void(const Probe&)>& visit;
 };
 
 }  // namespace
@@ -120,14 +128,31 @@ void Proxy::Shape(const Asset<HeightField>& field) {
 
 std::optional<ContactPoint> Proxy::Meet(const Probe& probe, float margin) const {
   if (IsConvex()) return MeetConvex(probe, AsProbe(), margin);
+  std::optional<ContactPoint> deepest;
+  VisitTriangles(probe, margin, [&](const Probe& triangle) {
+    if (auto touch = MeetConvex(probe, triangle, deepest ? deepest->gap : margin)) deepest = touch;
+  });
+  return deepest;
+}
+
+bool Proxy::Touches(const Probe& probe, float margin) const {
+  if (IsConvex()) return TouchesConvex(probe, AsProbe(), margin);
+  bool touches = false;
+  VisitTriangles(probe, margin, [&](const Probe& triangle) {
+    touches = touches || TouchesConvex(probe, triangle, margin);
+  });
+  return touches;
+}
+
+void Proxy::VisitTriangles(const Probe& probe, float margin,
+                           const std::function<void(const Probe&)>& visit) const {
   const btTransform& pose = placed.getWorldTransform();
   btVector3 low;
   btVector3 high;
   probe.shape.getAabb(pose.inverseTimes(probe.pose), low, high);
   const btVector3 slack(margin, margin, margin);
-  DeepestTriangle search(probe, pose, margin);
-  static_cast<btConcaveShape&>(*shape).processAllTriangles(&search, low - slack, high + slack);
-  return search.deepest;
+  EachTriangle each(pose, visit);
+  static_cast<btConcaveShape&>(*shape).processAllTriangles(&each, low - slack, high + slack);
 }
 
 std::optional<ContactPoint> Proxy::Sweep(const Probe& probe, Vec3 motion) const {

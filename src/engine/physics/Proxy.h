@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -42,6 +43,8 @@ struct Proxy {
 
   // The deepest touch with a gap of at most `margin`.
   std::optional<ContactPoint> Meet(const Probe& probe, float margin = 0) const;
+  // Whether there is one, which is quicker to tell.
+  bool Touches(const Probe& probe, float margin = 0) const;
   // The first touch on the way.
   std::optional<ContactPoint> Sweep(const Probe& probe, Vec3 motion) const;
   std::optional<ContactPoint> Pierce(Vec3 from, Vec3 motion) const;
@@ -69,6 +72,9 @@ struct Proxy {
   void Shape(Collider::Capsule capsule);
   void Shape(const Asset<Surface>& surface);
   void Shape(const Asset<HeightField>& field);
+  // Those of a mesh or height field that may be within `margin` of the probe.
+  void VisitTriangles(const Probe& probe, float margin,
+                      const std::function<void(const Probe&)>& visit) const;
 
   // Bullet wants a height field placed by its middle.
   Vec3 shapeOffset;

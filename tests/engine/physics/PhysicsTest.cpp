@@ -92,6 +92,22 @@ TEST(Casts, FindAHeightFieldWhereItsTrianglesAre) {
   }
 }
 
+// Boxes have rounded margins and ground is made of triangles, yet a touch is told within a hair.
+TEST(Casts, OverlapsTellATouchFromTheNarrowestGap) {
+  Stage stage;
+  const HeightField flat{{-5, -5}, 10, 2, 2, {0, 0, 0, 0}};
+  NewObject("field").Add<Collider>(Asset(flat));
+  NewObject("surface").Add<Collider>(Asset(flat.Triangles())).object.layer = 1;
+  Box("box", {0, -0.5F, 0}, {10, 1, 10}).object.layer = 2;
+  for (const int layer : {0, 1, 2}) {
+    for (const auto& [height, touches] :
+         {std::pair(0.49F, true), std::pair(0.51F, false), std::pair(-0.3F, true)}) {
+      EXPECT_EQ(physics::OverlapSphere({1, height, 1}, 0.5F, LayerBit(layer)).size(), touches)
+          << "layer " << layer << " at " << height;
+    }
+  }
+}
+
 TEST(Contacts, ReachColliderAndBodyOnceEvenWhenNothingIsSimulated) {
   Stage stage;
   Box("tower", {0, 0, 5});
