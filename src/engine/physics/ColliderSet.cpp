@@ -5,6 +5,9 @@ namespace {
 
 // Bullet's tree also holds the bodies' compounds, which have no proxy.
 struct Gather : btBroadphaseRayCallback {
+  // Room for the parts of a creature, which are mostly found together.
+  Gather() { found.reserve(32); }
+
   bool process(const btBroadphaseProxy* entry) override {
     void* proxy = static_cast<btCollisionObject*>(entry->m_clientObject)->getUserPointer();
     if (proxy) found.push_back(static_cast<Proxy*>(proxy));
