@@ -78,6 +78,15 @@ TEST(Casts, HitTriggersButNotWhatTheyStartInOrFilterOut) {
   EXPECT_TRUE(physics::OverlapSphere({1.3F, 1.3F, 9}, 1).empty());
 }
 
+// The hall's front is nearer than the post within it, though the post ends sooner.
+TEST(Casts, StopAtTheNearestFaceHoweverFarTheThingBehindItReaches) {
+  Stage stage;
+  Box("post", {0, 0, 5});
+  Box("hall", {0, 0, 13}, {2, 2, 20});
+  EXPECT_EQ(Struck(physics::Raycast({}, axis::Forward, 50)), "hall");
+  EXPECT_EQ(Struck(physics::SphereCast({}, 0.2F, axis::Forward, 50)), "hall");
+}
+
 TEST(Casts, FindAHeightFieldWhereItsTrianglesAre) {
   Stage stage;
   const HeightField field{{10, 20}, 2, 3, 2, {0, 1, 5, 2, 7, 3}};
