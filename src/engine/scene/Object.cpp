@@ -133,18 +133,15 @@ void Object::Notify(const std::function<void(Component&)>& call) {
 }
 
 void Object::SetLocalPosition(Vec3 position) {
-  localPosition = position;
-  MarkMoved();
+  if (std::exchange(localPosition, position) != position) MarkMoved();
 }
 
 void Object::SetLocalRotation(Quat rotation) {
-  localRotation = rotation;
-  MarkMoved();
+  if (std::exchange(localRotation, rotation) != rotation) MarkMoved();
 }
 
 void Object::SetLocalScale(Vec3 scale) {
-  localScale = scale;
-  MarkMoved();
+  if (std::exchange(localScale, scale) != scale) MarkMoved();
 }
 
 Vec3 Object::InverseTransformPoint(Vec3 world) const {
