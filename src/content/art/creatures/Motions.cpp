@@ -190,7 +190,8 @@ Clip Breath(const Rig& rig) {
     Stoop(stance, rig, 0.45F * blast);
     stance.shift.z += 0.08F * blast * rig.HipHeight();
     stance.head += Vec3(-30 * std::abs(blast), 0, 2 * blast * Wave(t * 5));
-    stance.jaw += 42 * std::max(blast, 0.0F);
+    // Breaths follow one another while the flames still pour, so the jaws stay open between them.
+    stance.jaw += 42 * Interpolate({{0, 0.7F}, {0.25F, 0.4F}, {0.5F, 1}, {Length, 0.7F}}, t);
     stance.tail = Vec2(16, 10 * Wave(t / Length)) * blast;
     stance.arms += blast;
     return stance;
