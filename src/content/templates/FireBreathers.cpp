@@ -30,6 +30,11 @@ Object& AddFlameFront(Object& flame, float reach) {
   auto& damage = front.Add<FlameDamage>();
   damage.speed = art::FireBreathSpeed;
   damage.reach = reach;
+  Object& landing = front.AddChild("Landing");
+  art::FireSplash(reach).build(landing);
+  auto& lands = landing.Add<FlameLanding>();
+  lands.speed = art::FireBreathSpeed;
+  lands.reach = reach;
   return front;
 }
 
@@ -45,16 +50,25 @@ Template Heard(const Template& effect, const AudioClip& sound,
           }};
 }
 
+// The flames follow the mouth that breathes them; the front that burns keeps to its line.
+Template Jet(float reach) {
+  return {"Jet", [reach](Object& flame) {
+            Object& jet = flame.AddChild("Jet");
+            art::FireBreath(reach).build(jet);
+            jet.Add<FlameJet>();
+          }};
+}
+
 void BuildJet(Object& flame) {
   constexpr float Reach = 14;
-  Heard(art::FireBreath(Reach), sounds::FireBreath()).build(flame);
+  Heard(Jet(Reach), sounds::FireBreath()).build(flame);
   AddFlameFront(flame, Reach);
 }
 
 // One long stream that crosses the whole field.
 void BuildLongJet(Object& flame) {
   constexpr float Reach = 46;
-  Heard(art::FireBreath(Reach), sounds::FireBreath(), art::FireBreathLife(Reach)).build(flame);
+  Heard(Jet(Reach), sounds::FireBreath(), art::FireBreathLife(Reach)).build(flame);
   AddFlameFront(flame, Reach);
 }
 

@@ -24,6 +24,9 @@ inline constexpr float FireBreathSpeed = 16;
 Template FireBreath(float reach = 14);
 // Seconds until the last of its smoke is gone.
 float FireBreathLife(float reach);
+// Where that jet lands: flames thrown up for as long as it pours, and a scorch left behind. It
+// waits to be played.
+Template FireSplash(float reach);
 Template Explosion(float radius = 4);
 Template Splash();
 Template CoinBurst();

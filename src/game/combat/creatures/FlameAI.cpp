@@ -121,7 +121,9 @@ void FlameAI::TakePose(std::string_view pose) {
 void FlameAI::SpawnVFX() {
   Next();
   if (firePoint) {
-    Spawn(effectToSpawn, firePoint->Position(), object.Rotation()).LookAt(player->Position());
+    Object& flame = Spawn(effectToSpawn, firePoint->Position(), object.Rotation());
+    flame.LookAt(player->Position());
+    for (const auto& jet : flame.GetAllInChildren<FlameJet>()) jet->mouth = firePoint;
   } else {
     Spawn(effectToSpawn);
   }
@@ -176,6 +178,41 @@ void FlameDamage::OnTriggerEnter(Collider& other) {
 void FlameDamage::BurnOut() {
   SetEnabled(false);
   for (const auto& flames : object.GetAllInChildren<ParticleSystem>()) flames->Stop();
+  if (const auto landing = object.GetInChildren<FlameLanding>()) landing->Land();
+}
+
+void FlameJet::OnLateFrame() {
+  if (mouth) object.SetPosition(mouth->Position());
+}
+
+void FlameLanding::OnStart() {
+  const auto ground = physics::Raycast(object.Position(), object.Forward(), reach,
+                                       CastFilter::Solids(layers::Solid));
+  if (!ground) return;
+  crossing = ground->point;
+  wait = ground->distance / speed;
+}
+
+void FlameLanding::OnFrame() {
+  wait -= time::Delta();
+  if (crossing && wait <= 0) LandAt(*crossing);
+}
+
+void FlameLanding::Land() {
+  if (!Enabled()) return;
+  // From above, in case the front has gone down into a slope.
+  constexpr float Drop = 6;
+  const auto ground = physics::Raycast(object.Position() + axis::Up * Drop, -axis::Up, Drop * 2,
+                                       CastFilter::Solids(layers::Solid));
+  if (ground) LandAt(ground->point);
+}
+
+void FlameLanding::LandAt(Vec3 point) {
+  SetEnabled(false);
+  object.SetParent(object.Parent()->Parent());
+  object.SetPosition(point);
+  object.SetRotation({});
+  for (const auto& flames : object.GetAllInChildren<ParticleSystem>()) flames->Play();
 }
 
 }  // namespace fern

@@ -87,4 +87,33 @@ class FlameDamage : public Component {
   void BurnOut();
 };
 
+// The look of a jet, which pours from the mouth wherever the head moves while it lasts. Its front
+// keeps to the line on which it was lit.
+class FlameJet : public Component {
+ public:
+  Ref<Object> mouth;
+
+  void OnLateFrame() override;
+};
+
+// Where a jet's line meets the ground within its reach, or else below where its front burns out,
+// its flames splash and scorch the ground once they get there. It rides on the front, and its
+// particle systems wait for it to land.
+class FlameLanding : public Component {
+ public:
+  float speed = 0;
+  float reach = 0;
+
+  void Land();
+
+  void OnStart() override;
+  void OnFrame() override;
+
+ private:
+  void LandAt(Vec3 point);
+
+  std::optional<Vec3> crossing;
+  float wait = 0;
+};
+
 }  // namespace fern

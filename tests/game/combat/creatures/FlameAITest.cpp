@@ -1,4 +1,5 @@
 #include "engine/physics/Collider.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/combat/creatures/FlameAI.h"
 #include "game/combat/weapons/CreatureHits.h"
 #include "game/shared/Layers.h"
@@ -30,6 +31,36 @@ TEST(FlameAI, FindsAPlayerAgainWhoHasSteppedOutOfItsWay) {
   ASSERT_TRUE(game.WaitUntil([&] { return game.DistanceTo(drake) < 13; }));
   game.level->Player->SetPosition(game.level->Player->Position() + drake.object.Right() * 5.0F);
   EXPECT_TRUE(game.WaitUntil([&] { return game.Health() < 100; }));
+}
+
+// The boss turns after a player who steps aside: its flames go on leaving its mouth, but what
+// burns keeps to the line on which it was lit, and lands where
+// that line meets the ground.
+TEST(FlameAI, AJetPoursFromTheTurningMouthWhileItsFrontKeepsItsLineAndSplashes) {
+  Survival game(0);
+  auto& boss = game.Meet<FlameAI>(20, "FireBoss");
+  game.StandOff(boss, 25);
+  ASSERT_TRUE(game.WaitUntil(IsAflame));
+  const Ref<FlameDamage> front = FindFirst<FlameDamage>();
+  const Vec3 line = front->object.Forward();
+  game.level->Player->SetPosition(game.level->Player->Position() + boss.object.Right() * 6.0F);
+  game.Wait(0.4);
+  ASSERT_TRUE(front);
+  EXPECT_LT(Distance(front->object.Forward(), line), 0.001F);
+  const Ref<FlameJet> jet = FindFirst<FlameJet>();
+  ASSERT_TRUE(jet);
+  EXPECT_LT(Distance(jet->object.Position(), boss.firePoint->Position()), 0.05F);
+
+  // It lands where its line meets the ground.
+  const Ref<FlameLanding> landing = FindFirst<FlameLanding>();
+  ASSERT_TRUE(game.WaitUntil([&] { return !landing->Enabled(); }));
+  const Ref<ParticleSystem> splash = landing->object.GetInChildren<ParticleSystem>();
+  EXPECT_TRUE(splash->IsPlaying());
+  const Vec3 spot = landing->object.Position();
+  EXPECT_NEAR(spot.y, 0, 0.05F);
+  game.Wait(0.5);
+  EXPECT_EQ(landing->object.Position(), spot);
+  EXPECT_GT(Distance(front->object.Position(), spot), 5);
 }
 
 TEST(FlameAI, BitesInsteadFromCloseBy) {
