@@ -48,9 +48,10 @@ bool IsJustLit(float reach) {
                              [&](Ref<FlameDamage> flame) { return flame->reach > reach - 1; });
 }
 
-// Stepping aside shows the jet's length.
-void StepAside(Session& session) {
+// Stepping aside shows the jet's length; stepping back as well, where it lands in front.
+void StepAside(Session& session, bool back = false) {
   input::Push(events::KeyDown{Key::D});
+  if (back) input::Push(events::KeyDown{Key::S});
   session.Wait(0.1);
 }
 
@@ -71,7 +72,7 @@ void VisitSurvival(Tour& tour) {
   Session& tenth = Enter(tour, 10);
   tenth.WaitUntil([] { return time::Now() > 3 && IsJustLit(46); });
   // Off the line of the flames that were already on their way.
-  StepAside(tenth);
+  StepAside(tenth, true);
   tenth.Wait(0.5);
   Film(tour, tenth, "survival-boss", IsAflame, 0.25);
   Enter(tour, 20).Wait(2.6);
