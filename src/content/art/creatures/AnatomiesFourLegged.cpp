@@ -252,8 +252,8 @@ Anatomy Dimetrodon() {
           .hide = {0x3A3026, 0x7E6C4A, 0xD8C89C, 0x221C16, 0xF08A1E, 0xF7B41E, Pattern::Spots, .36},
           .adorn = adorn::Dimetrodon,
           .sailHeight = 1.5,
-          // Little enough that the sail stands clear of the ground.
-          .deathRoll = 48};
+          // Over onto its side, with the sail lying out behind the back.
+          .deathRoll = 80};
 }
 
 }  // namespace fern::art::anatomies

@@ -137,8 +137,8 @@ Anatomy Spinosaurus() {
           .hide = {0x283A40, 0x5E7C78, 0xD8D4B4, 0x1C282E, 0xD8482A, 0xE8D43A, Pattern::Spots, .55},
           .adorn = adorn::Spinosaurus,
           .sailHeight = 2.6,
-          // Little enough that the sail stands clear of the ground.
-          .deathRoll = 48};
+          // Over onto its side, with the sail lying out behind the back.
+          .deathRoll = 80};
 }
 
 Anatomy FireBreather() {

@@ -126,15 +126,23 @@ Outline CreatureSculptor::OutlineOf(const Rig& rig) {
       }
     }
   }
-  // From the root of the tail to the shoulders, from under the belly round to the left side: the
-  // skin of the trunk, but not the thighs that stand out of it, which give under its weight.
+  // From the root of the tail to the shoulders, from under the belly round the left side to the
+  // top of the back: the skin of the trunk, but not the thighs that stand out of it, which give
+  // under its weight. A sail on the back is taken in, for one that lies on it.
   for (int along = 0; along <= 8; ++along) {
     const Form::Section middle =
         sculptor.SpineAt(Lerp(anatomy.tail[0].z, anatomy.chest.z, along / 8.0F));
     const float reach = 1.1F * std::max(middle.radius, middle.width);
-    for (float degrees = 0; degrees <= 100; degrees += 10) {
-      const Vec3 skin = body.Exit(middle.position, Euler(0, 0, -degrees) * -axis::Up);
-      if (Distance(skin, middle.position) < reach) outline.flank.push_back(skin);
+    for (float degrees = 0; degrees <= 180; degrees += 10) {
+      const Vec3 way = Euler(0, 0, -degrees) * -axis::Up;
+      Vec3 skin = body.Exit(middle.position, way);
+      if (degrees <= 100) {
+        if (Distance(skin, middle.position) < reach) outline.flank.push_back(skin);
+        continue;
+      }
+      // A sail is too thin to find its edge in a few strides: it is walked out to it.
+      while (body.Distance(skin + way * design.cell) < 0) skin += way * design.cell;
+      outline.flank.push_back(skin);
     }
   }
   return outline;
