@@ -111,7 +111,10 @@ float HidePainter::Wrinkles(const SkinSpot& spot, float jitter) const {
 
 float HidePainter::Underside(const SkinSpot& spot, float jitter) const {
   const float trunk = SmoothStep(-0.22F, -0.55F, spot.normal.y + jitter);
-  const float innerLimb = 0.55F * SmoothStep(-0.2F, -0.9F, spot.normal.x + jitter);
+  // Only the inside of the thigh and the upper arm is pale: lower down, where the far legs show
+  // between the near ones, it would read as another material.
+  const float innerLimb = 0.55F * SmoothStep(-0.2F, -0.9F, spot.normal.x + jitter) *
+                          SmoothStep(0.4F, 0.75F, spot.position.y / rig.HipHeight());
   const float jawSide = spot.piece == CreatureSculptor::JawPiece ? 0.3F : 0;
   return std::max(Lerp(trunk, innerLimb, spot.mark), jawSide);
 }
