@@ -152,7 +152,8 @@ void Ovi(Sculptor& s) {
   Plumes(s, 0.8F);
 }
 
-// Twin crests, and a ruff of ribbed skin spread behind the jaws.
+// Twin crests, and a ruff of ribbed skin spread behind the jaws: it sweeps back like a cup, so
+// that it shows from the side, and ends above the throat, clear of the open jaw.
 void Dilo(Sculptor& s) {
   // Two thin plates side by side along the skull, from the nostrils to behind the eyes.
   Crest(s,
@@ -172,12 +173,11 @@ void Dilo(Sculptor& s) {
       const float rib = fold % 2 == 0;
       const float span = out * (0.74F + 0.1F * rib) * (0.8F + 0.2F * std::sin(Pi * fold / Folds));
       const Vec3 point =
-          Euler(0, 0, -Lerp(16, 160, static_cast<float>(fold) / Folds)) * axis::Up * span;
+          Euler(0, 0, -Lerp(16, 128, static_cast<float>(fold) / Folds)) * axis::Up * span;
       shapes::AddVertex(
-          ruff,
-          {s.rig.OnHead(point + Vec3(0, 0.08F, out * (0.05F * rib - 0.3F + 0.08F * out) + 0.06F)),
-           {},
-           shapes::Shade(Rgb(color), 1 - 0.3F * rib)});
+          ruff, {s.rig.OnHead(point + Vec3(0, 0.08F, out * (0.05F * rib - 0.5F + 0.08F * out))),
+                 {},
+                 shapes::Shade(Rgb(color), 1 - 0.3F * rib)});
     }
   }
   shapes::JoinGrid(ruff, 0, std::size(rings), Folds + 1);
