@@ -14,8 +14,9 @@ constexpr float SecondHeadLag = 0.13F;
 constexpr float NeckSplay = 10;
 constexpr float HeadSplay = 12;
 // It falls with its right flank up, and both necks would lie out behind its back, one on the
-// other. They swing forward, the upper one round to the belly, so that the two lie apart.
-constexpr float UpperHeadFan = 100;
+// other. They swing forward, the upper one further, out ahead of the chest: the two lie apart,
+// and neither head on the trunk.
+constexpr float UpperHeadFan = 50;
 constexpr float LowerHeadFan = 15;
 
 Quat Bend(Vec2 angles) { return Euler(angles.x, angles.y, 0); }
