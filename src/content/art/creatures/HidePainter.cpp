@@ -161,8 +161,9 @@ float HidePainter::Mouth(const SkinSpot& spot, Vec3 inHead) const {
     // The lip keeps the skin's colour: there is little jaw beneath it.
     const float depth =
         -jaw.Distance(rig.OnHead(inHead - axis::Up * (above + 0.03F))) / head.length;
+    // A beak is horn to its edge, with no flesh along it.
     return SmoothStep(-0.012F, -0.004F, above) * SmoothStep(0.2F, 0.27F, inHead.z) *
-           SmoothStep(0.008F, 0.018F, depth);
+           SmoothStep(0.008F, 0.018F, depth) * (head.beak == 0 || inHead.z < head.beak);
   }
   const float hidden = SmoothStep(0.004F, -0.006F, jaw.Distance(spot.position) / head.length);
   const float palate = SmoothStep(0.014F, 0.004F, std::abs(above)) *
