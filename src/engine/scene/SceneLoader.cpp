@@ -26,6 +26,8 @@ std::shared_ptr<SceneLoad> SceneLoader::Request(int index, bool blocking) {
   memory::Loading(true);
   assets::BeginScene();
   if (definition.prepare) definition.prepare();
+  // What the old scene has already let go of makes room for the new one's making.
+  LetGoOfEarlierScenes();
   pending = std::make_shared<SceneLoad>();
   pending->index = index;
   pending->blocking = blocking;
@@ -55,6 +57,10 @@ void SceneLoader::Update() {
 
 void SceneLoader::LeaveOldScene() {
   World::Get().Unload();
+  LetGoOfEarlierScenes();
+}
+
+void SceneLoader::LetGoOfEarlierScenes() {
   assets::ReleaseEarlierScenes();
   if (onOldSceneGone) onOldSceneGone();
 }

@@ -49,11 +49,12 @@ class SceneLoader : public Current<SceneLoader> {
   const std::vector<SceneDefinition> buildList;
   int activeIndex = -1;
   int loadsDone = 0;
-  // Once the old scene is gone, for the devices to let go of what only it used.
+  // Once assets of earlier scenes are let go, for the devices to drop their copies too.
   std::function<void()> onOldSceneGone;
 
  private:
   void LeaveOldScene();
+  void LetGoOfEarlierScenes();
 
   std::shared_ptr<SceneLoad> pending;
   bool repeatable;
