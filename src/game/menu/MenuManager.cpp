@@ -93,6 +93,9 @@ Routine MenuManager::Forbid() {
 Routine MenuManager::LoadingScene(std::string SceneName) {
   while (loadingBar->FillAmount() <= 0.9F) co_await NextFrame();
   LoadingPanel->SetActive(true);
+  // There is no way back from the loading panel, so the level is made in the stage's room.
+  for (const Ref<Object> part : std::exchange(Stage, {})) Destroy(part);
+  co_await NextFrame();
   Start(LoadBehindBar(loadingBar, std::move(SceneName)));
 }
 

@@ -21,6 +21,8 @@ class MenuManager : public Component {
   Ref<Object> Menupanel, AnimalSelectionPanel, GunSlectionPanel, LevelSelectionPanel;
   Ref<Object> ExitPanel, Settingpanel, LoadingPanel, ModeSelection;
   Ref<Object> AnimalModels, GunsModel, MovingCam;
+  // The 3D content behind the screens, let go once the loading panel covers it for good.
+  std::vector<Ref<Object>> Stage;
   Ref<Text> CashText;
   Ref<Text> WarningText;
   Ref<Image> loadingBar;

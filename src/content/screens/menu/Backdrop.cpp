@@ -91,14 +91,16 @@ Object& AddCamera() {
 }  // namespace
 
 void AddBackdrop(const MenuRoot& menu) {
-  places::MenuBackdrop().Build();
+  menu.manager.Stage.emplace_back(places::MenuBackdrop().Build());
   const Ref<Object> eye = AddCamera();
   Object& hero = AddHero();
+  menu.manager.Stage.emplace_back(hero);
 
   Object& quarry = NewObject("AnimalModels");
   quarry.SetActive(false);
   std::vector<Ref<Object>> models;
   for (int i = 0; i < CreatureCount; ++i) models.emplace_back(AddQuarry(quarry, i));
+  std::ranges::copy(models, std::back_inserter(menu.manager.Stage));
   quarry.Add<Watcher>(choices::Creature,
                       [models](int chosen) { choices::ShowOne(models, chosen); });
   quarry.Add<WhenShown>([eye](bool shown) {

@@ -109,8 +109,10 @@ void AddGunStage(const MenuRoot& menu) {
   AddLamp(stage, {6, -1, 3}, Rgb(0xC8E4FF), 0.8F);
 
   Object& guns = stage.AddChild("Guns", GunPlace);
-  for (int gun = 1; gun <= GunCount; ++gun)
+  for (int gun = 1; gun <= GunCount; ++gun) {
     menu.shop.gunsModelInSeq[gun - 1] = AddTurntable(menu.shop, guns, gun);
+    menu.manager.Stage.emplace_back(menu.shop.gunsModelInSeq[gun - 1]);
+  }
   for (const GunSelection::Offer& offer : GunSelection::Offers) {
     menu.shop.*offer.model = menu.shop.gunsModelInSeq[offer.number - 1];
   }
