@@ -31,7 +31,8 @@ Picture PaintBoards() {
   constexpr int Height = 384;
   Picture boards{Width, Height};
   for (int i = 0; i < Width * Height; ++i) {
-    const float down = 4.0F * static_cast<float>(i / Width) / Height;
+    const int row = i / Width;
+    const float down = 4.0F * static_cast<float>(row) / Height;
     const float board = std::floor(down);
     const float along = Repeat(static_cast<float>(i % Width) / Width + board * 0.37F, 1);
     const float knots = shapes::Noise(Vec2(along * 4 + board * 9, down * 2.5F));
