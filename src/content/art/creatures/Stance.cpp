@@ -14,10 +14,10 @@ constexpr float SecondHeadLag = 0.13F;
 constexpr float NeckSplay = 10;
 constexpr float HeadSplay = 12;
 // It falls with its right flank up, and both necks would lie out behind its back, one on the
-// other. They swing forward, the upper one further, out ahead of the chest: the two lie apart,
-// and neither head on the trunk.
+// other. They swing apart: the upper one forward, out ahead of the chest, and the lower one back
+// on to the ground beyond its shoulders, so that neither head lies in the other or on the trunk.
 constexpr float UpperHeadFan = 50;
-constexpr float LowerHeadFan = 15;
+constexpr float LowerHeadFan = -30;
 
 Quat Bend(Vec2 angles) { return Euler(angles.x, angles.y, 0); }
 
