@@ -84,8 +84,9 @@ Anatomy Ankylosaurus() {
                    4},
           .hide = {0x8A5630, 0x9C8458, 0xE0CFA0, 0x2A1C12, 0x7A5A3A, 0xD89A2E, Pattern::Armour, .4},
           .adorn = adorn::Ankylosaurus,
-          // So wide and low, it slumps on to its belly and tips, not over on to its back.
-          .deathRoll = 38,
+          // So wide and low, it slumps and tips on to the spikes of its lower edge: any further and
+          // it would stand propped up on them.
+          .deathRoll = 40,
           .heavy = true};
 }
 
@@ -126,8 +127,8 @@ Anatomy Stegosaurus() {
       .hide = {0x7A5A26, 0xC8AC54, 0xEEE2B4, 0x4A3A1C, 0xE8642A, 0xD89A2E, Pattern::Stripes, .7},
       .adorn = adorn::Stegosaurus,
       .sailHeight = 1.3,
-      // Propped on its plates, which stand clear of the ground.
-      .deathRoll = 50,
+      // Over on to its side with its legs out, the plates standing out at a slant above the ground.
+      .deathRoll = 75,
       .heavy = true};
 }
 
@@ -252,8 +253,9 @@ Anatomy Dimetrodon() {
           .hide = {0x3A3026, 0x7E6C4A, 0xD8C89C, 0x221C16, 0xF08A1E, 0xF7B41E, Pattern::Spots, .36},
           .adorn = adorn::Dimetrodon,
           .sailHeight = 1.5,
-          // Over onto its side, with the sail lying out behind the back.
-          .deathRoll = 80};
+          // Half over, so that the sail stands out at a slant: lying flat, it is hidden behind the
+          // body.
+          .deathRoll = 55};
 }
 
 }  // namespace fern::art::anatomies

@@ -137,8 +137,9 @@ Anatomy Spinosaurus() {
           .hide = {0x283A40, 0x5E7C78, 0xD8D4B4, 0x1C282E, 0xD8482A, 0xE8D43A, Pattern::Spots, .55},
           .adorn = adorn::Spinosaurus,
           .sailHeight = 2.6,
-          // Over onto its side, with the sail lying out behind the back.
-          .deathRoll = 80};
+          // Half over, so that the sail stands out at a slant: lying flat, it is hidden behind the
+          // body.
+          .deathRoll = 55};
 }
 
 Anatomy FireBreather() {
@@ -162,7 +163,8 @@ Anatomy FireBreather() {
   drake.hide = {0x3A1410, 0x8E2416, 0xF0A83A, 0xFF9A1E, 0xFFB02A, 0xFFF06A, Pattern::Embers, .75};
   drake.adorn = adorn::Drake;
   drake.sailHeight = 0;
-  drake.deathRoll = 66;
+  // Half over, so that the spikes of the back stand out above it.
+  drake.deathRoll = 55;
   drake.deathSeconds = .85;
   return drake;
 }
@@ -178,6 +180,8 @@ Anatomy FireBoss() {
   boss.chest = {2.1, 3.15, 1.06, .9};
   boss.adorn = adorn::FireBoss;
   boss.deathSeconds = .85;
+  // Half over, like the brood, so that the great spikes stand out above its back.
+  boss.deathRoll = 55;
   // Its horns prop the head up.
   boss.deathHeadRoll = .5;
   return boss;

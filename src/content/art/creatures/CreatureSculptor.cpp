@@ -85,13 +85,20 @@ Outline CreatureSculptor::OutlineOf(const Rig& rig) {
       outline.limbs.push_back({bone, position});
     }
   };
+  const std::array trunk = {rig.hips, rig.belly, rig.chest};
   const auto addSkin = [&](Vec3 position) {
     const Vec3 sculpted(std::abs(position.x), position.y, position.z);
     add(body.BindingAt(sculpted).weights.bones[0], position);
   };
   for (const Mesh* trim : {&design.pairedTrim, &design.singleTrim}) {
     for (size_t i = 0; i < trim->vertices.size(); ++i) {
-      add(trim->skin[i].bones[0], trim->vertices[i].position);
+      const int bone = trim->skin[i].bones[0];
+      const Vec3 position = trim->vertices[i].position;
+      add(bone, position);
+      // The spikes, plates and scutes of the back, on the flank that it falls on.
+      if (std::ranges::find(trunk, bone) != trunk.end()) {
+        outline.flank.emplace_back(-std::abs(position.x), position.y, position.z);
+      }
     }
   }
   // The skin just inside the surface, on a grid over the head that takes in a frill or a crest.
