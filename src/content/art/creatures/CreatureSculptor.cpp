@@ -75,6 +75,12 @@ Outline CreatureSculptor::OutlineOf(const Rig& rig) {
   Outline outline;
   // Sorts a point of the right half by the bone it follows.
   const auto add = [&](int bone, Vec3 position) {
+    // A ruff is only near the ground once it lies folded.
+    if (bone == rig.ruff) {
+      const Vec3 root = rig.skeleton[bone].position;
+      position = root + (position - root) * Rig::RuffFolded;
+      bone = rig.head;
+    }
     if (bone == rig.head || bone == rig.jaw) {
       outline.head.push_back({bone, position});
       if (single && position.x > 0) outline.head.push_back({bone, position * Vec3(-1, 1, 1)});

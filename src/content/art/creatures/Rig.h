@@ -39,8 +39,8 @@ struct Rig {
   // The eyelids wait inside the skull, and cover the eyes when their bone is this much wider.
   static constexpr float LidsShut = 2;
   int lids = 0;
-  // What a ruff hangs on, if it has one: it folds up when the bone is this much narrower.
-  static constexpr float RuffFolded = 0.3F;
+  // What a ruff hangs on, if it has one: scaled so, it lies folded back along the neck.
+  static constexpr Vec3 RuffFolded = {0.45F, 0.75F, 1};
   int ruff = -1;
   Limb hind{};
   Limb fore{};

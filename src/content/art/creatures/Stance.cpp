@@ -206,10 +206,8 @@ class Poser {
     const Quat rolled = chest * Euler(then.head.x, yaw, then.head.z);
     pose.Orient(head, Slerp(level, rolled, stance.fallen * anatomy.deathHeadRoll));
     pose.scales[rig.Sided(rig.lids, side)] = {Lerp(1, Rig::LidsShut, then.limp), 1, 1};
-    if (rig.ruff >= 0) {
-      const float fold = Lerp(1, Rig::RuffFolded, then.limp);
-      pose.scales[rig.Sided(rig.ruff, side)] = {fold, fold, Lerp(1, 0.6F, then.limp)};
-    }
+    if (rig.ruff >= 0)
+      pose.scales[rig.Sided(rig.ruff, side)] = Lerp(Vec3(1), Rig::RuffFolded, then.limp);
     Settle(head, OnSide(rig.Snout(), side), anatomy.head.length * anatomy.head.jawDepth, then.limp);
     // Fallen, the head keeps the line of the neck's last stretch, so that a frill or a ruff that
     // sweeps back over the neck does not cut into it.
