@@ -129,7 +129,8 @@ class Poser {
   void PoseArm(int side) {
     const float reach = motion(now - 0.06F * side).arms;
     const float outwards = (side == 0 ? 1 : -1) * std::max(reach, 0.0F);
-    pose.Turn(BoneOf(2 + side, 0), Euler(-40 * reach, 14 * outwards, 18 * outwards));
+    pose.Turn(BoneOf(2 + side, 0),
+              Euler(-40 * reach - Upright(side), 14 * outwards, 18 * outwards));
     pose.Turn(BoneOf(2 + side, 1), Euler(22 * reach, 0, anatomy.fallenArmTwist * stance.fallen));
     pose.Turn(BoneOf(2 + side, 2), Euler(-22 * reach, 0, 0));
     const LimbAnatomy& arm = anatomy.fore;
@@ -140,6 +141,18 @@ class Poser {
     // A feathered arm first lifts at the shoulder, or its wing would sweep the ground.
     Prop(BoneOf(2 + side, 0), BoneOf(2 + side, 1), side, arm.middle.Position(), outline->limbs);
     Prop(BoneOf(2 + side, 1), BoneOf(2 + side, 1), side, arm.ball.Position(), outline->limbs);
+  }
+
+  // How far a winged arm swings forward against the trunk's bow, so that its feathers hang as
+  // they do standing, clear of the legs.
+  float Upright(int side) const {
+    const int forearm = BoneOf(2 + side, 1);
+    const bool winged = outline && std::ranges::any_of(outline->limbs, [&](const Landmark& mark) {
+                          return rig.Sided(mark.bone, side) == forearm;
+                        });
+    if (!winged) return 0;
+    const Vec3 ahead = pose.Rotation(rig.chest) * axis::Forward;
+    return glm::degrees(std::asin(std::clamp(-ahead.y, -1.0F, 1.0F))) * (1 - stance.fallen);
   }
 
   // Lifts a point that moves with the bone out of the ground, or lets it down when limp.
