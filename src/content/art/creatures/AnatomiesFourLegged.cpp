@@ -84,9 +84,10 @@ Anatomy Ankylosaurus() {
                    4},
           .hide = {0x8A5630, 0x9C8458, 0xE0CFA0, 0x2A1C12, 0x7A5A3A, 0xD89A2E, Pattern::Armour, .4},
           .adorn = adorn::Ankylosaurus,
-          // So wide and low, it slumps and tips on to the spikes of its lower edge: any further and
-          // it would stand propped up on them.
-          .deathRoll = 40,
+          // On its side it would stand propped on the spikes of its edge: it turns right over on to
+          // its armoured back, and its head lies on its side.
+          .deathRoll = 160,
+          .deathHeadRoll = .4,
           .heavy = true};
 }
 

@@ -64,10 +64,13 @@ class Poser {
     const Vec3 stretch = Vec3(0, -0.1F, 0.05F) * limb.top.y;
     Vec3 ball =
         pose.Carry(leg < 2 ? rig.hips : rig.chest, OnSide(limb.ball.Position() + stretch, leg % 2));
-    // Unless it only tips over, and the upper ones reach the ground on their own side.
+    // Unless it only tips over, and the upper ones reach the ground on their own side, or it
+    // turns over on to its back, and all four stick up stiff.
     const float tipped = Clamp01((anatomy.deathRoll - 40) / 30);
+    const float upturned = Clamp01((anatomy.deathRoll - 110) / 30);
     const float onLower = leg % 2 == 0 ? limb.ball.radius * 2.2F * tipped : 0;
-    ball.y = Lerp(std::max(ball.y, limb.ball.y), limb.ball.y * 1.3F + onLower, stance.limp);
+    ball.y = Lerp(std::max(ball.y, limb.ball.y), limb.ball.y * 1.3F + onLower,
+                  stance.limp * (1 - upturned));
     return ball;
   }
 
