@@ -141,8 +141,9 @@ TEST_P(EverySpecies, IsSeenWhereItCanBeHitAndEndsUpLyingOnTheGround) {
   EXPECT_LT(buried, lying.size() * 0.1F);
 }
 
-// It falls with its right flank up: the upper legs rest out from the belly, not through it, and
-// the head lies on its jaw, frill, crest or horns without any of them sinking into the ground.
+// It falls with its right flank up: the upper legs rest out from the belly, not through it, the
+// head lies on its jaw, frill, crest, ruff or horns, and the trunk on its flank, spikes, plates or
+// sail, without any of them sinking into the ground.
 TEST_P(EverySpecies, LiesDeadWithItsUpperLegsClearOfTheTrunkAndItsHeadOnTheGround) {
   Specimen specimen(species);
   const Creature& creature = specimen.creature;
@@ -159,10 +160,14 @@ TEST_P(EverySpecies, LiesDeadWithItsUpperLegsClearOfTheTrunkAndItsHeadOnTheGroun
   const std::vector<Vec3> lying = specimen.Skin();
   float deepestUpperLimb = -INFINITY;
   float lowestHead = INFINITY;
+  float lowestTrunk = INFINITY;
   for (size_t i = 0; i < lying.size(); ++i) {
     const std::string& bone = BoneOf(*creature.renderer, i);
     const auto is = [&](std::string_view part) { return bone.find(part) != std::string::npos; };
-    if (is("Head") || is("Jaw")) lowestHead = std::min(lowestHead, lying[i].y);
+    if (is("Head") || is("Jaw") || is("Ruff")) lowestHead = std::min(lowestHead, lying[i].y);
+    if (bone == "Hips" || bone == "Belly" || bone == "Chest") {
+      lowestTrunk = std::min(lowestTrunk, lying[i].y);
+    }
     if (is("Right") &&
         (is("Shin") || is("Foot") || is("Toes") || is("Forearm") || is("Hand") || is("Fingers"))) {
       deepestUpperLimb = std::max(deepestUpperLimb, DepthIn(trunk, lying[i]));
@@ -170,6 +175,7 @@ TEST_P(EverySpecies, LiesDeadWithItsUpperLegsClearOfTheTrunkAndItsHeadOnTheGroun
   }
   EXPECT_LT(deepestUpperLimb, 0);
   EXPECT_GT(lowestHead, -0.01F * creature.height);
+  EXPECT_GT(lowestTrunk, -0.01F * creature.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Creatures, EverySpecies, testing::Range(0, SpeciesCount),
