@@ -72,6 +72,7 @@ Outline CreatureSculptor::OutlineOf(const Rig& rig) {
   const bool single = rig.HeadCount() == 1;
   const std::array limbs = {rig.hind[1], rig.hind[2], rig.hind[3],
                             rig.fore[1], rig.fore[2], rig.fore[3]};
+  const std::array trunk = {rig.hips, rig.belly, rig.chest};
   Outline outline;
   // Sorts a point of the right half by the bone it follows.
   const auto add = [&](int bone, Vec3 position) {
@@ -91,7 +92,6 @@ Outline CreatureSculptor::OutlineOf(const Rig& rig) {
       outline.limbs.push_back({bone, position});
     }
   };
-  const std::array trunk = {rig.hips, rig.belly, rig.chest};
   const auto addSkin = [&](Vec3 position) {
     const Vec3 sculpted(std::abs(position.x), position.y, position.z);
     add(body.BindingAt(sculpted).weights.bones[0], position);

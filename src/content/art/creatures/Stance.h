@@ -48,7 +48,8 @@ struct Outline {
   std::vector<Landmark> tail;
   // Of the right legs and arms below the knee and the elbow: feet, claws, the feathers of a wing.
   std::vector<Landmark> limbs;
-  // The skin of the belly and the left flank of the trunk, round which it keels over.
+  // The skin of the belly and the left flank of the trunk, and the sail, spikes or plates on its
+  // back, round which it keels over.
   std::vector<Vec3> flank;
 };
 
