@@ -104,6 +104,30 @@ TEST_F(Drawing, AShadowFollowsItsCasterAndLeavesNoTrace) {
   EXPECT_EQ(shadows(), "..#");
 }
 
+// As a creature's does: posed by its bones, from the mesh that stands in for it at a distance.
+TEST_F(Drawing, ASkinCastsItsShadowWhereItsBonesHoldIt) {
+  camera.object.SetPose({0, 12, 0}, Euler(90, 0, 0));
+  NewObject("Air").Add<Environment>().towardsSun = {0, 1, 1};
+  AddCube(NewObject("Ground"), Rgb(0x808080), {40, 0.1F, 40}).material.unlit = false;
+  Mesh cube = shapes::Box(Vec3(1));
+  cube.skin.resize(cube.vertices.size());
+  Object& body = NewObject("Body");
+  Object& bone = body.AddChild("Bone");
+  auto& skin = body.Add<SkinnedMeshRenderer>();
+  skin.mesh = Asset<Mesh>(cube);
+  skin.levels = {{30, Asset<Mesh>(cube)}};
+  skin.material = {.color = Blue, .unlit = true};
+  skin.Bind({bone});
+  for (const auto& [x, expected] : {std::pair(-4.0F, "#.."), {4.0F, "..#"}}) {
+    bone.SetPosition({x, 3, 3});
+    Draw();
+    std::string row;
+    for (const float at : {-4.0F, 0.0F, 4.0F})
+      row += Seen({at, 0, 0}).r < Seen({0, 0, -4}).r * 0.7F ? '#' : '.';
+    EXPECT_EQ(row, expected) << x;
+  }
+}
+
 TEST_F(Drawing, ASkinFollowsItsBoneEvenIntoViewFromOutside) {
   Mesh cube = shapes::Box(Vec3(1));
   cube.skin.resize(cube.vertices.size());
