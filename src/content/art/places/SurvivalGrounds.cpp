@@ -22,10 +22,13 @@ constexpr float VolcanoHeight = 112;
 constexpr float CraterRadius = 19;
 
 const Atmosphere Dusk{
-    // High enough that a column or a dead tree behind a lookout does not shade half its field.
-    .towardsSun = {-0.86F, 0.42F, 0.27F},
+    // High enough that a column or a dead tree behind a lookout does not shade half its field, and
+    // that a creature's shadow gathers by its feet rather than trailing off as a sliver.
+    .towardsSun = {-0.86F, 0.62F, 0.27F},
     .sunLight = {2.3F, 1.25F, 0.55F},
-    .skyLight = {0.52F, 0.46F, 0.62F},
+    // Faint beside the sun on level ash, so that a shadow there darkens it and does not only tint
+    // it.
+    .skyLight = {0.36F, 0.32F, 0.46F},
     .groundLight = {0.5F, 0.28F, 0.18F},
     .zenith = Rgb(0x2A2C60),
     .horizon = Rgb(0xFFA458),
