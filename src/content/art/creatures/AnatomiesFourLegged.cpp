@@ -42,8 +42,7 @@ Anatomy Triceratops() {
       .hide = {0x46585A, 0x7C9690, 0xD8D2B4, 0x26343C, 0xD8562A, 0xD89A2E, Pattern::Blotches, .6},
       .adorn = adorn::Triceratops,
       .deathRoll = 72,
-      .deathHeadRoll = .2,
-      .heavy = true};
+      .deathHeadRoll = .2};
 }
 
 Anatomy Ankylosaurus() {
@@ -87,8 +86,7 @@ Anatomy Ankylosaurus() {
           // On its side it would stand propped on the spikes of its edge: it turns right over on to
           // its armoured back, and its head lies on its side.
           .deathRoll = 160,
-          .deathHeadRoll = .4,
-          .heavy = true};
+          .deathHeadRoll = .4};
 }
 
 Anatomy Stegosaurus() {
@@ -129,8 +127,7 @@ Anatomy Stegosaurus() {
       .adorn = adorn::Stegosaurus,
       .sailHeight = 1.3,
       // Over on to its side with its legs out, the plates standing out at a slant above the ground.
-      .deathRoll = 75,
-      .heavy = true};
+      .deathRoll = 75};
 }
 
 Anatomy Apatosaurus() {
@@ -172,8 +169,7 @@ Anatomy Apatosaurus() {
                0,
                3},
       .hide = {0x3E4A62, 0x7E8CA4, 0xDCDAD0, 0x2E384C, 0xC8A05A, 0x9A6A2E, Pattern::Blotches, .8},
-      .adorn = adorn::Apatosaurus,
-      .heavy = true};
+      .adorn = adorn::Apatosaurus};
 }
 
 Anatomy Parasaurolophus() {

@@ -112,13 +112,14 @@ struct Anatomy {
   float deathHeadRoll = 1;
   // Spreads a ruff of skin behind the jaws, which folds away as it dies.
   bool ruff = false;
-  // Too massive to leave the ground with all four feet: it rears and lunges instead.
-  bool heavy = false;
 
   bool OnAllFours() const { return fore.foot != Foot::Hand; }
   // Across the belly or the thighs.
   float HalfWidth() const { return std::max(belly.width, hind.top.x + hind.top.radius * 0.4F); }
   bool Hunts() const { return head.teeth > 0; }
+  // Too massive to leave the ground: it rears and lunges instead, a foot always down. A tonne and
+  // more, whether on two legs or four, is as thick as this about the belly.
+  bool Heavy() const { return belly.radius * scale > 0.8F; }
 };
 
 Anatomy AnatomyOf(Species species);

@@ -129,7 +129,7 @@ Clip Stagger(const Rig& rig, float speed) { return Travel(rig, speed, 1, true); 
 // It rears, charges, bites, worries its catch and backs off to where it stood.
 Clip Attack(const Rig& rig, Prey prey, bool leaps) {
   // A heavy beast charges with a foot always down, and swings its head through the bite.
-  const bool heavy = rig.anatomy.heavy;
+  const bool heavy = rig.anatomy.Heavy();
   leaps = leaps && !heavy;
   const float stoop = StoopTo(rig, prey.height);
   const float charge = std::max(prey.distance - BiteReach(rig, prey.height), 0.0F);
@@ -227,7 +227,7 @@ Clip Rear(const Rig& rig) {
 }
 
 Clip Jump(const Rig& rig) {
-  if (rig.anatomy.heavy) return Rear(rig);
+  if (rig.anatomy.Heavy()) return Rear(rig);
   Clip clip = Perform(rig, 1.1F, Wrap::Once, [&](float t) {
     const float squat =
         Interpolate({{0, 0}, {0.14F, 1}, {0.26F, 0}, {0.82F, 0}, {0.93F, 0.9F}, {1.1F, 0}}, t);
