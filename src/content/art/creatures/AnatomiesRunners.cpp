@@ -44,10 +44,22 @@ Anatomy Velociraptor() {
   Anatomy raptor = Raptor();
   raptor.name = "Velociraptor";
   raptor.scale = .85;
-  raptor.head = {.length = 1.1,
-                 .back = {.3, .18},
-                 .middle = {.2, .1},
-                 .snout = {.17, .085},
+  // Slighter and lower than the big raptor: a slim trunk, the neck carried forward in a shallow S,
+  // a long, low, narrow snout and a long tail held straight out.
+  raptor.tail = {{-.8, 1.92, .3, .22},
+                 {-1.7, 1.94, .18, .13},
+                 {-2.6, 1.96, .11, .085},
+                 {-3.5, 1.98, .065, .05},
+                 {-4.4, 2, .03, .03}};
+  raptor.hips = {0, 1.9, .4, .28};
+  raptor.belly = {.62, 1.76, .44, .33};
+  raptor.chest = {1.2, 1.82, .38, .3};
+  raptor.neck = {{1.62, 2.04, .24, .2}, {1.9, 2.34, .18, .16}, {2.2, 2.54, .17, .15}};
+  raptor.head = {.length = 1.3,
+                 .pitch = 4,
+                 .back = {.27, .17},
+                 .middle = {.16, .09},
+                 .snout = {.13, .075},
                  .jawDepth = .12,
                  .eyeZ = .31,
                  .eyeRadius = .052,
