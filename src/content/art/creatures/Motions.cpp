@@ -165,7 +165,8 @@ Clip Crouch(const Rig& rig) {
     stance.shift += Vec3(0.03F * Wave(t / 1.4F), -0.1F, -0.04F) * rig.HipHeight();
     stance.head.x = -12;
     stance.jaw += 16;
-    stance.tail = {12, 26 * Wave(t / 1.4F)};
+    // Level: raised against the stoop, it would stand up behind it like a plume from the front.
+    stance.tail = {-6, 26 * Wave(t / 1.4F)};
     stance.arms += 0.9F;
     return stance;
   });

@@ -75,13 +75,14 @@ Stance Striding(const Rig& rig, float speed, float urge, float t) {
   Stance stance{.jaw =
                     rig.anatomy.Hunts() ? 6 + urge * (13 + 4 * Wave(t / gait.period)) : 8 * urge};
   // Upright and straight, one on two legs would look like a man from the front: it stalks with
-  // its head low and cocked, its claws out and its tail held high and to one side.
+  // its head low and cocked, its claws out and its tail to one side, held level against the stoop:
+  // raised, it would stand up behind it like a plume from the front.
   const float stalk = rig.anatomy.Hunts() && !rig.anatomy.OnAllFours() ? 1 : 0;
   Stoop(stance, rig, 0.06F + 0.2F * urge + 0.14F * stalk);
   stance.head += Vec3(-8 * urge - 6 * stalk, -13 * stalk, 5 * stalk);
   stance.jaw += 9 * stalk;
   stance.arms += 0.55F * stalk;
-  stance.tail += Vec2(5 * urge + 7 * stalk, -18 * stalk);
+  stance.tail += Vec2(5 * urge - 10 * stalk, -18 * stalk);
   Sway(stance, rig, gait, t, 1);
   Tread(
       stance, rig, gait, [&](float then) { return (then - t) * speed; }, t);
@@ -274,12 +275,12 @@ Clip Leap(const Rig& rig) {
     Stance stance = AtEase(rig, 0);
     Stoop(stance, rig, 0.4F + 0.2F * crouch);
     stance.shift.y += liftAt(t);
-    // Level in the air: the tail is held out against the sway that the climb and the fall give it.
-    const float sway = (liftAt(t - 0.15F) - liftAt(t)) / rig.HipHeight();
     stance.lean.x += 4 * crouch + 6 * arc;
     stance.head.x -= 12 * arc;
     stance.jaw += 44 * arc;
-    stance.tail.x -= std::clamp(120 * sway, -22.0F, 22.0F);
+    // Level in the air, whether it climbs or falls, and against the stoop.
+    stance.stiffTail = 1;
+    stance.tail.x -= 10;
     stance.arms += 0.2F + 0.8F * arc;
     for (Stance::Footing& foot : stance.feet) {
       foot.offset +=

@@ -174,7 +174,8 @@ class Poser {
       const float along = (i + 1.0F) / rig.tail.size();
       const Stance then = motion(now - TailLag * along);
       const float left = (then.shift.y - stance.shift.y) / rig.HipHeight() * (1 - stance.fallen);
-      const Vec2 drag(std::clamp(120 * left, -22.0F, 22.0F) - then.lean.x * 0.5F * along, 0);
+      const float trail = std::clamp(120 * left, -22.0F, 22.0F) * (1 - stance.stiffTail);
+      const Vec2 drag(trail - then.lean.x * 0.5F * along, 0);
       const Quat trunk = Euler(then.lean.x, then.lean.y, stance.lean.z);
       pose.Orient(rig.tail[i], trunk * Bend(then.tail * along + drag));
       const Vertebra& end = anatomy.tail[i + 1];

@@ -19,6 +19,8 @@ struct Stance {
   Vec2 spine;
   Vec2 neck;
   Vec2 tail;
+  // 1 holds the tail out straight, where it would trail behind as the body rises or falls.
+  float stiffTail = 0;
   // Its pitch is against the horizon, whatever the neck does.
   Vec3 head;
   float jaw = 0;
