@@ -245,11 +245,22 @@ Clip Jump(const Rig& rig) {
 
 // A pounce: it sinks on its haunches and springs, flies level and high with its legs tucked up
 // under it and its tail straight out, swings its feet and claws forward and lands in a crouch.
-Clip Leap(const Rig& rig) {
+// It springs out of a charge at `speed` and runs on, so its planted feet pass back under it at
+// that speed.
+Clip Leap(const Rig& rig, float speed) {
   constexpr float Gather = 0.12F;
   constexpr float Flight = 0.5F;
-  constexpr float Length = Gather + Flight + 0.16F;
+  constexpr float Land = Gather + Flight;
+  constexpr float Length = Land + 0.16F;
   const float leg = ShortestLeg(rig);
+  // Each foot is put down halfway through the gather and the landing.
+  const auto plantedAt = [&](float t) {
+    const float pushed = speed * -Gather / 2;
+    const float landed = speed * (Length - Land) / 2;
+    if (t < Gather) return speed * (Gather / 2 - t);
+    if (t > Land) return landed - speed * (t - Land);
+    return Lerp(pushed, landed, SmoothStep(Gather, Land, t));
+  };
   const auto flightAt = [](float t) { return Clamp01((t - Gather) / Flight); };
   const auto crouchAt = [](float t) {
     return Interpolate({{0, 0.2F},
@@ -275,7 +286,8 @@ Clip Leap(const Rig& rig) {
     Stance stance = AtEase(rig, 0);
     Stoop(stance, rig, 0.4F + 0.2F * crouch);
     stance.shift.y += liftAt(t);
-    stance.lean.x += 4 * crouch + 6 * arc;
+    // Nose up as it climbs and down as it falls, so that the arc shows from the front too.
+    stance.lean.x += 4 * crouch + 24 * (2 * flight - 1) * std::sqrt(arc);
     stance.head.x -= 12 * arc;
     stance.jaw += 44 * arc;
     // Level in the air, whether it climbs or falls, and against the stoop.
@@ -283,8 +295,8 @@ Clip Leap(const Rig& rig) {
     stance.tail.x -= 10;
     stance.arms += 0.2F + 0.8F * arc;
     for (Stance::Footing& foot : stance.feet) {
-      foot.offset +=
-          Vec3(0, liftAt(t) + 0.22F * leg * crouch + 0.6F * leg * tuck * arc, reach * leg);
+      foot.offset += Vec3(0, liftAt(t) + 0.22F * leg * crouch + 0.32F * leg * tuck * arc,
+                          reach * leg + plantedAt(t));
       foot.curl = tuck;
     }
     return stance;
