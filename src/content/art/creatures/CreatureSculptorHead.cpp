@@ -225,9 +225,13 @@ void CreatureSculptor::SculptJaw() {
   AddToHead({.sections = {{{0, 0, 0.17F}, head.jawDepth * 0.95F, head.back.width * 0.9F}},
              .blend = 0.02F},
             JawPiece);
+  // It lies below the lips, so that it shows only through an open mouth and never out of its
+  // side.
   const float tongue = head.snout.width * 0.5F;
   AddToHead({.sections = {{{0, 0.02F, 0.3F}, tongue * 1.3F, tongue * 0.7F},
-                          {{0, LipHeight(head, 0.7F), 0.7F}, tongue * 0.75F, tongue * 0.4F}},
+                          {{0, LipHeight(head, 0.7F) - tongue * 0.6F, 0.7F},
+                           tongue * 0.75F,
+                           tongue * 0.4F}},
              .blend = 0.008F,
              .color = Rgb(0xC8565E),
              .side = axis::Up},

@@ -131,6 +131,7 @@ Clip Stagger(const Rig& rig, float speed) { return Travel(rig, speed, 1, true); 
 Clip Attack(const Rig& rig, Prey prey, bool leaps) {
   // A heavy beast charges with a foot always down, and swings its head through the bite.
   const bool heavy = rig.anatomy.Heavy();
+  const bool beaked = rig.anatomy.head.beak > 0;
   leaps = leaps && !heavy;
   const float stoop = StoopTo(rig, prey.height);
   const float charge = std::max(prey.distance - BiteReach(rig, prey.height), 0.0F);
@@ -172,7 +173,18 @@ Clip Attack(const Rig& rig, Prey prey, bool leaps) {
     }
     stance.neck.y += 7 * worry;
     stance.head += Vec3(-24 * gape, 0, 13 * worry);
-    stance.jaw += 46 * gape;
+    stance.jaw += (beaked ? 60 : 46) * gape;
+    if (beaked) {
+      // A beak gapes wider and chops down once it has shut, or the bite would read as a nudge.
+      const float hook = Interpolate({{bite - 0.1F, 0},
+                                      {bite, 0.15F},
+                                      {bite + 0.12F, 1},
+                                      {release, 0.7F},
+                                      {release + 0.35F, 0}},
+                                     t);
+      stance.neck.x += 8 * hook;
+      stance.head.x += 24 * hook;
+    }
     stance.tail.x += 12 * std::abs(thrust);
     stance.arms += gape;
     if (prey.watching) BareTeeth(stance, std::max(thrust, 0.0F), t - bite);
