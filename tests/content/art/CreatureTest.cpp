@@ -178,6 +178,47 @@ TEST_P(EverySpecies, LiesDeadWithItsUpperLegsClearOfTheTrunkAndItsHeadOnTheGroun
   EXPECT_GT(lowestTrunk, -0.01F * creature.height);
 }
 
+// A beast of a tonne or more that leaves the ground reads as floating.
+TEST_P(EverySpecies, KeepsAFootDownInItsJumpsAndPouncesIfHeavy) {
+  if (!AnatomyOf(species).Heavy()) GTEST_SKIP();
+  for (const auto clip : {&CreatureClips::jump, &CreatureClips::pounce}) {
+    Specimen specimen(species);
+    std::vector<Ref<Object>> toes;
+    for (const char* digits : {"LeftToes", "RightToes", "LeftFingers", "RightFingers"}) {
+      const Ref<Object> found = specimen.root.FindDescendant(digits);
+      if (found && found->Position().y < 0.5F) toes.push_back(found);
+    }
+    const auto lowest = [&] {
+      float y = INFINITY;
+      for (const Ref<Object>& toe : toes) y = std::min(y, toe->Position().y);
+      return y;
+    };
+    const float planted = lowest();
+    const Asset<Clip>& playing = specimen.creature.clips.*clip;
+    specimen.Play(playing);
+    for (int frame = 0; frame < playing->length * 60; ++frame) {
+      specimen.Frames();
+      EXPECT_LT(lowest(), planted + 0.1F)
+          << (clip == &CreatureClips::jump ? "jump" : "pounce") << " frame " << frame;
+    }
+  }
+}
+
+// It gathers for a leap out of a charge: the foot it pushes off with stays where it was put.
+TEST(Velociraptor, PlantsItsFeetAsItGathersForALeapOutOfACharge) {
+  constexpr float Speed = 7;
+  Specimen specimen(Species::Velociraptor, {.runSpeed = Speed});
+  const Object& toes = *specimen.root.FindDescendant("LeftToes");
+  specimen.Play(specimen.creature.clips.leap);
+  specimen.Frames();
+  const Vec3 start = toes.Position();
+  for (int frame = 0; frame < 6; ++frame) {
+    specimen.root.Translate({0, 0, Speed / 60});
+    specimen.Frames();
+  }
+  EXPECT_LT(Distance(toes.Position(), start), 0.12F);
+}
+
 INSTANTIATE_TEST_SUITE_P(Creatures, EverySpecies, testing::Range(0, SpeciesCount),
                          [](const auto& row) {
                            return std::string(NameOf(static_cast<Species>(row.param)));
