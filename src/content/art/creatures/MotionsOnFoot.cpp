@@ -131,6 +131,8 @@ Clip Stagger(const Rig& rig, float speed) { return Travel(rig, speed, 1, true); 
 Clip Attack(const Rig& rig, Prey prey, bool leaps) {
   // A heavy beast charges with a foot always down, and swings its head through the bite.
   const bool heavy = rig.anatomy.Heavy();
+  // A beak is still agape as it strikes, and snaps shut as it chops down, or the bite would read
+  // as a nudge.
   const bool beaked = rig.anatomy.head.beak > 0;
   leaps = leaps && !heavy;
   const float stoop = StoopTo(rig, prey.height);
@@ -140,6 +142,7 @@ Clip Attack(const Rig& rig, Prey prey, bool leaps) {
   const float release = bite + 0.3F;
   const float length = release + 1.25F * dash + 0.3F;
   const float start = bite - dash;
+  const float shut = beaked ? bite + 0.14F : bite;
   const Journey journey = [&](float t) {
     return charge * (SmoothStep(start, bite, t) - SmoothStep(release, length - 0.3F, t));
   };
@@ -153,7 +156,7 @@ Clip Attack(const Rig& rig, Prey prey, bool leaps) {
     const float gape = Interpolate({{0.1F, 0},
                                     {start + 0.2F, 0.8F},
                                     {bite - 0.13F, 1},
-                                    {bite, -0.14F},
+                                    {shut, -0.14F},
                                     {release + 0.1F, -0.14F},
                                     {length, 0}},
                                    t);
@@ -174,17 +177,6 @@ Clip Attack(const Rig& rig, Prey prey, bool leaps) {
     stance.neck.y += 7 * worry;
     stance.head += Vec3(-24 * gape, 0, 13 * worry);
     stance.jaw += (beaked ? 60 : 46) * gape;
-    if (beaked) {
-      // A beak gapes wider and chops down once it has shut, or the bite would read as a nudge.
-      const float hook = Interpolate({{bite - 0.1F, 0},
-                                      {bite, 0.15F},
-                                      {bite + 0.12F, 1},
-                                      {release, 0.7F},
-                                      {release + 0.35F, 0}},
-                                     t);
-      stance.neck.x += 8 * hook;
-      stance.head.x += 24 * hook;
-    }
     stance.tail.x += 12 * std::abs(thrust);
     stance.arms += gape;
     if (prey.watching) BareTeeth(stance, std::max(thrust, 0.0F), t - bite);
