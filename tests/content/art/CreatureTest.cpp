@@ -179,27 +179,33 @@ TEST_P(EverySpecies, LiesDeadWithItsUpperLegsClearOfTheTrunkAndItsHeadOnTheGroun
 }
 
 // A beast of a tonne or more that leaves the ground reads as floating.
-TEST_P(EverySpecies, KeepsAFootDownInItsJumpsAndPouncesIfHeavy) {
-  if (!AnatomyOf(species).Heavy()) GTEST_SKIP();
-  for (const auto clip : {&CreatureClips::jump, &CreatureClips::pounce}) {
-    Specimen specimen(species);
-    std::vector<Ref<Object>> toes;
-    for (const char* digits : {"LeftToes", "RightToes", "LeftFingers", "RightFingers"}) {
-      const Ref<Object> found = specimen.root.FindDescendant(digits);
-      if (found && found->Position().y < 0.5F) toes.push_back(found);
-    }
-    const auto lowest = [&] {
-      float y = INFINITY;
-      for (const Ref<Object>& toe : toes) y = std::min(y, toe->Position().y);
-      return y;
-    };
-    const float planted = lowest();
-    const Asset<Clip>& playing = specimen.creature.clips.*clip;
-    specimen.Play(playing);
-    for (int frame = 0; frame < playing->length * 60; ++frame) {
-      specimen.Frames();
-      EXPECT_LT(lowest(), planted + 0.1F)
-          << (clip == &CreatureClips::jump ? "jump" : "pounce") << " frame " << frame;
+TEST(HeavyBeasts, KeepAFootDownInTheirJumpsAndPounces) {
+  for (int row = 0; row < SpeciesCount; ++row) {
+    const auto species = static_cast<Species>(row);
+    if (!AnatomyOf(species).Heavy()) continue;
+    for (const auto clip : {&CreatureClips::jump, &CreatureClips::pounce}) {
+      SCOPED_TRACE(
+          fmt::format("{} {}", NameOf(species), clip == &CreatureClips::jump ? "jump" : "pounce"));
+      Specimen specimen(species);
+      std::vector<Ref<Object>> toes;
+      for (const char* digits : {"LeftToes", "RightToes", "LeftFingers", "RightFingers"}) {
+        const Ref<Object> found = specimen.root.FindDescendant(digits);
+        if (found && found->Position().y < 0.5F) toes.push_back(found);
+      }
+      const auto lowest = [&] {
+        float y = INFINITY;
+        for (const Ref<Object>& toe : toes) y = std::min(y, toe->Position().y);
+        return y;
+      };
+      const float planted = lowest();
+      const Asset<Clip>& playing = specimen.creature.clips.*clip;
+      specimen.Play(playing);
+      float highest = planted;
+      for (int frame = 0; frame < playing->length * 60; ++frame) {
+        specimen.Frames();
+        highest = std::max(highest, lowest());
+      }
+      EXPECT_LT(highest, planted + 0.1F);
     }
   }
 }
