@@ -74,7 +74,20 @@ Anatomy SmallRaptor() {
   Anatomy raptor = Raptor();
   raptor.name = "SmallRaptor";
   raptor.scale = .45;
+  // Leggy and big-headed, with a short, deep snout on a long neck and a thin tail longer than the
+  // big raptor's.
+  raptor.tail = {{-.75, 1.98, .3, .22},
+                 {-1.65, 2.02, .18, .13},
+                 {-2.55, 2.06, .11, .08},
+                 {-3.45, 2.12, .065, .05},
+                 {-4.35, 2.2, .03, .03}};
+  raptor.belly = {.6, 1.82, .46, .34};
+  raptor.chest = {1.15, 1.9, .4, .31};
+  raptor.neck = {{1.58, 2.16, .25, .21}, {1.74, 2.66, .18, .16}, {1.94, 3.04, .18, .16}};
   raptor.head.length = 1.2;
+  raptor.head.back = {.37, .21};
+  raptor.head.middle = {.28, .135};
+  raptor.head.snout = {.21, .105};
   raptor.head.eyeRadius = .064;
   raptor.hide = {0x4A5A1E, 0xA8B43C, 0xF0ECC0, 0x26300E, 0xE8701E, 0xF7B41E, Pattern::Spots, .3};
   return raptor;
