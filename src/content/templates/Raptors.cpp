@@ -53,6 +53,25 @@ art::CreatureOptions OptionsOf(const Breed& breed) {
           .bitesCamera = true};
 }
 
+// It springs from a stand or out of a charge, whichever it is doing, so that the feet it pushes
+// off with stay put. The small one's rule carries it at its run's speed from the moment it
+// springs.
+class LeapFooting : public Component {
+ public:
+  LeapFooting(Ref<Animator> animator, const art::CreatureClips& clips)
+      : animator(animator), standing(clips.leap), running(clips.runningLeap) {}
+
+  void OnFrame() override {
+    if (animator->IsIn(Leap)) return;
+    animator->State(Leap).clip = animator->GetBool(Footwork::Moving) ? running : standing;
+  }
+
+ private:
+  Ref<Animator> animator;
+  Asset<Clip> standing;
+  Asset<Clip> running;
+};
+
 Animator& AddAnimator(Object& root, const art::CreatureClips& clips) {
   auto& animator = root.Add<Animator>();
   animator.AddState("Idle1", clips.idle1);
@@ -69,9 +88,10 @@ Animator& AddAnimator(Object& root, const art::CreatureClips& clips) {
 }
 
 void AddLeaps(Animator& animator, Variant variant) {
+  // Quickly: a foot that swings in the run would slide as it fades into one planted for the leap.
   const auto leapOn = [&](std::string_view parameter, int earlier) {
     for (const char* from : {"Idle1", "Ready", "Run"}) {
-      animator.AddTransition(from, Leap).When(parameter).When(Leaps, earlier).Fade(0.08F);
+      animator.AddTransition(from, Leap).When(parameter).When(Leaps, earlier).Fade(0.04F);
     }
   };
   if (variant == fastMovingJump) leapOn("jumpAttack", 0);
@@ -165,6 +185,11 @@ void BuildRaptor(Object& root, const Breed& breed) {
   if (breed.variant == fastMovingJump) ai.jumpSpeed = breed.runSpeed;
 
   Animator& animator = AddAnimator(root, creature.clips);
+  if (breed.variant == fastMovingJump) {
+    animator.State(Leap).clip = creature.clips.runningLeap;
+  } else {
+    root.Add<LeapFooting>(animator, creature.clips);
+  }
   AddLeaps(animator, breed.variant);
   if (breed.variant != fastMovingJump) AddBites(animator);
   AddStances(animator);

@@ -215,7 +215,7 @@ TEST(Velociraptor, PlantsItsFeetAsItGathersForALeapOutOfACharge) {
   constexpr float Speed = 7;
   Specimen specimen(Species::Velociraptor, {.runSpeed = Speed});
   const Object& toes = *specimen.root.FindDescendant("LeftToes");
-  specimen.Play(specimen.creature.clips.leap);
+  specimen.Play(specimen.creature.clips.runningLeap);
   specimen.Frames();
   const Vec3 start = toes.Position();
   for (int frame = 0; frame < 6; ++frame) {

@@ -53,7 +53,9 @@ CreatureClips ClipsOf(const Rig& rig, const Fit& fit) {
           .roar = clip("roar", motions::Roar),
           .breath = clip("breath", motions::Breath),
           .jump = clip("jump", motions::Jump),
-          .leap = clip(fmt::format("leap {}", fit.runSpeed), motions::Leap, fit.runSpeed),
+          .leap = clip("leap", motions::Leap, 0.0F),
+          .runningLeap =
+              clip(fmt::format("running leap {}", fit.runSpeed), motions::Leap, fit.runSpeed),
           .hurt = clip("hurt", motions::Hurt),
           .stagger = clip(fmt::format("stagger {}", fit.runSpeed), motions::Stagger, fit.runSpeed),
           .death = clip("death", motions::Death)};

@@ -65,8 +65,10 @@ struct CreatureClips {
   Asset<Clip> breath;
   // Once: 1.1 s, up and down on the spot.
   Asset<Clip> jump;
-  // Once: a crouch, 0.5 s in the air and a landing, for a root that is carried forward meanwhile.
+  // Once: a crouch, 0.5 s in the air and a landing, for a root that is carried forward meanwhile:
+  // from a stand, and out of a run at `runSpeed`, with the planted feet passing back under it.
   Asset<Clip> leap;
+  Asset<Clip> runningLeap;
   // Once: 0.6 s, standing.
   Asset<Clip> hurt;
   // The flinch of `hurt` on the run, for a creature that keeps moving when it is hit.

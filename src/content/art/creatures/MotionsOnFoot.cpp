@@ -249,19 +249,18 @@ Clip Jump(const Rig& rig) {
 
 // A pounce: it sinks on its haunches and springs, flies level and high with its legs tucked up
 // under it and its tail straight out, swings its feet and claws forward and lands in a crouch.
-// It springs out of a charge at `speed` and runs on, so its planted feet pass back under it at
-// that speed.
+// Out of a charge at `speed`, its planted feet pass back under it at that speed.
 Clip Leap(const Rig& rig, float speed) {
   constexpr float Gather = 0.12F;
   constexpr float Flight = 0.5F;
   constexpr float Land = Gather + Flight;
   constexpr float Length = Land + 0.16F;
   const float leg = ShortestLeg(rig);
-  // Each foot is put down halfway through the gather and the landing.
+  // The feet are down as it starts to gather and push it off, and land halfway through the landing.
   const auto plantedAt = [&](float t) {
-    const float pushed = speed * -Gather / 2;
+    const float pushed = speed * -Gather;
     const float landed = speed * (Length - Land) / 2;
-    if (t < Gather) return speed * (Gather / 2 - t);
+    if (t < Gather) return -speed * t;
     if (t > Land) return landed - speed * (t - Land);
     return Lerp(pushed, landed, SmoothStep(Gather, Land, t));
   };

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
 #include "game/combat/creatures/VelociraptorAI.h"
 #include "game/levelflow/GameManager.h"
@@ -62,6 +63,45 @@ TEST(VelociraptorAI, EachVariantWaitsForItsRangeAndThenComesOverTheGroundToBite)
     const Vec3 toPlayer = Normalized(game.level->Player->Position() - raptor.object.Position());
     EXPECT_GT(glm::dot(raptor.object.Forward(), toPlayer), 0.95F);
     EXPECT_EQ(watcher.leaps, each.leaps);
+  }
+}
+
+// Out of a charge or from a stand, the feet on the ground stay put as it gathers for a leap.
+TEST(VelociraptorAI, KeepsItsFeetWhereTheyAreAsItGathersToLeap) {
+  const struct {
+    int level;
+    std::string_view name;
+    float range;
+  } cases[] = {{5, "Velociraptor_Leaper", 0}, {4, "Velociraptor_Springer", 20}};
+  Survival game(0);
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    auto& raptor = game.Meet<VelociraptorAI>(each.level, each.name);
+    if (each.range > 0) game.StandOff(raptor, each.range - 0.5F);
+    const Ref<Object> feet[] = {raptor.object.FindDescendant("LeftToes"),
+                                raptor.object.FindDescendant("RightToes")};
+    const float ground = feet[0]->Position().y + 0.04F;
+    Vec3 before[2];
+    float slid[2] = {};
+    float worst = 0;
+    bool gathered = false;
+    game.afterFrame = [&] {
+      const Animator& animator = *raptor.rig.Anim;
+      const bool gathering =
+          animator.IsIn(VelociraptorAI::LeapState) && animator.NormalizedTime() < 0.15F;
+      for (int foot = 0; foot < 2; ++foot) {
+        const Vec3 now = feet[foot]->Position();
+        const bool down = now.y < ground && before[foot].y < ground;
+        slid[foot] =
+            gathering ? slid[foot] + (gathered && down ? Length(Flat(now - before[foot])) : 0) : 0;
+        worst = std::max(worst, slid[foot]);
+        before[foot] = now;
+      }
+      gathered = gathering;
+    };
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Health() < 100; }));
+    game.afterFrame = {};
+    EXPECT_LT(worst, 0.25F);
   }
 }
 
