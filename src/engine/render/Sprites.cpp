@@ -9,6 +9,12 @@ namespace {
 
 constexpr float LayerReach = 4;
 
+// The octagon whose sides touch the circle that fills the unit square, going round it.
+constexpr float Cut = 0.29289322F;  // 1 - 1 / sqrt(2)
+constexpr std::array<Vec2, Sprites::RoundSides> RoundCorners = {
+    Vec2(0, Cut),     Vec2(Cut, 0),     Vec2(1 - Cut, 0), Vec2(1, Cut),
+    Vec2(1, 1 - Cut), Vec2(1 - Cut, 1), Vec2(Cut, 1),     Vec2(0, 1 - Cut)};
+
 Sprites Begin(const Renderer& renderer) {
   const Material& look = renderer.material;
   return {.texture = look.texture ? look.texture : patterns::SoftDot(), .haze = look.haze};
@@ -48,6 +54,7 @@ std::pair<Vec3, Vec3> Axes(const Emitter& emitter, const ParticleSystem::Particl
 
 Sprites Make(const ParticleSystem& system, const View& view) {
   Sprites sprites = Begin(system);
+  sprites.sides = Sprites::RoundSides;
   const Emitter& emitter = system.emitter;
   const Color tint = Tint(system.material, view.air);
   for (ParticleSystem::Particle particle : system.Particles()) {
@@ -64,7 +71,7 @@ Sprites Make(const ParticleSystem& system, const View& view) {
     if (color.a < 0.004F) continue;
     const float nearer = std::max(1 - emitter.lead * system.object.Scale().x / distance, 0.5F);
     const auto [right, up] = Axes(emitter, particle, half, view);
-    for (const Vec2& uv : Rect::Corners) {
+    for (const Vec2& uv : RoundCorners) {
       const Vec3 corner = particle.position + right * (uv.x * 2 - 1) + up * (uv.y * 2 - 1);
       sprites.corners.push_back(
           {Lerp(view.eye, corner, nearer), uv, Premultiplied(color, system.material.blend)});

@@ -4,8 +4,13 @@
 
 namespace fern {
 
-// The camera-facing quads of one particle system, line or text.
+// The camera-facing quads of one particle system, line or text. A particle's picture is round, so
+// its quad is drawn with the empty corners cut off, which a software renderer would fill for
+// nothing.
 struct Sprites {
+  static constexpr int QuadSides = 4;
+  static constexpr int RoundSides = 8;
+
   struct Corner {
     Vec3 position;
     Vec2 uv;
@@ -13,8 +18,9 @@ struct Sprites {
     Color color;
   };
 
-  // Four to a quad, going round it.
+  // Going round each in turn.
   std::vector<Corner> corners;
+  int sides = QuadSides;
   // Without one, the glyph atlas.
   Texture texture;
   float haze = 1;

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "content/art/effects/EffectPictures.h"
 #include "content/art/shapes/MeshEdit.h"
 #include "content/art/shapes/Shapes.h"
 #include "engine/os/TempFolder.h"
@@ -153,6 +154,29 @@ TEST_F(Drawing, ATallMeshCostsOnlyTheBlocksInSightAndShowsWhole) {
   EXPECT_LT(Graphics::Get().Triangles(), 4800 / 2);
   for (const float y : {-3.0F, 0.0F, 3.0F}) EXPECT_TRUE(Near(Seen({0, y, 5.5F}), colors::Red)) << y;
   EXPECT_TRUE(Near(Seen({1, 0, 5.5F}), colors::Black));
+}
+
+TEST_F(Drawing, AParticleShowsAsAWholeDiscWithNothingInItsCorners) {
+  // A drop two metres across, six metres ahead, solid to near its rim.
+  NewObject("Spray", {0, 0, 6})
+      .Add<ParticleSystem>(
+          Emitter{.burst = 1, .speed = {0}, .lifetime = {10}, .size = {2}},
+          Material{.texture = art::motes::Drop(), .blend = Blend::Additive, .unlit = true});
+  stage.Frames();
+  Draw();
+  const Vec2 middle = camera.WorldToScreen({0, 0, 6});
+  const float radius = camera.WorldToScreen({1, 0, 6}).x - middle.x;
+  int missing = 0, stray = 0;
+  for (int x = 0; x < 128; ++x) {
+    for (int y = 0; y < 96; ++y) {
+      const Vec2 pixel = Vec2(x, y) + 0.5F;
+      const float out = glm::distance(pixel, middle) / radius;
+      missing += out < 0.85F && At(pixel).r < 0.15F;
+      stray += out > 1.1F && At(pixel).r > 0.01F;
+    }
+  }
+  EXPECT_EQ(missing, 0);
+  EXPECT_EQ(stray, 0);
 }
 
 TEST_F(Drawing, APortraitShowsItsModelAndLeavesTheGameAsItWas) {

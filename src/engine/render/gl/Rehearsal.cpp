@@ -43,7 +43,8 @@ void Rehearse(GLuint framebuffer, ScenePass& pass, Resources& resources) {
     if (skinned) model.boneRows.resize(3);
   }
   const std::vector<Sprites::Corner> quad(4);
-  const Sprites sprites[] = {{quad, patterns::SoftDot()}, {.corners = quad, .onTop = true}};
+  const Sprites sprites[] = {{.corners = quad, .texture = patterns::SoftDot()},
+                             {.corners = quad, .onTop = true}};
   View view{.viewProjection = Mat4(1), .size = {1, 1}};
   pass.CastShadows(models, view);
   // From afar too, where leaves read their shadows in another way.

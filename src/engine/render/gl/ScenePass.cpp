@@ -86,8 +86,7 @@ int ScenePass::Draw(GLuint framebuffer, const View& view, const Content& content
 
 int ScenePass::Draw(const Visible& thing, const View& view) {
   if (thing.sprites) {
-    DrawSprites(*thing.sprites, view);
-    return static_cast<int>(thing.sprites->corners.size() / 2);
+    return DrawSprites(*thing.sprites, view);
   }
   shadows.ReadCoarsely(thing.model->material->blend == Blend::Cutout &&
                        thing.model->extent.DistanceTo(view.eye) * view.distanceScale >
@@ -112,12 +111,15 @@ void ScenePass::DrawSky(const View& view) {
   glDrawElements(GL_TRIANGLES, dome.indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
-void ScenePass::DrawSprites(const Sprites& sprites, const View& view) {
-  const size_t indexCount = sprites.corners.size() / 4 * 6;
-  while (quadIndices.size() < indexCount) {
-    const auto first = static_cast<uint32_t>(quadIndices.size() / 6 * 4);
-    quadIndices.insert(quadIndices.end(),
-                       {first, first + 1, first + 2, first, first + 2, first + 3});
+int ScenePass::DrawSprites(const Sprites& sprites, const View& view) {
+  const auto sides = static_cast<uint32_t>(sprites.sides);
+  const size_t triangles = sprites.corners.size() / sides * (sides - 2);
+  // Each sprite a fan from its first corner.
+  std::vector<uint32_t>& indices = fans[sides];
+  while (indices.size() < triangles * 3) {
+    const auto first = static_cast<uint32_t>(indices.size() / 3 / (sides - 2) * sides);
+    for (uint32_t k = 1; k + 1 < sides; ++k)
+      indices.insert(indices.end(), {first, first + k, first + k + 1});
   }
   sprite.Use();
   shaders::SetView(sprite, view);
@@ -131,9 +133,10 @@ void ScenePass::DrawSprites(const Sprites& sprites, const View& view) {
   Attribute(0, 3, GL_FLOAT, sizeof first, &first.position);
   Attribute(1, 2, GL_FLOAT, sizeof first, &first.uv);
   Attribute(2, 4, GL_FLOAT, sizeof first, &first.color);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                 quadIndices.data());
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangles * 3), GL_UNSIGNED_INT,
+                 indices.data());
   glEnable(GL_DEPTH_TEST);
+  return static_cast<int>(triangles);
 }
 
 }  // namespace fern::gl

@@ -36,14 +36,16 @@ class ScenePass {
   std::vector<Visible> Cull(std::span<const Model> models, const View& view);
   int Draw(const Visible& thing, const View& view);
   void DrawSky(const View& view);
-  void DrawSprites(const Sprites& sprites, const View& view);
+  // Returns the number of triangles.
+  int DrawSprites(const Sprites& sprites, const View& view);
 
   Resources& resources;
   MeshPass meshes{resources};
   Program sky;
   Program sprite;
   GpuMesh dome;
-  std::vector<uint32_t> quadIndices;
+  // By the number of a sprite's sides.
+  std::map<uint32_t, std::vector<uint32_t>> fans;
 };
 
 }  // namespace fern::gl
