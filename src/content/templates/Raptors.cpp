@@ -17,6 +17,8 @@ constexpr std::string_view Leap = VelociraptorAI::LeapState;
 // The animator's count of take-offs. It keeps a raptor that crosses a trigger box again from
 // repeating its leaps.
 constexpr std::string_view Leaps = "leaps";
+// The fade out of a leap into a stand.
+constexpr float HandOver = 0.1F;
 
 struct Breed {
   Variant variant;
@@ -53,23 +55,65 @@ art::CreatureOptions OptionsOf(const Breed& breed) {
           .bitesCamera = true};
 }
 
-// It springs from a stand or out of a charge, whichever it is doing, so that the feet it pushes
-// off with stay put. The small one's rule carries it at its run's speed from the moment it
-// springs.
+float CueAt(const Clip& clip, std::string_view event) {
+  return std::ranges::find(clip.events, event, &Clip::Cue::name)->time;
+}
+
+// It springs from a stand or out of a charge, whichever it is doing, and out of a charge at the
+// point that its stride has reached, so that the feet it pushes off with stay put; and from the
+// touch-down it stands, or runs on in its stride at whatever pace its rule then moves it, so that
+// the feet it lands on stay put too. Nor does it turn on them.
 class LeapFooting : public Component {
  public:
-  LeapFooting(Ref<Animator> animator, const art::CreatureClips& clips)
-      : animator(animator), standing(clips.leap), running(clips.runningLeap) {}
+  // The small one's rule carries it at its run's speed from the moment it springs.
+  LeapFooting(Footwork& footwork, const art::CreatureClips& clips, bool carriedAtOnce)
+      : footwork(footwork),
+        clips(clips),
+        carriedAtOnce(carriedAtOnce),
+        takeOff(CueAt(*clips.leap, events::TakeOff) / clips.leap->length),
+        touchDown(CueAt(*clips.leap, events::TouchDown) / clips.leap->length) {}
 
-  void OnFrame() override {
-    if (animator->IsIn(Leap)) return;
-    animator->State(Leap).clip = animator->GetBool(Footwork::Moving) ? running : standing;
+  void OnStart() override { pace = footwork->animator->State(Leap).speed; }
+
+  // Once the animator has moved on, for the next frame.
+  void OnLateFrame() override {
+    Animator& animator = *footwork->animator;
+    ClipState& leap = animator.State(Leap);
+    const bool moving = animator.GetBool(Footwork::Moving);
+    if (!animator.IsIn(Leap)) {
+      leap.speed = pace;
+      leap.clip = SpringingClip(animator, moving);
+      landed = false;
+      return;
+    }
+    const float into = leap.NormalizedTime();
+    if (into < takeOff || into >= touchDown) footwork->HoldStill(HandOver);
+    if (into < touchDown) return;
+    // They are all alike from here on.
+    if (!std::exchange(landed, true) && moving == (leap.clip == clips.leap)) {
+      leap.clip = moving ? clips.runningLeap : clips.leap;
+    }
+    if (moving && leap.clip != clips.leap) leap.speed = animator.State("Run").speed;
   }
 
  private:
-  Ref<Animator> animator;
-  Asset<Clip> standing;
-  Asset<Clip> running;
+  Asset<Clip> SpringingClip(Animator& animator, bool moving) const {
+    if (!moving && !carriedAtOnce) return clips.leap;
+    if (!animator.IsIn("Run")) return clips.runningLeap;
+    // Where its stride will be by the next frame.
+    const ClipState& run = animator.State("Run");
+    const float stride = Repeat(run.NormalizedTime() + run.speed * time::Delta() / run.Length(), 1);
+    const auto count = clips.leapsOutOfRun.size();
+    return clips.leapsOutOfRun[std::lround(stride * static_cast<float>(count)) % count];
+  }
+
+  Ref<Footwork> footwork;
+  art::CreatureClips clips;
+  bool carriedAtOnce;
+  float takeOff;
+  float touchDown;
+  float pace = 1;
+  bool landed = false;
 };
 
 Animator& AddAnimator(Object& root, const art::CreatureClips& clips) {
@@ -107,7 +151,16 @@ void AddLeaps(Animator& animator, Variant variant) {
     animator.AddTransition("Ready", Leap).When("jump").When(Leaps, 0).After(warning).Fade(0.08F);
     animator.State(Leap).speed = 0.65F;
   }
-  animator.AddTransition(Leap, "Run").Fade(0.1F);
+  // Down on the spot, it stands as its prey's distance has it, straight from the landing.
+  animator.AddTransition(Leap, "Idle1")
+      .When(Footwork::Moving, false)
+      .When("idle")
+      .When("jump", false)
+      .After(1)
+      .Fade(HandOver);
+  animator.AddTransition(Leap, "Ready").When(Footwork::Moving, false).After(1).Fade(HandOver);
+  // Its running landing ends as the run begins.
+  animator.AddTransition(Leap, "Run").Fade(0);
 }
 
 void AddBites(Animator& animator) {
@@ -140,10 +193,7 @@ void AddStances(Animator& animator) {
 }
 
 float SecondsAloft(const Clip& leap) {
-  const auto at = [&](std::string_view event) {
-    return std::ranges::find(leap.events, event, &Clip::Cue::name)->time;
-  };
-  return at(events::TouchDown) - at(events::TakeOff);
+  return CueAt(leap, events::TouchDown) - CueAt(leap, events::TakeOff);
 }
 
 // The second leap goes for the player at the leap's speed and the charge's together, and its
@@ -185,17 +235,14 @@ void BuildRaptor(Object& root, const Breed& breed) {
   if (breed.variant == fastMovingJump) ai.jumpSpeed = breed.runSpeed;
 
   Animator& animator = AddAnimator(root, creature.clips);
-  if (breed.variant == fastMovingJump) {
-    animator.State(Leap).clip = creature.clips.runningLeap;
-  } else {
-    root.Add<LeapFooting>(animator, creature.clips);
-  }
   AddLeaps(animator, breed.variant);
   if (breed.variant != fastMovingJump) AddBites(animator);
   AddStances(animator);
   AddDinosaurLife(ai, creature, animator);
   BindLeaps(animator, ai, breed.runSpeed);
-  AddFootwork(animator, "Run", breed.runSpeed).pulses = {"attack", "jumpAttack"};
+  Footwork& footwork = AddFootwork(animator, "Run", breed.runSpeed);
+  footwork.pulses = {"attack", "jumpAttack"};
+  root.Add<LeapFooting>(footwork, creature.clips, breed.variant == fastMovingJump);
   // The standing body's box would stop the shots at whatever is behind the fallen one.
   animator.On(events::Fall, Bind(root.Get<Collider>(), &Collider::SetEnabled, false));
 }

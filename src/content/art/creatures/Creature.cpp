@@ -40,25 +40,36 @@ CreatureClips ClipsOf(const Rig& rig, const Fit& fit) {
     return Asset<Clip>(fmt::format("{} {}", rig.anatomy.name, name),
                        [&rig, make, arguments...] { return make(rig, arguments...); });
   };
+  const auto leapsOutOfRun = [&] {
+    std::vector<Asset<Clip>> leaps;
+    for (int step = 0; step < CreatureClips::LeapsOutOfRun; ++step) {
+      const float stride = static_cast<float>(step) / CreatureClips::LeapsOutOfRun;
+      leaps.push_back(clip(fmt::format("leap out of run {} {}", fit.runSpeed, step), motions::Leap,
+                           fit.runSpeed, true, stride));
+    }
+    return leaps;
+  };
   const std::string prey =
       fmt::format("{} {} {}", fit.prey.distance, fit.prey.height, fit.prey.watching);
-  return {.walk = clip(fmt::format("walk {}", fit.walkSpeed), motions::Walk, fit.walkSpeed),
-          .run = clip(fmt::format("run {}", fit.runSpeed), motions::Run, fit.runSpeed),
-          .idle1 = clip("look about", motions::LookAbout),
-          .idle2 = clip("forage", motions::Forage),
-          .alert = clip("alert", motions::Alert),
-          .crouch = clip("crouch", motions::Crouch),
-          .attack = clip("attack " + prey, motions::Attack, fit.prey, false),
-          .pounce = clip("pounce " + prey, motions::Attack, fit.prey, true),
-          .roar = clip("roar", motions::Roar),
-          .breath = clip("breath", motions::Breath),
-          .jump = clip("jump", motions::Jump),
-          .leap = clip("leap", motions::Leap, 0.0F),
-          .runningLeap =
-              clip(fmt::format("running leap {}", fit.runSpeed), motions::Leap, fit.runSpeed),
-          .hurt = clip("hurt", motions::Hurt),
-          .stagger = clip(fmt::format("stagger {}", fit.runSpeed), motions::Stagger, fit.runSpeed),
-          .death = clip("death", motions::Death)};
+  return {
+      .walk = clip(fmt::format("walk {}", fit.walkSpeed), motions::Walk, fit.walkSpeed),
+      .run = clip(fmt::format("run {}", fit.runSpeed), motions::Run, fit.runSpeed),
+      .idle1 = clip("look about", motions::LookAbout),
+      .idle2 = clip("forage", motions::Forage),
+      .alert = clip("alert", motions::Alert),
+      .crouch = clip("crouch", motions::Crouch),
+      .attack = clip("attack " + prey, motions::Attack, fit.prey, false),
+      .pounce = clip("pounce " + prey, motions::Attack, fit.prey, true),
+      .roar = clip("roar", motions::Roar),
+      .breath = clip("breath", motions::Breath),
+      .jump = clip("jump", motions::Jump),
+      .leap = clip(fmt::format("leap {}", fit.runSpeed), motions::Leap, fit.runSpeed, false, -1.0F),
+      .runningLeap = clip(fmt::format("running leap {}", fit.runSpeed), motions::Leap, fit.runSpeed,
+                          true, -1.0F),
+      .leapsOutOfRun = leapsOutOfRun(),
+      .hurt = clip("hurt", motions::Hurt),
+      .stagger = clip(fmt::format("stagger {}", fit.runSpeed), motions::Stagger, fit.runSpeed),
+      .death = clip("death", motions::Death)};
 }
 
 void Measure(Creature& creature, const Rig& rig, float scale) {

@@ -65,10 +65,15 @@ struct CreatureClips {
   Asset<Clip> breath;
   // Once: 1.1 s, up and down on the spot.
   Asset<Clip> jump;
-  // Once: a crouch, 0.5 s in the air and a landing, for a root that is carried forward meanwhile:
-  // from a stand, and out of a run at `runSpeed`, with the planted feet passing back under it.
+  // Once: a crouch, 0.5 s in the air and a landing, for a root that is carried forward meanwhile.
+  // It springs from a stand and lands into one; or, carried on from a stand or out of the run at
+  // evenly spaced points of its stride, it springs with its feet planted and runs on from the
+  // moment of touch-down in the stride of `run`, played at the same pace. All are alike from the
+  // touch-down on, so a leap can land either way.
+  static constexpr int LeapsOutOfRun = 8;
   Asset<Clip> leap;
   Asset<Clip> runningLeap;
+  std::vector<Asset<Clip>> leapsOutOfRun;
   // Once: 0.6 s, standing.
   Asset<Clip> hurt;
   // The flinch of `hurt` on the run, for a creature that keeps moving when it is hit.

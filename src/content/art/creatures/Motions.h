@@ -17,7 +17,7 @@ Clip Run(const Rig& rig, float speed);
 Clip Stagger(const Rig& rig, float speed);
 Clip Attack(const Rig& rig, Prey prey, bool leaps);
 Clip Jump(const Rig& rig);
-Clip Leap(const Rig& rig, float speed);
+Clip Leap(const Rig& rig, float runSpeed, bool fromRun, float stride);
 
 Clip LookAbout(const Rig& rig);
 Clip Forage(const Rig& rig);

@@ -89,6 +89,26 @@ Stance Striding(const Rig& rig, float speed, float urge, float t) {
   return stance;
 }
 
+// Part of the way from one to the other.
+Stance Blend(const Stance& from, const Stance& to, float t) {
+  Stance stance{.shift = Lerp(from.shift, to.shift, t),
+                .lean = Lerp(from.lean, to.lean, t),
+                .spine = Lerp(from.spine, to.spine, t),
+                .neck = Lerp(from.neck, to.neck, t),
+                .tail = Lerp(from.tail, to.tail, t),
+                .stiffTail = Lerp(from.stiffTail, to.stiffTail, t),
+                .head = Lerp(from.head, to.head, t),
+                .jaw = Lerp(from.jaw, to.jaw, t),
+                .arms = Lerp(from.arms, to.arms, t),
+                .fallen = Lerp(from.fallen, to.fallen, t),
+                .limp = Lerp(from.limp, to.limp, t)};
+  for (size_t leg = 0; leg < stance.feet.size(); ++leg) {
+    stance.feet[leg] = {Lerp(from.feet[leg].offset, to.feet[leg].offset, t),
+                        Lerp(from.feet[leg].curl, to.feet[leg].curl, t)};
+  }
+  return stance;
+}
+
 Clip Travel(const Rig& rig, float speed, float urge, bool flinches) {
   const float period = GaitAt(rig, speed).period;
   const int cycles = flinches ? static_cast<int>(std::ceil(3 / period)) : 1;
@@ -249,20 +269,44 @@ Clip Jump(const Rig& rig) {
 
 // A pounce: it sinks on its haunches and springs, flies level and high with its legs tucked up
 // under it and its tail straight out, swings its feet and claws forward and lands in a crouch.
-// Out of a charge at `speed`, its planted feet pass back under it at that speed.
-Clip Leap(const Rig& rig, float speed) {
+// Carried on at `runSpeed` as it gathers, its planted feet pass back under it at that speed: from
+// where it stands at ease, or with `stride` in 0..1, from that point in the stride of its run. It
+// comes down in that stride: run on, its feet keep on in it, which stays planted at any pace that
+// it is played at, and from a stand it stops in it.
+Clip Leap(const Rig& rig, float runSpeed, bool fromRun, float stride) {
   constexpr float Gather = 0.12F;
   constexpr float Flight = 0.5F;
   constexpr float Land = Gather + Flight;
   constexpr float Length = Land + 0.16F;
   const float leg = ShortestLeg(rig);
-  // The feet are down as it starts to gather and push it off, and land halfway through the landing.
-  const auto plantedAt = [&](float t) {
-    const float pushed = speed * -Gather;
-    const float landed = speed * (Length - Land) / 2;
-    if (t < Gather) return -speed * t;
-    if (t > Land) return landed - speed * (t - Land);
-    return Lerp(pushed, landed, SmoothStep(Gather, Land, t));
+  const float period = GaitAt(rig, runSpeed).period;
+  // The feet it springs with, which go where the body goes once it is off.
+  const auto springingAt = [&](float t) {
+    t = std::min(t, Gather);
+    if (stride >= 0) return Striding(rig, runSpeed, 1, stride * period + t).feet;
+    auto feet = AtEase(rig, 0).feet;
+    for (Stance::Footing& foot : feet) foot.offset.z -= fromRun ? runSpeed * t : 0;
+    return feet;
+  };
+  // Its run is at this time when the clip ends, so that it runs on from there.
+  const auto landingAt = [&](float t) {
+    if (fromRun) return Striding(rig, runSpeed, 1, t - Length).feet;
+    // From a stand it stops: a foot still in the air comes down where it stands at ease, and then
+    // the one that it landed on steps there.
+    auto feet = Striding(rig, runSpeed, 1, Land - Length).feet;
+    const Stance rest = AtEase(rig, 0);
+    for (int each = 0; each < 4; ++each) {
+      Stance::Footing& foot = feet[each];
+      const bool aloft = foot.offset.y > 0;
+      const float step =
+          aloft ? InverseLerp(Land, Land + 0.08F, t) : InverseLerp(Land + 0.07F, Length, t);
+      const float moved = SmoothStep(0, 1, step);
+      const Vec3 aside(rest.feet[each].offset.x, 0, rest.feet[each].offset.z);
+      foot.offset = Lerp(foot.offset, aside, moved);
+      if (!aloft) foot.offset.y += 0.12F * leg * std::sin(Pi * step);
+      foot.curl = aloft ? foot.curl * (1 - moved) : std::sin(Pi * step);
+    }
+    return feet;
   };
   const auto flightAt = [](float t) { return Clamp01((t - Gather) / Flight); };
   const auto crouchAt = [](float t) {
@@ -297,10 +341,23 @@ Clip Leap(const Rig& rig, float speed) {
     stance.stiffTail = 1;
     stance.tail.x -= 10;
     stance.arms += 0.2F + 0.8F * arc;
-    for (Stance::Footing& foot : stance.feet) {
-      foot.offset += Vec3(0, liftAt(t) + 0.22F * leg * crouch + 0.32F * leg * tuck * arc,
-                          reach * leg + plantedAt(t));
-      foot.curl = tuck;
+    // It sets its feet for the stride before it comes down on them.
+    const float set = SmoothStep(0.4F, 0.85F, flight);
+    const auto springing = springingAt(t);
+    const auto landing = landingAt(t);
+    for (int each = 0; each < 4; ++each) {
+      Stance::Footing& foot = stance.feet[each];
+      const Vec3 from = springing[each].offset;
+      foot.offset.x = Lerp(from.x, landing[each].offset.x, set);
+      foot.offset.y = from.y * (1 - set) + liftAt(t) + 0.22F * leg * crouch +
+                      0.32F * leg * tuck * arc + landing[each].offset.y * set;
+      foot.offset.z = Lerp(from.z + reach * leg, landing[each].offset.z, set);
+      foot.curl = Lerp(std::max(springing[each].curl, tuck), landing[each].curl, set);
+    }
+    // Run on, it has risen out of the crouch into its run by the end, which carries on from there.
+    if (fromRun) {
+      return Blend(stance, Striding(rig, runSpeed, 1, t - Length),
+                   SmoothStep(Land + 0.05F, Length, t));
     }
     return stance;
   });

@@ -31,9 +31,8 @@ void Footwork::OnFrame() {
   const bool moving = speed > Crawl;
   animator->SetBool(Moving, moving);
   if (moving) animator->State(gait).speed = speed / gaitSpeed;
-  if (moving || time::Now() >= stillUntil) {
+  if (time::Now() >= stillUntil)
     TurnTowards(moving ? step : player->Position() - object.Position());
-  }
   object.SetRotation(Euler(0, heading, 0));
 }
 

@@ -24,7 +24,7 @@ class Footwork : public Component {
   // Bools that the rules set but never clear. They count for one frame.
   std::vector<std::string> pulses;
 
-  // For so long it does not turn on the spot.
+  // For so long it keeps its heading, standing or on the move.
   void HoldStill(float seconds);
 
   void OnStart() override;

@@ -1,3 +1,4 @@
+#include "content/art/creatures/Creature.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
 #include "game/combat/creatures/VelociraptorAI.h"
@@ -66,42 +67,62 @@ TEST(VelociraptorAI, EachVariantWaitsForItsRangeAndThenComesOverTheGroundToBite)
   }
 }
 
-// Out of a charge or from a stand, the feet on the ground stay put as it gathers for a leap.
-TEST(VelociraptorAI, KeepsItsFeetWhereTheyAreAsItGathersToLeap) {
+// Out of a charge or from a stand, the feet on the ground stay put as it gathers for a leap; and
+// whatever its rule moves it at once down again, so do those it lands on.
+TEST(VelociraptorAI, KeepsItsFeetWhereTheyAreAsItGathersAndLands) {
   const struct {
     int level;
     std::string_view name;
     float range;
-  } cases[] = {{5, "Velociraptor_Leaper", 0}, {4, "Velociraptor_Springer", 20}};
+  } cases[] = {{5, "Velociraptor_Leaper", 0},
+               {8, "Velociraptor_Raider", 0},
+               {7, "Velociraptor_Sprinter", 0},
+               {4, "Velociraptor_Springer", 20},
+               {7, "Velociraptor_Small", 8}};
   Survival game(0);
   for (const auto& each : cases) {
     SCOPED_TRACE(each.name);
     auto& raptor = game.Meet<VelociraptorAI>(each.level, each.name);
     if (each.range > 0) game.StandOff(raptor, each.range - 0.5F);
+    Animator& animator = *raptor.rig.Anim;
+    const Clip& leap = *animator.State(VelociraptorAI::LeapState).clip;
+    const auto cue = [&](std::string_view name) {
+      return std::ranges::find(leap.events, name, &Clip::Cue::name)->time / leap.length;
+    };
+    const float takeOff = cue(art::creature_events::TakeOff);
+    const float touchDown = cue(art::creature_events::TouchDown);
     const Ref<Object> feet[] = {raptor.object.FindDescendant("LeftToes"),
                                 raptor.object.FindDescendant("RightToes")};
-    const float ground = feet[0]->Position().y + 0.04F;
+    // Over its root, which its footwork keeps on ground that need not be level.
+    const float sole = feet[0]->Position().y - raptor.object.Position().y + 0.02F;
     Vec3 before[2];
     float slid[2] = {};
-    float worst = 0;
-    bool gathered = false;
+    // For each leap, the farthest that a foot slid in the gather and in the landing.
+    std::vector<std::array<float, 2>> worst;
+    float was = INFINITY;
+    int wasIn = -1;
     game.afterFrame = [&] {
-      const Animator& animator = *raptor.rig.Anim;
-      const bool gathering =
-          animator.IsIn(VelociraptorAI::LeapState) && animator.NormalizedTime() < 0.15F;
+      const bool leaping = animator.IsIn(VelociraptorAI::LeapState);
+      const float into = leaping ? animator.NormalizedTime() : INFINITY;
+      if (into < std::exchange(was, into)) worst.push_back({});
+      const int phase = into < takeOff ? 0 : into >= touchDown && leaping ? 1 : -1;
+      const bool stayed = phase >= 0 && std::exchange(wasIn, phase) == phase;
       for (int foot = 0; foot < 2; ++foot) {
         const Vec3 now = feet[foot]->Position();
+        const float ground = raptor.object.Position().y + sole;
         const bool down = now.y < ground && before[foot].y < ground;
-        slid[foot] =
-            gathering ? slid[foot] + (gathered && down ? Length(Flat(now - before[foot])) : 0) : 0;
-        worst = std::max(worst, slid[foot]);
+        slid[foot] = stayed && down ? slid[foot] + Length(Flat(now - before[foot])) : 0;
+        if (phase >= 0) worst.back()[phase] = std::max(worst.back()[phase], slid[foot]);
         before[foot] = now;
       }
-      gathered = gathering;
     };
     ASSERT_TRUE(game.WaitUntil([&] { return game.Health() < 100; }));
     game.afterFrame = {};
-    EXPECT_LT(worst, 0.25F);
+    ASSERT_FALSE(worst.empty());
+    for (size_t each = 0; each < worst.size(); ++each) {
+      EXPECT_LT(worst[each][0], 0.25F) << "gathering for leap " << each + 1;
+      EXPECT_LT(worst[each][1], 0.25F) << "landing from leap " << each + 1;
+    }
   }
 }
 
