@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +33,20 @@ using TextureName = Name<glGenTextures, glDeleteTextures>;
 using Sampler = Name<glGenSamplers, glDeleteSamplers>;
 using Framebuffer = Name<glGenFramebuffers, glDeleteFramebuffers>;
 using Renderbuffer = Name<glGenRenderbuffers, glDeleteRenderbuffers>;
+
+// Marks the end of the commands given so far, and hands them over to be carried out.
+class Fence {
+ public:
+  Fence() : sync(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)) { glFlush(); }
+  Fence(const Fence&) = delete;
+  ~Fence() { glDeleteSync(sync); }
+
+  // Until all before the mark is done.
+  void Wait() const { glClientWaitSync(sync, 0, std::numeric_limits<GLuint64>::max()); }
+
+ private:
+  GLsync sync;
+};
 
 // What each texture unit is for; a shader's samplers are bound by these names.
 enum class Unit { Picture, Shadow, Pattern, Upload };

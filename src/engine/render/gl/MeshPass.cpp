@@ -143,13 +143,15 @@ int MeshPass::DrawIndices(int first, int count) {
   return count / 3;
 }
 
-// A software renderer's threads fill no pixel before a flush. Given the frame in parts, they work
-// while this thread is still placing the triangles of the next.
+// A software renderer's threads fill no pixel before a flush, and it keeps in memory all that it
+// is given until it is filled. Given the frame in parts, they fill one while this thread is still
+// placing the triangles of the next, and no more than two parts are held at once.
 void MeshPass::Pace(int triangles) {
   trianglesWaiting += triangles;
   if (trianglesWaiting < TrianglesPerFlush) return;
   trianglesWaiting = 0;
-  glFlush();
+  if (partBefore) partBefore->Wait();
+  partBefore.emplace();
 }
 
 int MeshPass::Draw(const Model& model, const GpuMesh& mesh) {

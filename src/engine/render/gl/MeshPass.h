@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/render/View.h"
 #include "engine/render/gl/Model.h"
@@ -42,6 +43,7 @@ class MeshPass {
   int viewCount = 0;
   const bool inSoftware = DrawsInSoftware();
   int trianglesWaiting = 0;
+  std::optional<Fence> partBefore;
 };
 
 }  // namespace fern::gl
