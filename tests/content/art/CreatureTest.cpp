@@ -57,11 +57,20 @@ class EverySpecies : public testing::TestWithParam<int> {
 };
 
 TEST_P(EverySpecies, KeepsItsFeetPlantedAtTheSpeedAskedFor) {
-  for (const float speed : {1.0F, 1.9F, 4.0F, 10.0F}) {
-    Specimen specimen(species, {.scale = 0.8F, .runSpeed = speed});
+  struct Case {
+    const Asset<Clip> CreatureClips::*clip;
+    float speed;
+    // Frames of 240 that a foot is down: more than half of a walk and about a quarter of a run.
+    int planted;
+  };
+  for (const auto [clip, speed, least] :
+       {Case{&CreatureClips::walk, 1, 70}, Case{&CreatureClips::walk, 1.9F, 70},
+        Case{&CreatureClips::run, 1.9F, 20}, Case{&CreatureClips::run, 4, 20},
+        Case{&CreatureClips::run, 10, 20}}) {
+    Specimen specimen(species, {.scale = 0.8F, .walkSpeed = speed, .runSpeed = speed});
     const Object& toes = *specimen.root.FindDescendant("LeftToes");
     const float ground = toes.Position().y;
-    specimen.Play(specimen.creature.clips.run);
+    specimen.Play(specimen.creature.clips.*clip);
     int planted = 0;
     Vec3 before(0, 9, 0);
     for (int frame = 0; frame < 240; ++frame) {
@@ -72,8 +81,8 @@ TEST_P(EverySpecies, KeepsItsFeetPlantedAtTheSpeedAskedFor) {
       planted += now.y < ground + 0.02F && Distance(now, before) < 0.1F * speed / 60;
       before = now;
     }
-    // A foot is down for more than half of an amble and about a quarter of a sprint.
-    EXPECT_GT(planted, speed < 2 ? 70 : 20) << "at " << speed << " m/s";
+    EXPECT_GT(planted, least) << (clip == &CreatureClips::walk ? "walking" : "running") << " at "
+                              << speed << " m/s";
   }
 }
 
@@ -176,6 +185,54 @@ TEST_P(EverySpecies, LiesDeadWithItsUpperLegsClearOfTheTrunkAndItsHeadOnTheGroun
   EXPECT_LT(deepestUpperLimb, 0);
   EXPECT_GT(lowestHead, -0.01F * creature.height);
   EXPECT_GT(lowestTrunk, -0.01F * creature.height);
+}
+
+// How high the lowest of its feet (and, on all fours, forefeet) gets over where it stood, and in
+// how many frames it is off the ground.
+std::pair<float, int> Airborne(Specimen& specimen, const Asset<Clip>& clip, float speed) {
+  std::vector<Ref<Object>> toes;
+  for (const char* digits : {"LeftToes", "RightToes", "LeftFingers", "RightFingers"}) {
+    const Ref<Object> found = specimen.root.FindDescendant(digits);
+    if (found && found->Position().y < 0.5F) toes.push_back(found);
+  }
+  const auto lowest = [&] {
+    float y = INFINITY;
+    for (const Ref<Object>& toe : toes) y = std::min(y, toe->Position().y);
+    return y;
+  };
+  const float ground = lowest();
+  specimen.Play(clip);
+  float highest = 0;
+  int frames = 0;
+  for (int frame = 0; frame < clip->length * 60; ++frame) {
+    specimen.root.Translate({0, 0, speed / 60});
+    specimen.Frames();
+    highest = std::max(highest, lowest() - ground);
+    frames += lowest() > ground + 0.05F;
+  }
+  return {highest, frames};
+}
+
+// A light runner bounds, with both feet off the ground between its steps; a beast of a tonne or
+// more would read as floating, and hurries on with a foot always down. A light one on all fours
+// trots.
+TEST(Runners, LeaveTheGroundBetweenTheirStepsOnlyIfLight) {
+  constexpr float Speed = 3;
+  for (int row = 0; row < SpeciesCount; ++row) {
+    const auto species = static_cast<Species>(row);
+    const Anatomy& anatomy = AnatomyOf(species);
+    if (anatomy.OnAllFours() && !anatomy.Heavy()) continue;
+    SCOPED_TRACE(NameOf(species));
+    Specimen specimen(species, {.runSpeed = Speed});
+    const Asset<Clip>& run = specimen.creature.clips.run;
+    const auto [highest, frames] = Airborne(specimen, run, Speed);
+    if (anatomy.Heavy()) {
+      EXPECT_LT(highest, 0.05F);
+    } else {
+      EXPECT_GT(frames, static_cast<int>(run->length * 60) / 5);
+      EXPECT_GT(highest, 0.1F * anatomy.hind.top.y * anatomy.scale);
+    }
+  }
 }
 
 // A beast of a tonne or more that leaves the ground reads as floating.

@@ -23,14 +23,21 @@ float ShortestLeg(const Rig& rig) {
                                   : rig.HipHeight();
 }
 
-// Animals of any size move alike at the same Froude number; stride and contact follow from it.
-Gait GaitAt(const Rig& rig, float speed) {
+// Animals of any size move alike at the same Froude number; stride and contact follow from it. A
+// run reads as one at any speed: a light animal bounds, with both feet off the ground between its
+// steps, and a heavy one hurries on with a longer stride and a foot always down, as so much weight
+// could not be carried through the air.
+Gait GaitAt(const Rig& rig, float speed, bool runs = false) {
   speed = std::max(speed, 0.1F);
+  const bool heavy = rig.anatomy.Heavy();
   const float froude = speed * speed / (9.81F * rig.HipHeight());
-  const float haste = InverseLerp(0.35F, 1.5F, std::sqrt(froude));
-  const float contact = Lerp(0.62F, 0.28F, haste);
-  const float stride =
-      std::min(2.5F * rig.HipHeight() * std::pow(froude, 0.3F), 0.88F * ShortestLeg(rig) / contact);
+  const float haste =
+      std::max(InverseLerp(0.35F, 1.5F, std::sqrt(froude)), runs ? (heavy ? 0.55F : 1.0F) : 0.0F);
+  const float contact = std::max(Lerp(0.62F, 0.28F, haste), heavy ? 0.54F : 0.0F);
+  // A runner reaches further ahead and pushes off further behind.
+  const float reach = (runs ? 1.0F : 0.88F) * ShortestLeg(rig);
+  const float stride = std::min(
+      2.5F * rig.HipHeight() * std::pow(froude, 0.3F) * (runs ? 1.35F : 1), reach / contact);
   return {stride / speed, contact, haste};
 }
 
@@ -69,21 +76,36 @@ void Sway(Stance& stance, const Rig& rig, const Gait& gait, float t, float stren
   stance.arms += 0.14F * Wave(2 * cycle - 0.15F) * strength;
 }
 
-// `urge` is 0 for a stroll and 1 for a chase, with the head low and the jaws open.
+// Between the steps of a bound both feet are off the ground, and the body rises with them.
+void Bound(Stance& stance, const Rig& rig, const Gait& gait, float t) {
+  if (rig.anatomy.OnAllFours() || gait.contact >= 0.5F) return;
+  const float step = 2 * t / gait.period;
+  const float flight = InverseLerp(2 * gait.contact, 1, step - std::floor(step));
+  const float hop = std::sin(Pi * flight) * 0.2F * rig.HipHeight();
+  stance.shift.y += hop;
+  for (Stance::Footing& foot : stance.feet) foot.offset.y += hop;
+}
+
+// `urge` is 0 for a stroll and 1 for a run, with the trunk leant forward, the head low and, for a
+// hunter, the jaws open.
 Stance Striding(const Rig& rig, float speed, float urge, float t) {
-  const Gait gait = GaitAt(rig, speed);
+  const Gait gait = GaitAt(rig, speed, urge > 0);
   Stance stance{.jaw =
                     rig.anatomy.Hunts() ? 6 + urge * (13 + 4 * Wave(t / gait.period)) : 8 * urge};
   // Upright and straight, one on two legs would look like a man from the front: it stalks with
   // its head low and cocked, its claws out and its tail to one side, held level against the stoop:
   // raised, it would stand up behind it like a plume from the front.
   const float stalk = rig.anatomy.Hunts() && !rig.anatomy.OnAllFours() ? 1 : 0;
-  Stoop(stance, rig, 0.06F + 0.2F * urge + 0.14F * stalk);
+  Stoop(stance, rig, 0.06F + 0.35F * urge + 0.14F * stalk);
+  stance.lean.x += 7 * urge;
   stance.head += Vec3(-8 * urge - 6 * stalk, -13 * stalk, 5 * stalk);
   stance.jaw += 9 * stalk;
   stance.arms += 0.55F * stalk;
-  stance.tail += Vec2(5 * urge - 10 * stalk, -18 * stalk);
-  Sway(stance, rig, gait, t, 1);
+  stance.tail += Vec2(-10 * stalk, -18 * stalk);
+  // A runner holds its tail out stiff behind it, against the lean.
+  stance.stiffTail = 0.6F * urge;
+  Sway(stance, rig, gait, t, 1 + 0.5F * urge);
+  Bound(stance, rig, gait, t);
   Tread(
       stance, rig, gait, [&](float then) { return (then - t) * speed; }, t);
   return stance;
@@ -110,7 +132,7 @@ Stance Blend(const Stance& from, const Stance& to, float t) {
 }
 
 Clip Travel(const Rig& rig, float speed, float urge, bool flinches) {
-  const float period = GaitAt(rig, speed).period;
+  const float period = GaitAt(rig, speed, urge > 0).period;
   const int cycles = flinches ? static_cast<int>(std::ceil(3 / period)) : 1;
   Clip clip = Perform(rig, period * cycles, Wrap::Loop, [&](float t) {
     Stance stance = Striding(rig, speed, urge, t);
