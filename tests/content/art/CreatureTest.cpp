@@ -235,34 +235,25 @@ TEST(Runners, LeaveTheGroundBetweenTheirStepsOnlyIfLight) {
   }
 }
 
-// A beast of a tonne or more that leaves the ground reads as floating.
-TEST(HeavyBeasts, KeepAFootDownInTheirJumpsAndPounces) {
+// It never leaves the ground in its pounce; in its jump one on all fours rears on its hind legs,
+// and one on two hops, short and low.
+TEST(HeavyBeasts, KeepAFootDownInTheirPouncesAndHopLowInTheirJumps) {
   for (int row = 0; row < SpeciesCount; ++row) {
     const auto species = static_cast<Species>(row);
-    if (!AnatomyOf(species).Heavy()) continue;
-    for (const auto clip : {&CreatureClips::jump, &CreatureClips::pounce}) {
-      SCOPED_TRACE(
-          fmt::format("{} {}", NameOf(species), clip == &CreatureClips::jump ? "jump" : "pounce"));
-      Specimen specimen(species);
-      std::vector<Ref<Object>> toes;
-      for (const char* digits : {"LeftToes", "RightToes", "LeftFingers", "RightFingers"}) {
-        const Ref<Object> found = specimen.root.FindDescendant(digits);
-        if (found && found->Position().y < 0.5F) toes.push_back(found);
-      }
-      const auto lowest = [&] {
-        float y = INFINITY;
-        for (const Ref<Object>& toe : toes) y = std::min(y, toe->Position().y);
-        return y;
-      };
-      const float planted = lowest();
-      const Asset<Clip>& playing = specimen.creature.clips.*clip;
-      specimen.Play(playing);
-      float highest = planted;
-      for (int frame = 0; frame < playing->length * 60; ++frame) {
-        specimen.Frames();
-        highest = std::max(highest, lowest());
-      }
-      EXPECT_LT(highest, planted + 0.1F);
+    const Anatomy& anatomy = AnatomyOf(species);
+    if (!anatomy.Heavy()) continue;
+    SCOPED_TRACE(NameOf(species));
+    {
+      Specimen pouncing(species);
+      EXPECT_LT(Airborne(pouncing, pouncing.creature.clips.pounce, 0).first, 0.1F);
+    }
+    Specimen jumping(species);
+    const float hop = Airborne(jumping, jumping.creature.clips.jump, 0).first;
+    if (anatomy.OnAllFours()) {
+      EXPECT_LT(hop, 0.1F);
+    } else {
+      EXPECT_GT(hop, 0.1F);
+      EXPECT_LT(hop, 0.4F * anatomy.hind.top.y * anatomy.scale);
     }
   }
 }

@@ -149,8 +149,8 @@ void Soar(Stance& stance, const Rig& rig, float flight, float height) {
   stance.lean.x -= (rig.anatomy.OnAllFours() ? 6 : 16) * arc * (1.3F - flight);
   stance.arms += arc;
   for (Stance::Footing& foot : stance.feet) {
-    foot.offset += Vec3(0, height * arc + 0.3F * ShortestLeg(rig) * arc * arc,
-                        0.2F * ShortestLeg(rig) * arc * flight);
+    foot.offset +=
+        Vec3(0, height * arc + 0.55F * height * arc * arc, 0.2F * ShortestLeg(rig) * arc * flight);
     foot.curl = std::max(foot.curl, arc * (1 - flight));
   }
 }
@@ -238,7 +238,7 @@ Clip Attack(const Rig& rig, Prey prey, bool leaps) {
   return clip.At(bite - 1, events::Lunge).At(bite, events::Bite);
 }
 
-// Rears on its planted hind legs, lunges a little and stamps its forefeet back down.
+// Rears on its planted hind legs, its forefeet high, lunges a little and stamps them back down.
 Clip Rear(const Rig& rig) {
   const Anatomy& anatomy = rig.anatomy;
   Clip clip = Perform(rig, 1.1F, Wrap::Once, [&](float t) {
@@ -254,7 +254,7 @@ Clip Rear(const Rig& rig) {
     const float up = std::max(rear, 0.0F);
     Stance stance = AtEase(rig, 0);
     Stoop(stance, rig, 0.3F * std::max(-rear, 0.0F));
-    const float pitch = 16 * up;
+    const float pitch = 22 * up;
     stance.lean.x -= pitch;
     stance.shift.z += 0.08F * lunge * rig.HipHeight();
     stance.neck.x -= 14 * up;
@@ -264,7 +264,7 @@ Clip Rear(const Rig& rig) {
     const float shoulders = anatomy.fore.top.z * std::sin(glm::radians(pitch));
     for (const int fore : {2, 3}) {
       Stance::Footing& foot = stance.feet[fore];
-      foot.offset.y += shoulders + 0.2F * up * ShortestLeg(rig);
+      foot.offset.y += shoulders + 0.4F * up * ShortestLeg(rig);
       foot.offset.z += 0.16F * lunge * rig.HipHeight();
       foot.curl = up;
     }
@@ -273,17 +273,26 @@ Clip Rear(const Rig& rig) {
   return clip.At(0.24F, events::TakeOff);
 }
 
+// A light one springs high. A heavy one on two legs crouches deep, hops short and low and lands
+// hard, and one on all fours rears.
 Clip Jump(const Rig& rig) {
-  if (rig.anatomy.Heavy()) return Rear(rig);
+  const bool heavy = rig.anatomy.Heavy();
+  if (heavy && rig.anatomy.OnAllFours()) return Rear(rig);
+  const float land = heavy ? 0.6F : 0.84F;
   Clip clip = Perform(rig, 1.1F, Wrap::Once, [&](float t) {
-    const float squat =
-        Interpolate({{0, 0}, {0.14F, 1}, {0.26F, 0}, {0.82F, 0}, {0.93F, 0.9F}, {1.1F, 0}}, t);
-    const float flight = InverseLerp(0.24F, 0.84F, t);
+    const float squat = Interpolate({{0, 0},
+                                     {0.14F, heavy ? 1.3F : 1},
+                                     {0.26F, 0},
+                                     {land - 0.02F, 0},
+                                     {land + 0.09F, heavy ? 1.4F : 0.9F},
+                                     {1.1F, 0}},
+                                    t);
+    const float flight = InverseLerp(0.24F, land, t);
     Stance stance = AtEase(rig, 0);
     Stoop(stance, rig, 0.35F * squat);
     stance.shift.y -= 0.15F * squat * ShortestLeg(rig);
     stance.jaw += 30 * std::sin(Pi * flight);
-    Soar(stance, rig, flight, 0.55F * ShortestLeg(rig));
+    Soar(stance, rig, flight, (heavy ? 0.2F : 0.55F) * ShortestLeg(rig));
     return stance;
   });
   return clip.At(0.24F, events::TakeOff);
