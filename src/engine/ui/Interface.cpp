@@ -54,12 +54,8 @@ void Edit(TextEntry& entry) {
 
 Interface::Hit Interface::HitAt(Vec2 pixel) {
   Ref<Object> front;
-  ui::WalkScreen([&](Rectangle& rectangle, const ui::Inherited& inherited) {
-    if (inherited.takesTouches && inherited.clip.Contains(ui::Flipped(pixel)) &&
-        Catches(rectangle, pixel)) {
-      front = rectangle.object;
-    }
-  });
+  const auto catches = [pixel](Rectangle& rectangle) { return Catches(rectangle, pixel); };
+  if (Rectangle* rectangle = ui::FrontmostAt(pixel, catches)) front = rectangle->object;
   return {front, LiveAbove<Control>(front)};
 }
 

@@ -23,15 +23,20 @@ Inherited WholeScreen();
 Inherited Through(const Object& object, Inherited inherited);
 
 // Leaves out a canvas within a canvas, which is a tree of its own.
+inline bool IsShownChild(const Object& child) { return child.ActiveSelf() && !child.Get<Canvas>(); }
+
 template <class Visit>
 void ForEachShownChild(const Object& object, Visit visit) {
   for (Object* child : object.Children()) {
-    if (child->ActiveSelf() && !child->Get<Canvas>()) visit(*child);
+    if (IsShownChild(*child)) visit(*child);
   }
 }
 
 // Every shown rectangle on the screen, from back to front.
 void WalkScreen(const std::function<void(Rectangle&, const Inherited&)>& visit);
+// The frontmost shown rectangle that a touch at the pixel could land on and `catches` takes: one
+// inside every mask above it, under no fading group that lets touches through.
+Rectangle* FrontmostAt(Vec2 pixel, const std::function<bool(Rectangle&)>& catches);
 
 // The object's T, if it has one that is switched on.
 template <class T>

@@ -109,6 +109,8 @@ TEST_F(InterfaceTest, TapPointAgreesWithARealTap) {
       {"plain", true, [](Object&, Button&) {}},
       {"under a picture", true, [](Object& o, Button&) { ui::Node(o, "Over").Add<Image>(); }},
       {"under a scrim", false, [&](Object& o, Button&) { AddScrim(o); }},
+      {"under a scrim that lets touches through", true,
+       [&](Object& o, Button&) { AddScrim(o).Add<FadingGroup>().blocksTouches = false; }},
       {"under a higher canvas", false,
        [&](Object& o, Button&) { AddScrim(ui::NewCanvas("C", 1, o)); }},
       {"over a lower canvas", true,
