@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Scene.h"
 
 namespace fern {
@@ -21,10 +23,21 @@ class AmmoText : public Component {
   Vec2 offset;
 
   void OnLateFrame() override;
-  void OnDisable() override { Show("", ""); }
+  void OnDisable() override;
 
  private:
+  // What the texts were last written for; they are written again only when it changes.
+  struct Shown {
+    bool hidden = false;
+    bool showMags = false;
+    int magazine = 0;
+    int reserve = 0;
+    bool operator==(const Shown&) const = default;
+  };
+
   void Show(const std::string& inGun, const std::string& inReserve) const;
+
+  std::optional<Shown> shown;
 };
 
 }  // namespace fern
