@@ -127,7 +127,7 @@ Anatomy Stegosaurus() {
       .adorn = adorn::Stegosaurus,
       .sailHeight = 1.3,
       // Over on to its side with its legs out, the plates standing out at a slant above the ground.
-      .deathRoll = 75};
+      .deathRoll = 55};
 }
 
 Anatomy Apatosaurus() {
