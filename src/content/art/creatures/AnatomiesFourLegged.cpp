@@ -83,9 +83,9 @@ Anatomy Ankylosaurus() {
                    4},
           .hide = {0x8A5630, 0x9C8458, 0xE0CFA0, 0x2A1C12, 0x7A5A3A, 0xD89A2E, Pattern::Armour, .4},
           .adorn = adorn::Ankylosaurus,
-          // On its side it would stand propped on the spikes of its edge: it turns right over on to
-          // its armoured back, and its head lies on its side.
-          .deathRoll = 160,
+          // Any further over, it would stand propped on the spikes of its edge: it only tips on to
+          // its flank, its upper legs stiff in the air, and its head lies on its side.
+          .deathRoll = 35,
           .deathHeadRoll = .4};
 }
 

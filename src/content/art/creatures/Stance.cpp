@@ -61,16 +61,17 @@ class Poser {
   // lower on the ground and the upper on top of it, clear of the trunk.
   Vec3 FallenBall(int leg) const {
     const LimbAnatomy& limb = LimbOf(leg);
-    const Vec3 stretch = Vec3(0, -0.1F, 0.05F) * limb.top.y;
+    // Unless it only tips over, and the upper ones reach the ground on their own side, or it
+    // barely leaves its belly, and the upper ones stick out stiff from its flank.
+    const float tipped = Clamp01((anatomy.deathRoll - 40) / 30);
+    const float stiff = Clamp01((45 - anatomy.deathRoll) / 10);
+    const bool upper = leg % 2 == 0;
+    const Vec3 stretch = Vec3(upper ? 0.4F * stiff : 0, -0.1F, 0.05F) * limb.top.y;
     Vec3 ball =
         pose.Carry(leg < 2 ? rig.hips : rig.chest, OnSide(limb.ball.Position() + stretch, leg % 2));
-    // Unless it only tips over, and the upper ones reach the ground on their own side, or it
-    // turns over on to its back, and all four stick up stiff.
-    const float tipped = Clamp01((anatomy.deathRoll - 40) / 30);
-    const float upturned = Clamp01((anatomy.deathRoll - 110) / 30);
-    const float onLower = leg % 2 == 0 ? limb.ball.radius * 2.2F * tipped : 0;
+    const float onLower = upper ? limb.ball.radius * 2.2F * tipped : 0;
     ball.y = Lerp(std::max(ball.y, limb.ball.y), limb.ball.y * 1.3F + onLower,
-                  stance.limp * (1 - upturned));
+                  stance.limp * (1 - stiff));
     return ball;
   }
 
