@@ -66,7 +66,9 @@ class Poser {
     const float tipped = Clamp01((anatomy.deathRoll - 40) / 30);
     const float stiff = Clamp01((45 - anatomy.deathRoll) / 10);
     const bool upper = leg % 2 == 0;
-    const Vec3 stretch = Vec3(upper ? 0.4F * stiff : 0, -0.1F, 0.05F) * limb.top.y;
+    // A hind leg that stands under the hips reaches forward, or its foot would lie on the tail.
+    const float forward = leg < 2 && !anatomy.OnAllFours() ? 0.3F : 0.05F;
+    const Vec3 stretch = Vec3(upper ? 0.4F * stiff : 0, -0.1F, forward) * limb.top.y;
     Vec3 ball =
         pose.Carry(leg < 2 ? rig.hips : rig.chest, OnSide(limb.ball.Position() + stretch, leg % 2));
     const float onLower = upper ? limb.ball.radius * 2.2F * tipped : 0;
@@ -94,7 +96,7 @@ class Poser {
     const Quat fallen = Euler(stance.lean * stance.fallen);
     const Quat heel = fallen * Slerp(tilt, {}, stance.fallen);
     return {ball + heel * OnSide(limb.ankle.Position() - limb.ball.Position(), leg % 2), heel,
-            fallen * Slerp(toes, Euler(35, 0, 0), stance.fallen)};
+            fallen * Slerp(toes, Euler(15, 0, 0), stance.fallen)};
   }
 
   // How far the body must come down for this leg to reach its foot without locking.
