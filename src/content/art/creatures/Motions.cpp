@@ -136,6 +136,8 @@ Clip Forage(const Rig& rig) {
     stance.neck.y = 9 * down * Wave(t * 0.4F);
     stance.head.x += down * (10 + 3 * Wave(t * (hunts ? 3 : 1.6F)));
     stance.tail.y = 26 * Wave(2 * t / Length + 0.2F);
+    // Its arms fold in as it bows, or a feathered one would sweep the ground between its feet.
+    stance.arms -= down;
     if (hunts) Bellow(stance, rig, t, 2.5F, Length);
     if (!hunts) stance.jaw += 8 - 8 * std::cos(2 * Pi * t * 1.6F);
     return stance;
