@@ -14,10 +14,10 @@ constexpr float SecondHeadLag = 0.13F;
 constexpr float NeckSplay = 10;
 constexpr float HeadSplay = 12;
 // It falls with its right flank up, and both necks would lie out behind its back, one on the
-// other. They swing apart: the upper one forward, out ahead of the chest, and the lower one back
-// on to the ground beyond its shoulders, so that neither head lies in the other or on the trunk.
-constexpr float UpperHeadFan = 50;
-constexpr float LowerHeadFan = -30;
+// other. They swing apart: the upper one a little forward, and the lower one round in front of its
+// chest on the side of its belly, so that neither head lies in the other or behind the trunk.
+constexpr float UpperHeadFan = 20;
+constexpr float LowerHeadFan = 70;
 
 Quat Bend(Vec2 angles) { return Euler(angles.x, angles.y, 0); }
 
