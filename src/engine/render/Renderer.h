@@ -39,7 +39,8 @@ class MeshRenderer : public Renderer {
   Asset<Mesh> mesh;
   Shadow shadow = Shadow::None;
   // Nearest first. Distances are from the camera to the nearest point of the first mesh's box, and
-  // count for less through a narrow field of view.
+  // count for less through a narrow field of view. A level that shows comes sooner where the one
+  // before it would crowd its triangles into too few pixels.
   std::vector<Level> levels;
   float drawDistance = std::numeric_limits<float>::infinity();
 };

@@ -31,4 +31,11 @@ View View::Of(const Camera& camera) {
   return view;
 }
 
+float View::PixelsPerMetreAt(float distance) const {
+  const Mat4 rows = glm::transpose(viewProjection);
+  const float across = Length(Vec3(rows[1])) * static_cast<float>(size.y) / 2;
+  // Only through a perspective does w grow with the distance.
+  return Length(Vec3(rows[3])) > 0 ? across / distance : across;
+}
+
 }  // namespace fern

@@ -27,6 +27,8 @@ struct View {
 
   static View Of(const Camera& camera);
 
+  // Across the line of sight, at that distance from the eye.
+  float PixelsPerMetreAt(float distance) const;
   bool Sees(int layer) const { return layers & LayerBit(layer); }
 };
 

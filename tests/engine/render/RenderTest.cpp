@@ -144,6 +144,20 @@ TEST_F(Drawing, ASkinFollowsItsBoneEvenIntoViewFromOutside) {
   EXPECT_TRUE(Near(Seen({2, 1.2F, 5}), colors::Black));
 }
 
+// Well before the distance that its coarser level names, but never so far as to hide it.
+TEST_F(Drawing, AMeshGivesWayToItsCoarserLevelOnceItsTrianglesAreTooSmallToSee) {
+  camera.farClip = 5000;
+  MeshRenderer& ball = AddCube(NewObject("Ball"), colors::Red);
+  ball.mesh = Asset<Mesh>(shapes::Icosphere(3));
+  ball.levels = {{1000, Asset<Mesh>(shapes::Icosphere(1))}, {2000, Asset<Mesh>()}};
+  for (const auto& [distance, triangles] : {std::pair(3.0F, 1280), {40.0F, 80}, {2500.0F, 0}}) {
+    ball.object.SetPosition({0, 0, distance});
+    Draw();
+    EXPECT_EQ(Graphics::Get().Triangles(), triangles) << distance;
+    if (triangles > 0) EXPECT_GT(Seen({0, 0, distance}).r, 0.9F) << distance;
+  }
+}
+
 TEST_F(Drawing, ATallMeshCostsOnlyTheBlocksInSightAndShowsWhole) {
   // A column of 4,800 triangles from far below to far above the view, 6 m ahead.
   Mesh column;

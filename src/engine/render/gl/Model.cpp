@@ -1,6 +1,12 @@
 #include "engine/render/gl/Model.h"
 
 namespace fern::gl {
+namespace {
+
+// The least that a level's triangles may cover on average, each, of the disc round the model.
+constexpr float PixelsPerTriangle = 2;
+
+}  // namespace
 
 Model::Model(const Material& material, const Asset<Mesh>& mesh, Resources& resources)
     : material(&material), mesh(&mesh), extent(resources.BoundsOf(mesh).extent) {}
@@ -34,12 +40,22 @@ Model::Model(const SkinnedMeshRenderer& renderer, Resources& resources)
   }
 }
 
-const GpuMesh* Model::MeshAt(float distance, Resources& resources) const {
+const GpuMesh* Model::MeshAt(float distance, float pixelsPerMetre, Resources& resources) const {
   if (distance > drawDistance) return nullptr;
-  for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
-    if (distance >= level->from) return level->mesh ? &resources.Get(level->mesh) : nullptr;
+  const Asset<Mesh>* chosen = mesh;
+  auto next = levels.begin();
+  for (; next != levels.end() && distance >= next->from; ++next) chosen = &next->mesh;
+  if (!*chosen) return nullptr;
+  // Finer triangles than that only cost time: the picture cannot show them.
+  const float radius = Length(extent.Half()) * pixelsPerMetre;
+  const float pixels = Pi * radius * radius;
+  for (; next != levels.end() && next->mesh; ++next) {
+    if (pixels >= PixelsPerTriangle * static_cast<float>(resources.BoundsOf(*chosen).triangles)) {
+      break;
+    }
+    chosen = &next->mesh;
   }
-  return &resources.Get(*mesh);
+  return &resources.Get(*chosen);
 }
 
 std::vector<Model> GatherModels(Resources& resources) {

@@ -12,8 +12,9 @@ struct Model {
   Model(const MeshRenderer& renderer, Resources& resources);
   Model(const SkinnedMeshRenderer& renderer, Resources& resources);
 
-  // Null where it is too far away to show.
-  const GpuMesh* MeshAt(float distance, Resources& resources) const;
+  // The level for `distance`, or a coarser one where the triangles would look smaller than a few
+  // pixels, when a metre there covers `pixelsPerMetre`. Null where it is too far away to show.
+  const GpuMesh* MeshAt(float distance, float pixelsPerMetre, Resources& resources) const;
 
   const Material* material;
   int layer = 0;

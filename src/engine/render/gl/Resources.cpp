@@ -201,6 +201,7 @@ MeshBounds::MeshBounds(const Mesh& mesh) : boneExtents(BoneExtents(mesh)) {
   const auto add = [&](const Mesh::Copy& copy) {
     const glm::mat3 turn = TurnOf(copy);
     for (const Vertex& v : copy.original->vertices) extent.Add(Placed(copy, turn, v.position));
+    triangles += static_cast<int>(copy.original->indices.size() / 3);
   };
   add({&mesh});
   for (const Mesh::Copy& copy : mesh.copies) add(copy);

@@ -34,6 +34,7 @@ struct MeshBounds {
   explicit MeshBounds(const Mesh& mesh);
 
   Extent extent;
+  int triangles = 0;
   // For a skinned mesh, round the vertices that each bone moves.
   std::vector<Extent> boneExtents;
 };

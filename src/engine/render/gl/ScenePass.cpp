@@ -50,7 +50,8 @@ std::vector<ScenePass::Visible> ScenePass::Cull(std::span<const Model> models, c
   for (const Model& model : models) {
     if (!view.Sees(model.layer) || !frustum.Touches(model.extent)) continue;
     const float nearest = model.extent.DistanceTo(view.eye);
-    const GpuMesh* mesh = model.MeshAt(nearest * view.distanceScale, resources);
+    const GpuMesh* mesh =
+        model.MeshAt(nearest * view.distanceScale, view.PixelsPerMetreAt(nearest), resources);
     // Large things, such as the ground, mostly lie behind the small ones that are as near.
     if (mesh) visible.push_back({nearest + Length(model.extent.Half()), &model, mesh});
   }

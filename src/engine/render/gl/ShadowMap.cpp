@@ -136,8 +136,9 @@ void ShadowMap::DrawMovers(std::span<const Model> models, const View& viewer, Me
     const float distance = model.extent.DistanceTo(viewer.eye) * viewer.distanceScale;
     if (distance > viewer.air.movingShadowRange) continue;
     // A shadow is too coarse to show more than the simplest mesh that is still to be seen.
-    const GpuMesh* mesh = model.MeshAt(viewer.air.movingShadowRange, resources);
-    if (!mesh) mesh = model.MeshAt(distance, resources);
+    const float texelsPerMetre = 1 / sun.shadowTexel;
+    const GpuMesh* mesh = model.MeshAt(viewer.air.movingShadowRange, texelsPerMetre, resources);
+    if (!mesh) mesh = model.MeshAt(distance, texelsPerMetre, resources);
     if (!mesh || !frustum.Touches(WithShadow(model.extent, viewer.air.towardsSun))) continue;
     if (PutAside(PatchOf(model.extent))) movers.emplace_back(&model, mesh);
   }
