@@ -154,7 +154,9 @@ TEST_F(Drawing, AMeshGivesWayToItsCoarserLevelOnceItsTrianglesAreTooSmallToSee) 
     ball.object.SetPosition({0, 0, distance});
     Draw();
     EXPECT_EQ(Graphics::Get().Triangles(), triangles) << distance;
-    if (triangles > 0) EXPECT_GT(Seen({0, 0, distance}).r, 0.9F) << distance;
+    if (triangles > 0) {
+      EXPECT_GT(Seen({0, 0, distance}).r, 0.9F) << distance;
+    }
   }
 }
 
