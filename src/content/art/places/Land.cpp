@@ -29,7 +29,16 @@ Vec3 Land::Normal(Vec2 point) const {
 void Land::Put(const Species& species, Vec2 point, float scale, Color tint) {
   const float light = rng.Range(0.86F, 1);
   const Color cast{light * rng.Range(0.9F, 1), light, light * rng.Range(0.92F, 1), 1};
-  props.push_back({&species, OnGround(point), rng.Range(0, 360), scale, tint * cast});
+  // It sits a little below the lowest ground under it, so that no edge hangs over a dip.
+  const float footprint = std::max(species.footRadius, 0.9F) * scale;
+  float lowest = OnGround(point).y;
+  for (float heading = 0; heading < 360; heading += 45)
+    lowest = std::min(lowest, OnGround(point + Bearing(heading, footprint)).y);
+  props.push_back({&species,
+                   {point.x, lowest - 0.03F * footprint, point.y},
+                   rng.Range(0, 360),
+                   scale,
+                   tint * cast});
 }
 
 void Land::RaiseArch(Vec2 point, float yaw) {
