@@ -53,16 +53,18 @@ float VolcanoAt(Vec2 point) {
          16 * SmoothStep(CraterRadius, 6, distance);
 }
 
-// Strips that wind from one point to another, tapering to both ends.
+// Strips that wind from one point to another, swelling and narrowing on the way and tapering to
+// both ends.
 std::vector<Clearing> Meander(Vec2 from, Vec2 to, float radius, float swing) {
   const int steps = static_cast<int>(glm::distance(from, to) / 11) + 2;
   const Vec2 side = glm::normalize(Vec2(to.y - from.y, from.x - to.x));
   std::vector<Clearing> course;
-  Clearing strip{from, from, radius / 3};
+  Clearing strip{from, from, radius / 6};
   for (int step = 1; step <= steps; ++step) {
     const Vec2 straight = Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps));
+    const float breadth = 0.35F + 0.9F * SmoothStep(-0.5F, 0.5F, Noise(straight / 19.0F + 31.0F));
     strip = {strip.to, straight + side * swing * Noise(straight / 13.0F), strip.toRadius,
-             step == steps ? radius / 6 : radius};
+             step == steps ? radius / 6 : radius * breadth};
     course.push_back(strip);
   }
   return course;
@@ -84,11 +86,11 @@ class AshFields final : public Place {
     for (float heading : {36.0F, 108.0F, 180.0F, 252.0F, 324.0F}) {
       // The southern ones end early, so that the fields there stay joined.
       const float mouth = Bearing(heading, 1).y < 0 ? 72 : 4;
-      rivers.push_back(Meander(Bearing(heading, extent - 3), Bearing(heading, mouth), 2.3F, 2.5F));
+      rivers.push_back(Meander(Bearing(heading, extent - 20), Bearing(heading, mouth), 2.6F, 7));
     }
     for (float heading : {-8.0F, 62.0F, 150.0F, 285.0F}) {
       rivers.push_back(
-          Meander(Bearing(heading + 5, extent - 3), Bearing(heading, PlainRadius), 2.6F, 5));
+          Meander(Bearing(heading + 5, extent - 20), Bearing(heading, PlainRadius - 8), 2.8F, 5));
     }
   }
 
@@ -178,7 +180,7 @@ class AshFields final : public Place {
     // The lava's edge has set into a black crust.
     const Color shore = Lerp(rock, Rgb(0x1E1A1C), SmoothStep(-9, -3, molten) * 0.8F);
     return Lerp(Lerp(shore, ground, SmoothStep(-2, -7, molten)), Rgb(0xE04810),
-                std::exp(std::min(molten, 0.0F) * 0.7F) * 0.8F);
+                std::exp(std::min(molten, 0.0F) * 0.7F) * 0.8F * Heat(at));
   }
 
   void PrepareFeatures() const override { Features(); }
@@ -223,18 +225,29 @@ class AshFields final : public Place {
     }
   }
 
+  // 1 where the lava is molten, towards 0 where it has crusted over. The lake and the volcano's
+  // flows are molten throughout, while the channels across the fields have set in stretches.
+  static float Heat(Vec2 point) {
+    const float channel = SmoothStep(-0.3F, 0.1F, Noise(point / 17.0F + 60.0F));
+    return std::max(
+        {channel, SmoothStep(34, 26, glm::length(point)),
+         SmoothStep(VolcanoRadius - 40, VolcanoRadius - 60, glm::distance(point, Volcano))});
+  }
+
   Mesh Lava() const {
     Mesh lava;
     for (const std::vector<Clearing>& river : rivers) {
-      AddLavaFlow(lava, river, [this](Vec2 point) { return OnGround(point) + axis::Up * 0.12F; });
+      AddLavaFlow(
+          lava, river, [this](Vec2 point) { return OnGround(point) + axis::Up * 0.12F; }, Heat);
     }
     // Heading, length and half width of each flow down the volcano.
     for (Vec3 flow : {Vec3(128, 75, 2), Vec3(158, 135, 3), Vec3(183, 95, 2.4F),
                       Vec3(207, 150, 3.2F), Vec3(240, 85, 2.2F)}) {
-      AddLavaFlow(lava,
-                  Meander(Volcano + Bearing(flow.x, CraterRadius - 3),
-                          Volcano + Bearing(flow.x, flow.y), flow.z, 6),
-                  [this](Vec2 point) { return Vec3(point.x, Height(point) + 2.5F, point.y); });
+      AddLavaFlow(
+          lava,
+          Meander(Volcano + Bearing(flow.x, CraterRadius - 3), Volcano + Bearing(flow.x, flow.y),
+                  flow.z, 6),
+          [this](Vec2 point) { return Vec3(point.x, Height(point) + 2.5F, point.y); }, Heat);
     }
     return lava;
   }
@@ -242,8 +255,12 @@ class AshFields final : public Place {
   Mesh Cracks() const {
     Rng rng(3);
     Mesh cracks;
+    const auto ground = [this](Vec2 point) { return OnGround(point); };
     for (const Clearing& spot : hotSpots)
-      AddCracks(cracks, OnGround(spot.from), rng.Range(0, 360), spot.fromRadius * 1.7F);
+      AddCracks(cracks, spot.from, rng.Range(0, 360), spot.fromRadius * 1.7F, ground);
+    // Each flow off the rim wells out of a rift.
+    for (size_t river = 1; river < rivers.size(); ++river)
+      AddCracks(cracks, rivers[river].front().from, rng.Range(0, 360), 7, ground);
     return cracks;
   }
 

@@ -69,13 +69,21 @@ Color Cracks(Vec2 uv) {
           std::max(open, std::min(warmth * 1.1F, 0.5F) * (0.6F + 0.4F * breakup))};
 }
 
-void AddCrossing(Mesh& mesh, Vec2 centre, Vec2 across, const std::function<Vec3(Vec2)>& groundAt) {
-  for (float side : {-1.15F, -0.7F, 0.0F, 0.7F, 1.15F}) {
+// The fringe where the lava thins over the ground is about a metre and a half wide however broad
+// the flow, so that a lake does not show the ground through its near side.
+void AddCrossing(Mesh& mesh, Vec2 centre, Vec2 across, float welling,
+                 const std::function<Vec3(Vec2)>& groundAt,
+                 const std::function<float(Vec2)>& heatAt) {
+  const float fringe = std::min(0.45F, 1.6F / std::max(glm::length(across), 0.1F));
+  const float inner = 0.925F - fringe / 2;
+  const float outer = 0.925F + fringe / 2;
+  for (float side : {-outer, -inner, 0.0F, inner, outer}) {
     const Vec2 point = centre + across * (side + 0.22F * Noise(centre / 4.0F + side * 9));
     // Broad patches that are duller or brighter, so that the picture's repeats do not line up.
     const float glow = 0.8F + 0.2F * Noise(point / 23.0F + 40.0F);
-    const Color cooling =
-        std::abs(side) > 1 ? Color(0.75F, 0.3F, 0.2F, 0) : Color(glow, glow, glow, 1);
+    const Color cooling = std::abs(side) == outer
+                              ? Color(0.75F, 0.3F, 0.2F, 0)
+                              : Color(glow, glow, glow, welling * heatAt(point));
     shapes::AddVertex(mesh, {groundAt(point), axis::Up, cooling, point / 17.0F});
   }
 }
@@ -114,15 +122,21 @@ Mesh Billows(Vec3 crater) {
 }  // namespace
 
 void AddLavaFlow(Mesh& mesh, const std::vector<Clearing>& course,
-                 const std::function<Vec3(Vec2)>& groundAt) {
+                 const std::function<Vec3(Vec2)>& groundAt,
+                 const std::function<float(Vec2)>& heatAt) {
   std::vector<shapes::Knot> knots{{{course[0].from, 0}, course[0].fromRadius}};
   for (const Clearing& strip : course) knots.push_back({{strip.to, 0}, strip.toRadius});
   knots = shapes::Smoothed(knots, 4);
   const auto first = static_cast<uint32_t>(mesh.vertices.size());
+  // It wells up out of its source rather than starting at a cut edge.
+  constexpr float Welling = 9;
+  float travelled = 0;
   for (size_t i = 0; i < knots.size(); ++i) {
+    if (i > 0) travelled += glm::distance(knots[i].position, knots[i - 1].position);
     const Vec3 along = Normalized(knots[std::min(i + 1, knots.size() - 1)].position -
                                   knots[i == 0 ? 0 : i - 1].position);
-    AddCrossing(mesh, knots[i].position, Vec2(along.y, -along.x) * knots[i].radius, groundAt);
+    AddCrossing(mesh, knots[i].position, Vec2(along.y, -along.x) * knots[i].radius,
+                SmoothStep(0, Welling, travelled), groundAt, heatAt);
   }
   shapes::JoinGrid(mesh, first, static_cast<int>(knots.size()), 5);
 }
@@ -137,9 +151,10 @@ Material LavaMaterial() {
   return lava;
 }
 
-void AddCracks(Mesh& mesh, Vec3 centre, float heading, float size) {
+void AddCracks(Mesh& mesh, Vec2 centre, float heading, float size,
+               const std::function<Vec3(Vec2)>& groundAt) {
   const auto corner = [&](float turn) {
-    return centre + Euler(0, heading + turn, 0) * Vec3(0, 0.03F, size);
+    return groundAt(centre + Bearing(heading + turn, size)) + axis::Up * 0.03F;
   };
   shapes::AddQuad(mesh, corner(0), corner(90), corner(180), corner(270));
 }

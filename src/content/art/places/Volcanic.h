@@ -5,13 +5,16 @@
 // Lava, embers and smoke.
 namespace fern::places {
 
-// Adds a glowing ribbon along strips laid end to end, on the ground that `groundAt` gives.
+// Adds a glowing ribbon along strips laid end to end, on the ground that `groundAt` gives. It
+// fades where `heatAt` falls from 1 towards 0, where it has crusted over.
 void AddLavaFlow(Mesh& mesh, const std::vector<Clearing>& course,
-                 const std::function<Vec3(Vec2)>& groundAt);
+                 const std::function<Vec3(Vec2)>& groundAt,
+                 const std::function<float(Vec2)>& heatAt);
 Material LavaMaterial();
 
-// Adds a patch of glowing cracks on level ground.
-void AddCracks(Mesh& mesh, Vec3 centre, float heading, float size);
+// Adds a patch of glowing cracks laid on the ground that `groundAt` gives.
+void AddCracks(Mesh& mesh, Vec2 centre, float heading, float size,
+               const std::function<Vec3(Vec2)>& groundAt);
 Material CracksMaterial();
 
 // The column of smoke over a crater.
