@@ -137,7 +137,7 @@ std::vector<Piece> GroundPieces(const Place& place) {
   const Asset<Picture> picture(place.name + "/ground",
                                [&place, land] { return GroundPicture(place, *land); });
   const Material soil{
-      .texture = picture, .detail = Detail::Ground, .detailSize = 0.085F, .detailStrength = 0.85F};
+      .texture = picture, .detail = Detail::Ground, .detailSize = 0.05F, .detailStrength = 1.0F};
   std::vector<Piece> pieces;
   const int cells = static_cast<int>(2 * place.extent / GroundSpacing);
   for (int z = 0; z < cells; z += TileCells) {
