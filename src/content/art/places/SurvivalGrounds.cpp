@@ -16,10 +16,31 @@ constexpr std::array<float, 2 * Fields> Yaws{-12, -40, -25, 20, 35, 150, -110, 1
 constexpr float PlainRadius = 92;
 constexpr int SpotsInAField = 14;
 
-const Vec2 Volcano{15, 375};
-constexpr float VolcanoRadius = 210;
-constexpr float VolcanoHeight = 112;
-constexpr float CraterRadius = 19;
+// A cone of ash round a crater, with lava running down it.
+struct Cone {
+  Vec2 centre;
+  float radius;
+  float height;
+  float crater;
+  // How far from the middle the flows well up.
+  float vents;
+  // Heading, length and half width of each flow.
+  std::vector<Vec3> flows;
+};
+
+// The smoking one to the north, and two smaller ones that face the fields from the south-east and
+// the south-west.
+const std::array<Cone, 3> Volcanoes{{
+    {{15, 375},
+     210,
+     112,
+     19,
+     16,
+     {{128, 75, 2}, {158, 135, 3}, {183, 95, 2.4F}, {207, 150, 3.2F}, {240, 85, 2.2F}}},
+    {Bearing(108, 265), 125, 68, 14, 28, {{262, 70, 1.8F}, {290, 85, 2.2F}, {318, 60, 1.6F}}},
+    {Bearing(242, 275), 130, 74, 14, 28, {{38, 80, 2}, {66, 90, 2.3F}, {92, 65, 1.7F}}},
+}};
+const Cone& Volcano = Volcanoes[0];
 
 const Atmosphere Dusk{
     // High enough that a column or a dead tree behind a lookout does not shade half its field, and
@@ -43,14 +64,25 @@ const Atmosphere Dusk{
     .shadowRadius = 120,
 };
 
-float VolcanoAt(Vec2 point) {
-  const float distance = glm::distance(point, Volcano);
-  const float climb = InverseLerp(VolcanoRadius, CraterRadius, distance);
+float ConeAt(const Cone& cone, Vec2 point) {
+  const float distance = glm::distance(point, cone.centre);
+  const float climb = InverseLerp(cone.radius, cone.crater, distance);
   if (climb <= 0) return 0;
   const float gullies =
-      shapes::Ridged((point - Volcano) / std::max(distance, 1.0F) * 4.0F + 9.0F, 2) - 0.5F;
-  return VolcanoHeight * climb * (0.3F + 0.7F * climb * climb) + 14 * gullies * climb -
-         16 * SmoothStep(CraterRadius, 6, distance);
+      shapes::Ridged((point - cone.centre) / std::max(distance, 1.0F) * 4.0F + 9.0F, 2) - 0.5F;
+  return cone.height * climb * (0.3F + 0.7F * climb * climb) + 14 * gullies * climb -
+         16 * SmoothStep(cone.crater, 6, distance);
+}
+
+// How near a point is to the middle of any cone: 1 within its crater, 0 at `foot` times its
+// radius.
+float NearestCone(Vec2 point, float foot) {
+  float nearest = 0;
+  for (const Cone& cone : Volcanoes) {
+    nearest = std::max(
+        nearest, InverseLerp(cone.radius * foot, cone.crater, glm::distance(point, cone.centre)));
+  }
+  return nearest;
 }
 
 // Strips that wind from one point to another, swelling and narrowing on the way and tapering to
@@ -100,9 +132,12 @@ class AshFields final : public Place {
                          SmoothStep(-3.6F, -12, Openness(point)) *
                          SmoothStep(-1, -9, Molten(point));
     const float rim = SmoothStep(0, 48, beyond) * (13 + 12 * Noise(point / 42.0F));
+    // The ridges fall away round each cone, so that it stands clear of them.
     const float ridges = shapes::Ridged(point / 110.0F) * 105 * SmoothStep(45, 260, beyond) *
-                         SmoothStep(90, 240, glm::distance(point, Volcano));
-    return rubble + rim + ridges + VolcanoAt(point);
+                         (1 - SmoothStep(0, 0.65F, NearestCone(point, 1.15F)));
+    float cones = 0;
+    for (const Cone& cone : Volcanoes) cones += ConeAt(cone, point);
+    return rubble + rim + ridges + cones;
   }
 
   void Furnish(Land& land) const override {
@@ -156,9 +191,14 @@ class AshFields final : public Place {
     const Vec2 at = OnMap(point);
     const float mottle = Fractal(at / 4.0F);
     const Color rock = Lerp(Rgb(0x2C262A), Rgb(0x50464A), normal.y - 0.3F + mottle);
-    if (glm::length(at) > extent - 8)
-      return Lerp(rock, Rgb(0xD8481C),
-                  SmoothStep(CraterRadius + 22, CraterRadius, glm::distance(at, Volcano)));
+    if (glm::length(at) > extent - 8) {
+      float crater = 0;
+      for (const Cone& cone : Volcanoes) {
+        crater = std::max(
+            crater, SmoothStep(cone.crater * 2.2F, cone.crater, glm::distance(at, cone.centre)));
+      }
+      return Lerp(rock, Rgb(0xD8481C), crater);
+    }
     // Ash that is warmer in some places and greyer in others, over darker flows of old lava.
     const Color ash =
         Lerp(Lerp(Rgb(0x58545A), Rgb(0x786A62), SmoothStep(-0.3F, 0.3F, Noise(at / 23.0F))),
@@ -229,9 +269,8 @@ class AshFields final : public Place {
   // flows are molten throughout, while the channels across the fields have set in stretches.
   static float Heat(Vec2 point) {
     const float channel = SmoothStep(-0.3F, 0.1F, Noise(point / 17.0F + 60.0F));
-    return std::max(
-        {channel, SmoothStep(34, 26, glm::length(point)),
-         SmoothStep(VolcanoRadius - 40, VolcanoRadius - 60, glm::distance(point, Volcano))});
+    return std::max({channel, SmoothStep(34, 26, glm::length(point)),
+                     SmoothStep(0, 0.3F, NearestCone(point, 1.2F))});
   }
 
   Mesh Lava() const {
@@ -240,14 +279,14 @@ class AshFields final : public Place {
       AddLavaFlow(
           lava, river, [this](Vec2 point) { return OnGround(point) + axis::Up * 0.12F; }, Heat);
     }
-    // Heading, length and half width of each flow down the volcano.
-    for (Vec3 flow : {Vec3(128, 75, 2), Vec3(158, 135, 3), Vec3(183, 95, 2.4F),
-                      Vec3(207, 150, 3.2F), Vec3(240, 85, 2.2F)}) {
-      AddLavaFlow(
-          lava,
-          Meander(Volcano + Bearing(flow.x, CraterRadius - 3), Volcano + Bearing(flow.x, flow.y),
-                  flow.z, 6),
-          [this](Vec2 point) { return Vec3(point.x, Height(point) + 2.5F, point.y); }, Heat);
+    for (const Cone& cone : Volcanoes) {
+      for (Vec3 flow : cone.flows) {
+        AddLavaFlow(
+            lava,
+            Meander(cone.centre + Bearing(flow.x, cone.vents),
+                    cone.centre + Bearing(flow.x, flow.y), flow.z, 6),
+            [this](Vec2 point) { return Vec3(point.x, Height(point) + 2.5F, point.y); }, Heat);
+      }
     }
     return lava;
   }
@@ -267,7 +306,7 @@ class AshFields final : public Place {
   std::array<Piece, 3> Features() const {
     return {Piece{{name + "/lava", [this] { return Lava(); }}, LavaMaterial()},
             Piece{{name + "/cracks", [this] { return Cracks(); }}, CracksMaterial()},
-            Plume({Volcano.x, Height(Volcano) + 14, Volcano.y})};
+            Plume({Volcano.centre.x, Height(Volcano.centre) + 14, Volcano.centre.y})};
   }
 
   std::vector<std::vector<Clearing>> rivers;
