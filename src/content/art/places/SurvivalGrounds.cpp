@@ -122,7 +122,7 @@ class AshFields final : public Place {
     }
     for (float heading : {-8.0F, 62.0F, 150.0F, 285.0F}) {
       rivers.push_back(
-          Meander(Bearing(heading + 5, extent - 20), Bearing(heading, PlainRadius - 8), 2.8F, 5));
+          Meander(Bearing(heading + 5, extent - 20), Bearing(heading, PlainRadius), 2.8F, 5));
     }
   }
 
