@@ -96,8 +96,10 @@ Stance Striding(const Rig& rig, float speed, float urge, float t) {
   // its head low and cocked, its claws out and its tail to one side, held level against the stoop:
   // raised, it would stand up behind it like a plume from the front.
   const float stalk = rig.anatomy.Hunts() && !rig.anatomy.OnAllFours() ? 1 : 0;
-  Stoop(stance, rig, 0.06F + 0.35F * urge + 0.14F * stalk);
-  stance.lean.x += 7 * urge;
+  // One on all fours that stooped so low would crawl, its forelegs folded into its chest.
+  const float leans = rig.anatomy.OnAllFours() ? 0 : urge;
+  Stoop(stance, rig, 0.06F + 0.2F * urge + 0.15F * leans + 0.14F * stalk);
+  stance.lean.x += 7 * leans;
   stance.head += Vec3(-8 * urge - 6 * stalk, -13 * stalk, 5 * stalk);
   stance.jaw += 9 * stalk;
   stance.arms += 0.55F * stalk;
@@ -218,7 +220,7 @@ Clip Attack(const Rig& rig, Prey prey, bool leaps) {
     }
     stance.neck.y += 7 * worry;
     stance.head += Vec3(-24 * gape, 0, 13 * worry);
-    stance.jaw += (beaked ? 60 : 46) * gape;
+    stance.jaw += (beaked ? 52 : 46) * gape;
     stance.tail.x += 12 * std::abs(thrust);
     stance.arms += gape;
     if (prey.watching) BareTeeth(stance, std::max(thrust, 0.0F), t - bite);
