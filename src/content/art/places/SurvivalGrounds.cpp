@@ -85,16 +85,18 @@ float NearestCone(Vec2 point, float foot) {
   return nearest;
 }
 
-// Strips that wind from one point to another, swelling and narrowing on the way and tapering to
-// both ends.
-std::vector<Clearing> Meander(Vec2 from, Vec2 to, float radius, float swing) {
+// Strips that wind from one point to another, tapering to both ends, and for a channel swelling
+// and narrowing on the way. A lake keeps its breadth: the lava drawn over it is smoothed, and
+// round a sudden swell it would leave the glow painted beneath showing bare.
+std::vector<Clearing> Meander(Vec2 from, Vec2 to, float radius, float swing, bool swells = true) {
   const int steps = static_cast<int>(glm::distance(from, to) / 11) + 2;
   const Vec2 side = glm::normalize(Vec2(to.y - from.y, from.x - to.x));
   std::vector<Clearing> course;
   Clearing strip{from, from, radius / 6};
   for (int step = 1; step <= steps; ++step) {
     const Vec2 straight = Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps));
-    const float breadth = 0.35F + 0.9F * SmoothStep(-0.5F, 0.5F, Noise(straight / 19.0F + 31.0F));
+    const float breadth =
+        swells ? 0.35F + 0.9F * SmoothStep(-0.5F, 0.5F, Noise(straight / 19.0F + 31.0F)) : 1;
     strip = {strip.to, straight + side * swing * Noise(straight / 13.0F), strip.toRadius,
              step == steps ? radius / 6 : radius * breadth};
     course.push_back(strip);
@@ -114,7 +116,7 @@ class AshFields final : public Place {
       lookouts.push_back({centre - Bearing(Yaws[i], FieldDistance), Yaws[i]});
       if (i < Fields) AddField(centre);
     }
-    rivers.push_back(Meander({-21, 6}, {21, -6}, 13, 3));
+    rivers.push_back(Meander({-21, 6}, {21, -6}, 13, 3, false));
     for (float heading : {36.0F, 108.0F, 180.0F, 252.0F, 324.0F}) {
       // The southern ones end early, so that the fields there stay joined.
       const float mouth = Bearing(heading, 1).y < 0 ? 72 : 4;
