@@ -82,7 +82,9 @@ class LeapFooting : public Component {
     const bool moving = animator.GetBool(Footwork::Moving);
     if (!animator.IsIn(Leap)) {
       leap.speed = pace;
-      leap.clip = SpringingClip(animator, moving);
+      // Not while its landing still shows, fading out into what it does next: the feet would
+      // jump to those of another clip.
+      if (leap.Weight() == 0) leap.clip = SpringingClip(animator, moving);
       landed = false;
       return;
     }

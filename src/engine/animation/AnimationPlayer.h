@@ -24,6 +24,8 @@ class ClipState {
   // 0 at the start and 1 at the end; a loop counts on. Setting it skips the events in between.
   float NormalizedTime() const { return progress; }
   void SetNormalizedTime(float normalized) { progress = normalized; }
+  // Its share of the pose: 0 once it has faded out.
+  float Weight() const { return weight; }
 
  private:
   friend class AnimationPlayer;
