@@ -56,11 +56,13 @@ NavAgent& AddAgent(Object& root, const art::Creature& creature) {
   return agent;
 }
 
-Footwork& AddFootwork(Animator& animator, std::string_view gait, float speed) {
+Footwork& AddFootwork(Animator& animator, const art::Creature& creature, std::string_view gait,
+                      float speed) {
   auto& footwork = animator.object.Add<Footwork>();
   footwork.animator = animator;
   footwork.gait = gait;
   footwork.gaitSpeed = speed;
+  footwork.feetBehind = creature.feetBehind;
   return footwork;
 }
 

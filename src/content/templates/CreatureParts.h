@@ -28,7 +28,8 @@ void AddLimbBoxes(const art::Creature& creature, std::string_view tag);
 
 NavAgent& AddAgent(Object& root, const art::Creature& creature);
 // `gait` is the state it runs in, made for that speed.
-Footwork& AddFootwork(Animator& animator, std::string_view gait, float speed);
+Footwork& AddFootwork(Animator& animator, const art::Creature& creature, std::string_view gait,
+                      float speed);
 AudioSource& AddVoice(Object& root);
 Image& AddHealthBar(Object& root, const art::Creature& creature);
 // Looks at the creature from the front, over whatever else is drawn.

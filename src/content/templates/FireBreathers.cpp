@@ -122,7 +122,7 @@ void BuildFireBreather(Object& root, FlameAI::Dinotype kind) {
   } else {
     ai.agent = AddAgent(root, creature);
     // Its rules only look straight ahead, and would lose a player who steps aside for good.
-    const Ref footwork(AddFootwork(*ai.anim, "walk", OptionsOf(kind).runSpeed));
+    const Ref footwork(AddFootwork(*ai.anim, creature, "walk", OptionsOf(kind).runSpeed));
     // The jet stays where it was lit, and so must the jaws.
     ai.anim->On(events::Breath, Bind(footwork, &Footwork::HoldStill, art::FireBreathSeconds));
   }

@@ -62,7 +62,7 @@ float CueAt(const Clip& clip, std::string_view event) {
 // It springs from a stand or out of a charge, whichever it is doing, and out of a charge at the
 // point that its stride has reached, so that the feet it pushes off with stay put; and from the
 // touch-down it stands, or runs on in its stride at whatever pace its rule then moves it, so that
-// the feet it lands on stay put too. Nor does it turn on them.
+// the feet it lands on stay put too. Nor does it turn on them where it stands.
 class LeapFooting : public Component {
  public:
   // The small one's rule carries it at its run's speed from the moment it springs.
@@ -89,7 +89,7 @@ class LeapFooting : public Component {
       return;
     }
     const float into = leap.NormalizedTime();
-    if (into < takeOff || into >= touchDown) footwork->HoldStill(HandOver);
+    if (!moving && (into < takeOff || into >= touchDown)) footwork->HoldStill(HandOver);
     if (into < touchDown) return;
     // They are all alike from here on.
     if (!std::exchange(landed, true) && moving == (leap.clip == clips.leap)) {
@@ -242,7 +242,7 @@ void BuildRaptor(Object& root, const Breed& breed) {
   AddStances(animator);
   AddDinosaurLife(ai, creature, animator);
   BindLeaps(animator, ai, breed.runSpeed);
-  Footwork& footwork = AddFootwork(animator, "Run", breed.runSpeed);
+  Footwork& footwork = AddFootwork(animator, creature, "Run", breed.runSpeed);
   footwork.pulses = {"attack", "jumpAttack"};
   root.Add<LeapFooting>(footwork, creature.clips, breed.variant == fastMovingJump);
   // The standing body's box would stop the shots at whatever is behind the fallen one.

@@ -72,13 +72,17 @@ CreatureClips ClipsOf(const Rig& rig, const Fit& fit) {
       .death = clip("death", motions::Death)};
 }
 
-void Measure(Creature& creature, const Rig& rig, float scale) {
+void Measure(Creature& creature, const Rig& rig, const Fit& fit) {
   const Anatomy& anatomy = rig.anatomy;
+  const float scale = fit.scale;
   const Vec3 crown = rig.OnHead({0, anatomy.head.back.height + anatomy.head.crest.height, 0.2F});
   creature.height = std::max(crown.y * scale, creature.body.center.y + creature.body.size.y / 2 +
                                                   anatomy.sailHeight * scale);
   creature.length = (rig.Snout().z - anatomy.tail.back().z) * scale;
   creature.radius = creature.body.size.x / 2;
+  const float feet =
+      anatomy.OnAllFours() ? (anatomy.hind.ball.z + anatomy.fore.ball.z) / 2 : anatomy.hind.ball.z;
+  creature.feetBehind = (fit.rootZ - feet) * scale;
   const float girth = anatomy.belly.radius * scale;
   using sounds::BodySize;
   creature.size = girth < 0.5F   ? BodySize::Small
@@ -105,7 +109,7 @@ Creature AddCreature(Object& root, Species species, const CreatureOptions& optio
                     .heads = HeadBoxes(rig, bones),
                     .limbs = LimbBoxes(rig, bones),
                     .clips = ClipsOf(rig, fit)};
-  Measure(creature, rig, fit.scale);
+  Measure(creature, rig, fit);
   return creature;
 }
 

@@ -114,6 +114,8 @@ struct Creature {
   float height = 0;
   float length = 0;
   float radius = 0;
+  // How far behind the root its feet stand, midway between the hind and, on all fours, the fore.
+  float feetBehind = 0;
   sounds::BodySize size{};
   CreatureClips clips;
 };

@@ -30,9 +30,17 @@ void Footwork::OnFrame() {
   const float speed = Length(step) / time::Delta();
   const bool moving = speed > Crawl;
   animator->SetBool(Moving, moving);
-  if (moving) animator->State(gait).speed = speed / gaitSpeed;
-  if (time::Now() >= stillUntil)
-    TurnTowards(moving ? step : player->Position() - object.Position());
+  // Its feet keep pace with the ground that they cover along the way it faces, which is less
+  // than the root's while it swings round.
+  const float ahead = glm::dot(step, Euler(0, heading, 0) * axis::Forward) / time::Delta();
+  if (moving) animator->State(gait).speed = std::max(ahead, 0.0F) / gaitSpeed;
+  if (time::Now() < stillUntil) {
+    // It keeps its heading.
+  } else if (moving) {
+    Follow(step);
+  } else {
+    TurnTowards(player->Position() - object.Position(), TurnRate * time::Delta());
+  }
   object.SetRotation(Euler(0, heading, 0));
 }
 
@@ -47,8 +55,18 @@ Vec3 Footwork::Foothold(Vec3 wanted) const {
   return ground ? ground->point : wanted;
 }
 
-void Footwork::TurnTowards(Vec3 direction) {
-  heading += MoveTowards(0.0F, DeltaAngle(heading, Heading(direction)), TurnRate * time::Delta());
+void Footwork::Follow(Vec3 step) {
+  // The farther the way it goes is from the way it faces, the faster it swings round, up to a
+  // right angle.
+  const float across = std::min(std::abs(DeltaAngle(heading, Heading(step))), 90.0F);
+  const float swing = feetBehind > 0
+                          ? glm::degrees(Length(step) * std::sin(glm::radians(across)) / feetBehind)
+                          : INFINITY;
+  TurnTowards(step, std::min(swing, TurnRate * time::Delta()));
+}
+
+void Footwork::TurnTowards(Vec3 direction, float mostDegrees) {
+  heading += MoveTowards(0.0F, DeltaAngle(heading, Heading(direction)), mostDegrees);
 }
 
 }  // namespace fern

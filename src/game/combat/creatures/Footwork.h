@@ -21,6 +21,10 @@ class Footwork : public Component {
   float gaitSpeed = 1;
   // How near the player it can come, along the ground.
   float standOff = 2.3F;
+  // How far behind the root its feet stand. On the move its body swings round only as fast as
+  // keeps them going along its length, as a trailer follows its hitch, so that those planted stay
+  // put; at 0 it turns about the root.
+  float feetBehind = 0;
   // Bools that the rules set but never clear. They count for one frame.
   std::vector<std::string> pulses;
 
@@ -33,7 +37,8 @@ class Footwork : public Component {
 
  private:
   Vec3 Foothold(Vec3 wanted) const;
-  void TurnTowards(Vec3 direction);
+  void Follow(Vec3 step);
+  void TurnTowards(Vec3 direction, float mostDegrees);
 
   Ref<Object> player;
   Vec3 lastPosition;

@@ -68,7 +68,9 @@ TEST(VelociraptorAI, EachVariantWaitsForItsRangeAndThenComesOverTheGroundToBite)
 }
 
 // Out of a charge or from a stand, the feet on the ground stay put as it gathers for a leap; and
-// whatever its rule moves it at once down again, so do those it lands on.
+// whatever its rule moves it at once down again, so do those it lands on. Nor does a planted foot
+// ever jump from one frame to the next: as the landing hands over to a bite, or as it swings round
+// to run at the player.
 TEST(VelociraptorAI, KeepsItsFeetWhereTheyAreAsItGathersAndLands) {
   const struct {
     int level;
@@ -95,8 +97,9 @@ TEST(VelociraptorAI, KeepsItsFeetWhereTheyAreAsItGathersAndLands) {
                                 raptor.object.FindDescendant("RightToes")};
     // Over its root, which its footwork keeps on ground that need not be level.
     const float sole = feet[0]->Position().y - raptor.object.Position().y + 0.02F;
-    Vec3 before[2];
+    Vec3 before[2] = {feet[0]->Position(), feet[1]->Position()};
     float slid[2] = {};
+    float farthestStep = 0;
     // For each leap, the farthest that a foot slid in the gather and in the landing.
     std::vector<std::array<float, 2>> worst;
     float was = INFINITY;
@@ -111,7 +114,9 @@ TEST(VelociraptorAI, KeepsItsFeetWhereTheyAreAsItGathersAndLands) {
         const Vec3 now = feet[foot]->Position();
         const float ground = raptor.object.Position().y + sole;
         const bool down = now.y < ground && before[foot].y < ground;
-        slid[foot] = stayed && down ? slid[foot] + Length(Flat(now - before[foot])) : 0;
+        const float step = Length(Flat(now - before[foot]));
+        slid[foot] = stayed && down ? slid[foot] + step : 0;
+        if (down) farthestStep = std::max(farthestStep, step);
         if (phase >= 0) worst.back()[phase] = std::max(worst.back()[phase], slid[foot]);
         before[foot] = now;
       }
@@ -119,6 +124,7 @@ TEST(VelociraptorAI, KeepsItsFeetWhereTheyAreAsItGathersAndLands) {
     ASSERT_TRUE(game.WaitUntil([&] { return game.Health() < 100; }));
     game.afterFrame = {};
     ASSERT_FALSE(worst.empty());
+    EXPECT_LT(farthestStep, 0.25F) << "in one frame";
     for (size_t each = 0; each < worst.size(); ++each) {
       EXPECT_LT(worst[each][0], 0.25F) << "gathering for leap " << each + 1;
       EXPECT_LT(worst[each][1], 0.25F) << "landing from leap " << each + 1;
