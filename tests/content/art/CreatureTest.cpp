@@ -235,6 +235,20 @@ TEST(Runners, LeaveTheGroundBetweenTheirStepsOnlyIfLight) {
   }
 }
 
+// The jungle's Raptor roams faster than it charges: the faster pace is the one that bounds,
+// whichever state plays it.
+TEST(Runners, RunTheFasterOfTheirTwoPaces) {
+  const CreatureOptions options{.walkSpeed = 4, .runSpeed = 3};
+  const auto framesAloft = [&](const Asset<Clip> CreatureClips::*clip, float speed) {
+    Specimen specimen(Species::Raptor, options);
+    const Asset<Clip>& played = specimen.creature.clips.*clip;
+    return std::pair(Airborne(specimen, played, speed).second, played->length * 60);
+  };
+  const auto [walkAloft, walkFrames] = framesAloft(&CreatureClips::walk, options.walkSpeed);
+  EXPECT_GT(walkAloft, walkFrames / 4);
+  EXPECT_EQ(framesAloft(&CreatureClips::run, options.runSpeed).first, 0);
+}
+
 // It never leaves the ground in its pounce; in its jump one on all fours rears on its hind legs,
 // and one on two hops, short and low.
 TEST(HeavyBeasts, KeepAFootDownInTheirPouncesAndHopLowInTheirJumps) {

@@ -49,11 +49,18 @@ CreatureClips ClipsOf(const Rig& rig, const Fit& fit) {
     }
     return leaps;
   };
+  // The faster of the two paces is run and the other walked, whatever the states that play them
+  // are called: a walk that went faster than the run would read as the slower gait.
+  const bool walksFaster = fit.walkSpeed > fit.runSpeed;
+  const auto stride = [&](float speed, bool runs) {
+    return clip(fmt::format("{} {}", runs ? "run" : "walk", speed),
+                runs ? motions::Run : motions::Walk, speed);
+  };
   const std::string prey =
       fmt::format("{} {} {}", fit.prey.distance, fit.prey.height, fit.prey.watching);
   return {
-      .walk = clip(fmt::format("walk {}", fit.walkSpeed), motions::Walk, fit.walkSpeed),
-      .run = clip(fmt::format("run {}", fit.runSpeed), motions::Run, fit.runSpeed),
+      .walk = stride(fit.walkSpeed, walksFaster),
+      .run = stride(fit.runSpeed, !walksFaster),
       .idle1 = clip("look about", motions::LookAbout),
       .idle2 = clip("forage", motions::Forage),
       .alert = clip("alert", motions::Alert),
