@@ -82,14 +82,17 @@ void Quills(Sculptor& s, int count, float length) {
   });
 }
 
-// Wings folded back along the forearms, clear of the legs, and a fan along the end of the tail.
+// Wings folded back along the forearms, their feathers rooted on the skin and shortest at the
+// elbow, so that they end ahead of the knee and clear of the upper arm whichever way the arm
+// swings; and a fan along the end of the tail.
 void Plumes(Sculptor& s, float length) {
   const LimbAnatomy& arm = s.anatomy.fore;
   Spread(8, [&](float t) {
-    const Vec3 base = Lerp(arm.middle.Position(), arm.ball.Position(), t) +
-                      axis::Right * (arm.ankle.radius * (0.3F + 0.5F * t));
+    const float along = Lerp(0.1F, 1, t);
+    const Vec3 base = Lerp(arm.middle.Position(), arm.ball.Position(), along) +
+                      axis::Right * (Lerp(arm.middle.radius, arm.ball.radius, along) * 0.7F);
     const Vec3 reach =
-        Euler(Lerp(112, 80, t), 0, 0) * Vec3(0.25F, -1, 0) * (length * Lerp(0.7F, 1.1F, t));
+        Euler(Lerp(96, 78, t), 0, 0) * Vec3(0.25F, -1, 0) * (length * Lerp(0.4F, 1.1F, t));
     s.AddBlade(base,
                {reach, Normalized(glm::cross(reach, {1, 0, 0.2F})) * (length * 0.15F), s.hide.back,
                 s.hide.accent},

@@ -143,7 +143,6 @@ Anatomy Ovi() {
   ovi.hind.foot = Foot::Talons;
   ovi.hide = {0x1C3C6A, 0x2E8CA8, 0xF4E8C8, 0x142448, 0xF0502A, 0xF7C81E, Pattern::Stripes, .36};
   ovi.adorn = adorn::Ovi;
-  ovi.fallenArmTwist = 50;
   // The head stays upright, so that the casque stands clear of the ground.
   ovi.deathHeadRoll = .25;
   return ovi;

@@ -105,9 +105,6 @@ struct Anatomy {
   // How far it keels over as it dies, in degrees, and how long that takes.
   float deathRoll = 76;
   float deathSeconds = 1.6F;
-  // How far the forearms turn about their length as it falls, so that the feathers on them lie
-  // clear of the trunk and the ground. It falls with its right flank up.
-  float fallenArmTwist = 0;
   // How much of that roll the head shares: a frill props it up.
   float deathHeadRoll = 1;
   // Spreads a ruff of skin behind the jaws, which folds away as it dies.

@@ -137,7 +137,7 @@ class Poser {
     const float outwards = (side == 0 ? 1 : -1) * std::max(reach, 0.0F);
     pose.Turn(BoneOf(2 + side, 0),
               Euler(-40 * reach - Upright(side), 14 * outwards, 18 * outwards));
-    pose.Turn(BoneOf(2 + side, 1), Euler(22 * reach, 0, anatomy.fallenArmTwist * stance.fallen));
+    pose.Turn(BoneOf(2 + side, 1), Euler(22 * reach, 0, 0));
     pose.Turn(BoneOf(2 + side, 2), Euler(-22 * reach, 0, 0));
     const LimbAnatomy& arm = anatomy.fore;
     Settle(BoneOf(2 + side, 0), OnSide(arm.middle.Position(), side), arm.middle.radius, 0);
