@@ -13,11 +13,17 @@ constexpr float SecondHeadLag = 0.13F;
 // upper head's throat, and a lowered pair would close on each other.
 constexpr float NeckSplay = 10;
 constexpr float HeadSplay = 12;
+// Seen from the side, one head would hide the other: the first is carried low, its neck bowed and
+// its snout down a little, and the second high, so that from either side the far head shows
+// beyond the near one.
+constexpr float NeckStagger = 12;
+constexpr float HeadStagger = 12;
 // It falls with its right flank up, and both necks would lie out behind its back, one on the
-// other. They swing apart: the upper one a little forward, and the lower one round in front of its
-// chest on the side of its belly, so that neither head lies in the other or behind the trunk.
-constexpr float UpperHeadFan = 20;
-constexpr float LowerHeadFan = 70;
+// other. They swing apart: the upper one a little towards its back, and the lower one round in
+// front of its chest on the side of its belly, so that neither head lies on the other or behind
+// the trunk.
+constexpr float UpperHeadFan = -15;
+constexpr float LowerHeadFan = 75;
 
 Quat Bend(Vec2 angles) { return Euler(angles.x, angles.y, 0); }
 
@@ -208,18 +214,19 @@ class Poser {
       const bool inwards = rig.HeadCount() == 2 && (bend.y < 0) == (side == 0);
       return inwards ? Vec2(bend.x, bend.y * 0.3F) : bend;
     };
-    const auto splay = [&](float degrees) {
-      return Vec2(0, rig.HeadCount() == 2 ? (side == 0 ? degrees : -degrees) : 0);
-    };
+    // Out to its own side, and down for the first head and up for the second.
+    const float way = rig.HeadCount() == 2 ? (side == 0 ? 1 : -1) : 0;
+    const Vec2 splay = Vec2(NeckStagger, NeckSplay) * way;
     for (size_t i = 0; i < rig.neck.size(); ++i) {
       const float along = (i + 1.0F) / rig.neck.size();
       const Stance then = motion(time - NeckLag * along);
       const int bone = rig.Sided(rig.neck[i], side);
-      pose.Orient(bone, chest * Bend((apart(then.neck) + splay(NeckSplay)) * Lerp(0.4F, 1, along)));
+      pose.Orient(bone, chest * Bend((apart(then.neck) + splay) * Lerp(0.4F, 1, along)));
       Settle(bone, OnSide(rig.NeckPoint(i + 1), side), anatomy.neck[i + 1].radius, then.limp);
     }
-    const Stance then = motion(time);
-    const float yaw = apart({0, then.neck.y + then.head.y}).y + splay(HeadSplay).y;
+    Stance then = motion(time);
+    then.head.x += HeadStagger * way;
+    const float yaw = apart({0, then.neck.y + then.head.y}).y + HeadSplay * way;
     const Quat level =
         Euler(then.head.x, stance.lean.y + stance.spine.y + yaw + fan * stance.fallen, then.head.z);
     const int head = rig.Sided(rig.head, side);
