@@ -1,8 +1,13 @@
+#include <map>
+#include <numeric>
+
 #include "content/art/creatures/Anatomy.h"
 #include "content/art/creatures/Creature.h"
+#include "content/art/creatures/CreatureSculptor.h"
 #include "content/art/shapes/MeshEdit.h"
 #include "content/templates/CreatureParts.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/animation/PoseMixer.h"
 #include "support/Skin.h"
 #include "support/Stage.h"
 
@@ -11,7 +16,7 @@ namespace {
 
 struct Specimen : Stage {
   explicit Specimen(Species species, const CreatureOptions& options = {})
-      : creature(AddCreature(root, species, options)) {}
+      : species(species), creature(AddCreature(root, species, options)) {}
 
   void Play(const Asset<Clip>& clip) {
     player.Add("Clip", clip);
@@ -20,6 +25,7 @@ struct Specimen : Stage {
 
   std::vector<Vec3> Skin() const { return SkinOf(*creature.renderer); }
 
+  Species species;
   Object& root = NewObject("Specimen");
   Creature creature;
   ClipPlayer& player = root.Add<ClipPlayer>();
@@ -185,6 +191,186 @@ TEST_P(EverySpecies, LiesDeadWithItsUpperLegsClearOfTheTrunkAndItsHeadOnTheGroun
   EXPECT_LT(deepestUpperLimb, 0);
   EXPECT_GT(lowestHead, -0.01F * creature.height);
   EXPECT_GT(lowestTrunk, -0.01F * creature.height);
+}
+
+// The flesh of a posed creature, bone by bone: carried back to where it would be were the bone at
+// rest, a point is near that bone's flesh if the skin nearest it there follows that bone most.
+class Flesh {
+ public:
+  // Points of something that moves with the bones, in the figure at rest.
+  struct Part {
+    std::vector<Vec3> points;
+    SkinWeights skin;
+  };
+
+  explicit Flesh(const Specimen& specimen)
+      : renderer(*specimen.creature.renderer),
+        rig(Rig::Of(specimen.species)),
+        design(CreatureSculptor::Design(rig)),
+        scale(specimen.creature.model->Scale().x) {}
+
+  int Bone(std::string_view name) const {
+    for (int bone = 0; bone < rig.skeleton.Count(); ++bone) {
+      if (rig.skeleton[bone].name == name) return bone;
+    }
+    ADD_FAILURE() << "no bone " << name;
+    return 0;
+  }
+
+  // How far a point is from the bone's flesh, in metres, and negative inside it; infinite beyond
+  // `within`, or where other flesh is nearer.
+  float Gap(int bone, Vec3 point, float within) const {
+    Vec3 rest(glm::inverse(renderer.bones[bone]->Matrix() * renderer.inverseBindPoses[bone]) *
+              Vec4(point, 1));
+    // Only the right side is sculpted, and a paired bone's flesh is all on its own side.
+    const Skeleton::Bone& of = rig.skeleton[bone];
+    const bool paired = of.mirror != bone;
+    if (of.name.starts_with("Left")) {
+      rest.x = -rest.x;
+      bone = of.mirror;
+    }
+    if (paired && rest.x < 0) return INFINITY;
+    rest.x = std::abs(rest.x);
+    float gap = within;
+    for (const FigureDesign::Piece& piece : design.pieces) {
+      const float distance = piece.sculpture.Distance(rest) * scale;
+      if (distance < gap && piece.sculpture.BindingAt(rest).weights.bones[0] == bone) {
+        gap = distance;
+      }
+    }
+    return gap < within ? gap : INFINITY;
+  }
+
+  // The outer halves of the trimmings that move with any of those bones, on both sides, sampled
+  // all over. Each is rooted where it lies deepest in the body.
+  std::vector<Part> TrimOn(const std::vector<int>& bones) const {
+    const Mesh& trim = design.pairedTrim;
+    // A trimming's triangles share their corners.
+    std::vector<uint32_t> group(trim.vertices.size());
+    std::iota(group.begin(), group.end(), 0);
+    const auto find = [&](uint32_t at) {
+      while (group[at] != at) at = group[at] = group[group[at]];
+      return at;
+    };
+    for (size_t i = 0; i < trim.indices.size(); i += 3) {
+      for (int corner = 1; corner < 3; ++corner) {
+        group[find(trim.indices[i + corner])] = find(trim.indices[i]);
+      }
+    }
+    std::vector<Part> parts;
+    for (const float side : {1.0F, -1.0F}) {
+      std::map<uint32_t, Part> found;
+      for (size_t i = 0; i < trim.indices.size(); i += 3) {
+        SkinWeights skin = trim.skin[trim.indices[i]];
+        for (int k = 0; k < 4 && side < 0; ++k) skin.bones[k] = rig.skeleton[skin.bones[k]].mirror;
+        if (std::ranges::find(bones, skin.bones[0]) == bones.end()) continue;
+        Part& part = found[find(trim.indices[i])];
+        part.skin = skin;
+        const auto corner = [&](int k) {
+          return trim.vertices[trim.indices[i + k]].position * Vec3(side, 1, 1);
+        };
+        constexpr int Steps = 4;
+        for (int a = 0; a <= Steps; ++a) {
+          for (int b = 0; a + b <= Steps; ++b) {
+            part.points.push_back(corner(0) + ((corner(1) - corner(0)) * static_cast<float>(a) +
+                                               (corner(2) - corner(0)) * static_cast<float>(b)) /
+                                                  static_cast<float>(Steps));
+          }
+        }
+      }
+      for (auto& [key, part] : found) parts.push_back(std::move(part));
+    }
+    const Sculpture& body = design.pieces[CreatureSculptor::BodyPiece].sculpture;
+    for (Part& part : parts) {
+      const Vec3 root = *std::ranges::min_element(part.points, {},
+                                                  [&](Vec3 point) { return body.Distance(point); });
+      float reach = 0;
+      for (const Vec3& point : part.points) reach = std::max(reach, Distance(point, root));
+      std::erase_if(part.points, [&](Vec3 point) { return Distance(point, root) < reach / 2; });
+    }
+    return parts;
+  }
+
+  std::vector<Vec3> Posed(const std::vector<Part>& parts) const {
+    std::vector<Vec3> posed;
+    for (const Part& part : parts) {
+      for (const Vec3& point : part.points) {
+        Vec4 sum(0);
+        for (int i = 0; i < 4; ++i) {
+          const int bone = part.skin.bones[i];
+          sum += renderer.bones[bone]->Matrix() *
+                 (renderer.inverseBindPoses[bone] * Vec4(point, 1)) * part.skin.weights[i];
+        }
+        posed.emplace_back(sum);
+      }
+    }
+    return posed;
+  }
+
+  const SkinnedMeshRenderer& renderer;
+  const Rig& rig;
+  FigureDesign design;
+  float scale;
+};
+
+// Feathers keep clear of the legs and arms, and each of two heads of the other, whatever the
+// creature does, alive or dead.
+TEST(Adornments, KeepClearOfTheLimbsAndHeadsNearThem) {
+  struct Case {
+    Species species;
+    // The trimmings on these bones, or with `skin` all that follows them.
+    std::vector<std::string> bearers;
+    bool skin;
+    std::vector<std::string> limbs;
+    // How far they keep from the limbs' flesh. A feather that lies along a limb may brush it.
+    float gap;
+  };
+  const std::vector<std::string> legsAndArms = {
+      "RightThigh", "RightShin",    "LeftThigh",   "LeftShin",  "RightArm",
+      "LeftArm",    "RightForearm", "LeftForearm", "RightHand", "LeftHand"};
+  const std::vector<std::string> wings = {"RightForearm", "LeftForearm"};
+  const auto head = [](const std::string& side) {
+    return std::vector{side + "Head", side + "Jaw", side + "Neck2"};
+  };
+  for (const auto& [species, bearers, skin, limbs, gap] :
+       {Case{Species::Ovi, wings, false, legsAndArms, -0.02F},
+        Case{Species::Velociraptor, wings, false, legsAndArms, -0.02F},
+        Case{Species::Orthros, head("Right"), true, head("Left"), 0.15F}}) {
+    SCOPED_TRACE(NameOf(species));
+    Specimen specimen(species);
+    const Flesh flesh(specimen);
+    std::vector<int> bearing;
+    for (const std::string& name : bearers) bearing.push_back(flesh.Bone(name));
+    const std::vector<Flesh::Part> trim = skin ? std::vector<Flesh::Part>() : flesh.TrimOn(bearing);
+    const CreatureClips& clips = specimen.creature.clips;
+    for (const auto& [clip, name] :
+         {std::pair(clips.walk, "walk"), std::pair(clips.run, "run"),
+          std::pair(clips.idle1, "idle1"), std::pair(clips.idle2, "idle2"),
+          std::pair(clips.attack, "attack"), std::pair(clips.pounce, "pounce"),
+          std::pair(clips.roar, "roar"), std::pair(clips.jump, "jump"),
+          std::pair(clips.hurt, "hurt"), std::pair(clips.death, "death")}) {
+      for (int frame = 1; frame <= 6; ++frame) {
+        StrikePose(specimen.root, *clip, frame / 6.0F);
+        std::vector<Vec3> points;
+        if (skin) {
+          const std::vector<Vec3> all = specimen.Skin();
+          for (size_t i = 0; i < all.size(); ++i) {
+            if (std::ranges::count(bearers, BoneOf(*specimen.creature.renderer, i))) {
+              points.push_back(all[i]);
+            }
+          }
+        } else {
+          points = flesh.Posed(trim);
+        }
+        for (const std::string& limb : limbs) {
+          const int bone = flesh.Bone(limb);
+          float nearest = INFINITY;
+          for (const Vec3& point : points) nearest = std::min(nearest, flesh.Gap(bone, point, gap));
+          EXPECT_GT(nearest, gap) << name << " at " << frame << "/6, " << limb;
+        }
+      }
+    }
+  }
 }
 
 // How high the lowest of its feet (and, on all fours, forefeet) gets over where it stood, and in
