@@ -312,14 +312,24 @@ void Triceratops(Sculptor& s) {
                  .effect = Effect::Paint,
                  .color = Lerp(Rgb(s.hide.accent), Rgb(0xF0B040), t * 0.6F),
                  .side = face});
+    // A spike on every knob of the rim but the lowest, which would point into the cheek; those
+    // low on the frill are swept back, clear of it.
+    if (t == 1) return;
     s.AddHeadHorn(onFrill(degrees, 0.56F),
-                  {onFrill(degrees, 0.09F) - onFrill(0, 0), 0.045F, {}, OldBone, Ivory, 5});
+                  {onFrill(degrees, 0.09F) - onFrill(0, 0) - axis::Forward * (0.06F * t),
+                   0.045F,
+                   {},
+                   OldBone,
+                   Ivory,
+                   5});
   });
   BrowHorn(s, {{0.1F, 0.52F, 0.42F}, 0.07F, {0, -0.03F, 0.04F}, OldBone, Ivory, 8}, -0.01F);
   s.AddHeadHorn(s.OnSkull({0, 0.1F, 0.74F}, axis::Up),
                 {{0, 0.2F, 0.07F}, 0.06F, {0, 0, 0.015F}, OldBone, Ivory, 7});
-  s.AddHeadHorn(s.OnSkull({0, 0.07F, 0.24F}, axis::Right),
-                {{0.11F, -0.07F, -0.02F}, 0.055F, {}, OldBone, Ivory});
+  // The cheek's horn, under the eye and well ahead of the frill, so that it is not read as a spike
+  // of the frill stuck into the jaw.
+  s.AddHeadHorn(s.OnSkull({0, 0.1F, 0.34F}, axis::Right),
+                {{0.13F, -0.03F, -0.04F}, 0.055F, {}, OldBone, Ivory});
   Ridge(s, 24, 0.1F, s.hide.accent);
 }
 
