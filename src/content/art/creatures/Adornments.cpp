@@ -263,14 +263,18 @@ void FireBoss(Sculptor& s) {
 void Dimetrodon(Sculptor& s) { Sail(s, -0.4F, 1.9F, 12); }
 
 void Ankylosaurus(Sculptor& s) {
+  // The club: a flattened mass of bone across the tip of the tail, swelling into a broad lobe on
+  // each side, and a smaller knob behind, all fused into one piece.
   const Form::Section tip = s.SpineAt(s.anatomy.tail.back().z);
-  s.Add({.sections = {{tip.position + axis::Right * 0.33F, 0.48F, 0.38F, tip.bone}},
-         .blend = 0.06F,
+  s.Add({.sections = {{tip.position, 0.38F, 0.29F, tip.bone},
+                      {tip.position + axis::Right * 0.28F, 0.42F, 0.31F, tip.bone}},
+         .blend = 0.12F,
          .color = Rgb(OldBone),
          .side = axis::Up});
-  s.Add({.sections = {{tip.position - axis::Forward * 0.4F, 0.22F, 0, tip.bone}},
-         .blend = 0.04F,
-         .color = Rgb(OldBone)});
+  s.Add({.sections = {{tip.position - axis::Forward * 0.38F, 0.2F, 0.17F, tip.bone}},
+         .blend = 0.1F,
+         .color = Rgb(OldBone),
+         .side = axis::Up});
   // Rows of keeled studs across the back, and long spikes along its edge.
   for (const float degrees : {12.0F, 36.0F, 58.0F, 80.0F}) {
     const bool edge = degrees > 70;
