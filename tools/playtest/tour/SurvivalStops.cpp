@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "game/combat/creatures/FlameAI.h"
 #include "game/combat/creatures/VelociraptorAI.h"
 #include "game/shared/GunRoster.h"
@@ -48,6 +49,21 @@ bool IsJustLit(float reach) {
                              [&](Ref<FlameDamage> flame) { return flame->reach > reach - 1; });
 }
 
+// The boss breathing, from a little ahead of its right flank, where its head and its jet can be
+// told apart.
+void SaveBossFromTheSide(Tour& tour) {
+  const Ref<FlameAI> boss = FindFirst<FlameAI>();
+  Object& camera = Camera::Main()->object;
+  const Vec3 eye = camera.Position();
+  const Quat gaze = camera.Rotation();
+  const Vec3 ahead = boss->firePoint->Position() + boss->object.Forward() * 5.0F;
+  camera.SetPosition(ahead + boss->object.Right() * 14.0F + axis::Up * 1.0F);
+  camera.LookAt(ahead);
+  tour.Save("survival-boss-side");
+  camera.SetPosition(eye);
+  camera.SetRotation(gaze);
+}
+
 // Stepping aside shows the jet's length; stepping back as well, where it lands in front.
 void StepAside(Session& session, bool back = false) {
   input::Push(events::KeyDown{Key::D});
@@ -75,6 +91,7 @@ void VisitSurvival(Tour& tour) {
   StepAside(tenth, true);
   tenth.Wait(0.5);
   Film(tour, tenth, "survival-boss", IsAflame, 0.25);
+  SaveBossFromTheSide(tour);
   Enter(tour, 20).Wait(2.6);
   tour.Save("survival-pack");
   Play(Enter(tour, 4));
