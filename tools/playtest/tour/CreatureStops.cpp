@@ -47,6 +47,7 @@ void VisitCreatures(Tour& tour) {
   ContactSheet fronts(3, 2);
   ContactSheet heads(3, 2);
   ContactSheet fallen(3, 2);
+  ContactSheet fallenFront(3, 2);
   for (int species = 0; species < art::SpeciesCount; ++species) {
     studio.Show(species);
     const art::Creature& creature = studio.creature;
@@ -54,6 +55,8 @@ void VisitCreatures(Tour& tour) {
     fronts.Add(studio.Shoot(axis::Up * (creature.height * 0.55F), creature.height * 1.6F, 195));
     studio.Strike(&art::CreatureClips::death, 1);
     fallen.Add(studio.Shoot(creature.torso->Position(), creature.length * 0.55F, 240));
+    // From ahead too, where the roll of the trunk, and of what stands on its back, shows.
+    fallenFront.Add(studio.Shoot(creature.torso->Position(), creature.length * 0.55F, 180));
     studio.Strike(&art::CreatureClips::roar, 0.5F);
     const art::HitBox& head = creature.heads.front();
     const float size = creature.model->Scale().x * std::max(head.size.z, head.size.y);
@@ -63,6 +66,7 @@ void VisitCreatures(Tour& tour) {
   tour.Save("creatures-front", fronts);
   tour.Save("creatures-heads", heads);
   tour.Save("creatures-fallen", fallen);
+  tour.Save("creatures-fallen-front", fallenFront);
 }
 
 // A sheet a species, with a row for each clip.
