@@ -1,5 +1,7 @@
 #include "content/art/creatures/Adornments.h"
 
+#include <optional>
+
 #include "content/art/creatures/CreatureSculptor.h"
 #include "content/art/shapes/MeshEdit.h"
 
@@ -18,11 +20,12 @@ void Spread(int count, Add add) {
   for (int i = 0; i < count; ++i) add(static_cast<float>(i) / (count - 1));
 }
 
-// A row of pointed scutes from the nape to the tail, as tall as `size` times the body is thick.
-void Ridge(Sculptor& s, int count, float size, unsigned tipColor) {
+// A row of pointed scutes from the nape, or from `from`, to the tail, as tall as `size` times the
+// body is thick.
+void Ridge(Sculptor& s, int count, float size, unsigned tipColor, std::optional<float> from = {}) {
+  const float start = from.value_or(s.anatomy.neck.back().z);
   Spread(count, [&](float t) {
-    const float z =
-        Lerp(s.anatomy.neck.back().z, s.anatomy.tail.back().z * 0.93F, std::pow(t, 1.15F));
+    const float z = Lerp(start, s.anatomy.tail.back().z * 0.93F, std::pow(t, 1.15F));
     const auto [position, normal] = s.OnBody(z, 0);
     const float height = size * Lerp(s.SpineAt(z).radius, s.anatomy.hips.radius, 0.35F);
     const Vec3 up = Normalized(normal * Vec3(0, 1, 1));
@@ -235,10 +238,11 @@ void Drake(Sculptor& s) {
 }
 
 // The brood's master: long horns swept back from the brow, and a crest of great spikes from the
-// nape down the back, so that it is told from the others at a distance.
+// neck down the back, so that it is told from the others at a distance. The horns rise steeply
+// and apart, and the crest begins behind them, so that they clear it as the head tosses.
 void FireBoss(Sculptor& s) {
   BrowHorn(s,
-           {{0.24F, 0.42F, -0.85F}, 0.12F, {0.05F, 0.1F, -0.06F}, Sculptor::DarkHorn, 0xE8D0A0, 7},
+           {{0.36F, 0.62F, -0.68F}, 0.12F, {0.05F, 0.1F, -0.06F}, Sculptor::DarkHorn, 0xE8D0A0, 7},
            0.12F);
   s.AddHeadHorn(s.OnSkull({0, 0.08F, 0.8F}, axis::Up),
                 {{0, 0.24F, -0.05F}, 0.06F, {0, 0, 0.02F}, Sculptor::DarkHorn, 0xE8D0A0});
@@ -246,8 +250,9 @@ void FireBoss(Sculptor& s) {
     s.AddHeadHorn(s.OnSkull({0, Lerp(0.05F, 0.24F, t), 0.14F}, axis::Right),
                   {{0.2F, 0.12F * t - 0.03F, -0.26F}, 0.055F, {}, s.hide.back, s.hide.accent, 5});
   });
+  const float crest = Lerp(s.anatomy.neck[0].z, s.anatomy.neck[1].z, 0.5F);
   Spread(14, [&](float t) {
-    const float z = Lerp(s.anatomy.neck[1].z, -2.6F, t);
+    const float z = Lerp(crest, -2.6F, t);
     const float size = std::sin(Pi * Lerp(0.12F, 0.95F, t));
     const auto [position, normal] = s.OnBody(z, 0);
     s.AddHorn(position, {(normal + Vec3(0, 0, -0.4F)) * (0.35F + 0.6F * size),
@@ -257,7 +262,7 @@ void FireBoss(Sculptor& s) {
                          s.hide.accent,
                          5});
   });
-  Ridge(s, 20, 0.4F, s.hide.accent);
+  Ridge(s, 20, 0.4F, s.hide.accent, crest);
 }
 
 void Dimetrodon(Sculptor& s) { Sail(s, -0.4F, 1.9F, 12); }
