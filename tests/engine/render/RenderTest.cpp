@@ -244,6 +244,19 @@ TEST_F(Drawing, AWorldCanvasAtArmsLengthIsNoLargerThanOnTheScreen) {
   EXPECT_TRUE(Near(At({8, 8}), colors::Black));
 }
 
+// A creature's health bar comes out under the player's controls and counters, whatever their order.
+TEST_F(Drawing, EveryScreenCanvasCoversAWorldCanvas) {
+  Object& bar = ui::NewWorldCanvas(NewObject("Creature"), "Health", {0, 0, 0.6F}, {360, 360}, 360);
+  bar.Add<Image>(Sprite{}, colors::Red);
+  Object& hud = ui::NewCanvas("Hud", -10);
+  ui::Node(hud, "Pill", {ui::BottomLeft, ui::Top, ui::Center, {}, {}}).Add<Image>(Sprite{}, Blue);
+  camera.object.tag = "MainCamera";
+  Interface::Settle();
+  Draw([](Painter& painter) { Interface::Paint(painter); });
+  EXPECT_TRUE(Near(At({48, 48}), Blue, 0.02F));
+  EXPECT_TRUE(Near(At({80, 48}), colors::Red, 0.02F));
+}
+
 TEST_F(Drawing, TextStillShowsAfterMoreGlyphsThanTheAtlasHolds) {
   for (float size = 256; size > 100; size -= 16) {
     Draw([&](Painter& painter) {
