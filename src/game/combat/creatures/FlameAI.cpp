@@ -182,7 +182,10 @@ void FlameDamage::BurnOut() {
 }
 
 void FlameJet::OnLateFrame() {
-  if (mouth) object.SetPosition(mouth->Position());
+  if (!mouth) return;
+  if (!aimInMouth) aimInMouth = glm::inverse(mouth->Rotation()) * object.Rotation();
+  object.SetPosition(mouth->Position());
+  object.SetRotation(mouth->Rotation() * *aimInMouth);
 }
 
 void FlameLanding::OnStart() {

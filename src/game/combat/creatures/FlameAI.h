@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/animation/Animator.h"
@@ -94,6 +95,10 @@ class FlameJet : public Component {
   Ref<Object> mouth;
 
   void OnLateFrame() override;
+
+ private:
+  // Its aim as the mouth held it when it was lit, which it keeps as the mouth turns.
+  std::optional<Quat> aimInMouth;
 };
 
 // Where a jet's line meets the ground within its reach, or else below where its front burns out,

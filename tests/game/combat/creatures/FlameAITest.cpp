@@ -33,23 +33,31 @@ TEST(FlameAI, FindsAPlayerAgainWhoHasSteppedOutOfItsWay) {
   EXPECT_TRUE(game.WaitUntil([&] { return game.Health() < 100; }));
 }
 
-// The boss turns after a player who steps aside: its flames go on leaving its mouth, but what
-// burns keeps to the line on which it was lit, and lands where
-// that line meets the ground.
+// The boss turns after a player who steps aside: its flames go on leaving its mouth and turn
+// with it, but what burns keeps to the line on which it was lit, and lands where that line meets
+// the ground.
 TEST(FlameAI, AJetPoursFromTheTurningMouthWhileItsFrontKeepsItsLineAndSplashes) {
   Survival game(0);
   auto& boss = game.Meet<FlameAI>(20, "FireBoss");
   game.StandOff(boss, 25);
   ASSERT_TRUE(game.WaitUntil(IsAflame));
+  game.Wait(0);
   const Ref<FlameDamage> front = FindFirst<FlameDamage>();
+  const Ref<FlameJet> jet = FindFirst<FlameJet>();
+  ASSERT_TRUE(front && jet);
   const Vec3 line = front->object.Forward();
+  const auto aimInMouth = [&] {
+    return glm::inverse(boss.firePoint->Rotation()) * jet->object.Rotation();
+  };
+  const Quat aimWhenLit = aimInMouth();
+  const float headingWhenLit = Heading(boss.object.Forward());
   game.level->Player->SetPosition(game.level->Player->Position() + boss.object.Right() * 6.0F);
   game.Wait(0.4);
-  ASSERT_TRUE(front);
+  ASSERT_TRUE(front && jet);
   EXPECT_LT(Distance(front->object.Forward(), line), 0.001F);
-  const Ref<FlameJet> jet = FindFirst<FlameJet>();
-  ASSERT_TRUE(jet);
   EXPECT_LT(Distance(jet->object.Position(), boss.firePoint->Position()), 0.05F);
+  EXPECT_GT(std::abs(DeltaAngle(headingWhenLit, Heading(boss.object.Forward()))), 5);
+  EXPECT_GT(std::abs(glm::dot(aimInMouth(), aimWhenLit)), 0.9999F);
 
   // It lands where its line meets the ground.
   const Ref<FlameLanding> landing = FindFirst<FlameLanding>();
