@@ -54,6 +54,7 @@ void BuildBeast(Object& root) {
   ai.animal = AddAnimal(root, creature);
   ai.animal.HeadCollider = AddHeadBoxes(creature, tags::AttackHeadBeast);
   AddClips(*ai.animal.Anim, creature.clips);
+  AddPace(root, *ai.animal.Anim, RunningAt(6));
   ai.RunSound = sounds::Run(creature.size);
   ai.AttackSound = sounds::Roar(creature.size);
   ai.IdleSound = sounds::Growl(creature.size);
@@ -67,6 +68,7 @@ void BuildPrey(Object& root) {
   ai.animal = AddAnimal(root, creature);
   ai.animal.HeadCollider = AddHeadBoxes(creature, tags::Head);
   AddClips(*ai.animal.Anim, creature.clips);
+  AddPace(root, *ai.animal.Anim, RunningAt(8));
   ai.RunSound = sounds::Run(creature.size);
 }
 
@@ -94,6 +96,7 @@ void BuildHarmlessAnimal(Object& root) {
   player.Add("run", creature.clips.run);
   player.Add("idle1", creature.clips.idle2);
   player.Add("death", creature.clips.death);
+  AddPace(root, player, RunningAt(6), "walk", "run");
   AddFootfalls(player, creature.size);
 }
 

@@ -66,6 +66,13 @@ Footwork& AddFootwork(Animator& animator, const art::Creature& creature, std::st
   return footwork;
 }
 
+void AddPace(Object& root, AnimationPlayer& animation, const art::CreatureOptions& options,
+             std::string_view walk, std::string_view run) {
+  auto& pace = root.Add<Pace>();
+  pace.animation = animation;
+  pace.strides = {{std::string(walk), options.walkSpeed}, {std::string(run), options.runSpeed}};
+}
+
 AudioSource& AddVoice(Object& root) {
   auto& voice = root.Add<AudioSource>();
   voice.spatialBlend = 1;

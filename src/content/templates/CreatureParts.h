@@ -9,6 +9,7 @@
 #include "game/combat/creatures/AimOutline.h"
 #include "game/combat/creatures/Footwork.h"
 #include "game/combat/creatures/HitFeedback.h"
+#include "game/combat/creatures/Pace.h"
 
 // What the templates of the shooting modes' creatures are made of.
 namespace fern::content {
@@ -30,6 +31,10 @@ NavAgent& AddAgent(Object& root, const art::Creature& creature);
 // `gait` is the state it runs in, made for that speed.
 Footwork& AddFootwork(Animator& animator, const art::Creature& creature, std::string_view gait,
                       float speed);
+// Its walk and its run keep pace with the ground that it covers. Add it after the creature's own
+// component.
+void AddPace(Object& root, AnimationPlayer& animation, const art::CreatureOptions& options,
+             std::string_view walk = "Walk", std::string_view run = "Run");
 AudioSource& AddVoice(Object& root);
 Image& AddHealthBar(Object& root, const art::Creature& creature);
 // Looks at the creature from the front, over whatever else is drawn.

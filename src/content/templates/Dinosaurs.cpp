@@ -107,11 +107,14 @@ void MarkAsBystander(MinimapMarker& marker) {
 
 void BuildDinosaur(Object& root, int rosterIndex, Arena arena) {
   const auto species = static_cast<Species>(rosterIndex);
-  const art::Creature creature = AddDinosaurBody(root, species, OptionsOf(species, arena));
+  const art::CreatureOptions options = OptionsOf(species, arena);
+  const art::Creature creature = AddDinosaurBody(root, species, options);
   auto& ai = root.Add<AttackingAI>();
   ai.myDinoName = CreatureRoster.at(rosterIndex).key;
   ai.HealthBar = AddHealthBar(root, creature);
-  AddDinosaurLife(ai, creature, AddAnimation(root, species, creature));
+  AnimationPlayer& animation = AddAnimation(root, species, creature);
+  AddDinosaurLife(ai, creature, animation);
+  AddPace(root, animation, options);
   if (arena == Arena::Survival) return;
   AddShowCamera(root, creature);
   if (species == Species::Raptor) AddSizeEvent(ai, creature);

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
+#include "game/combat/creatures/Pace.h"
 #include "game/shared/Layers.h"
 #include "game/shared/Tags.h"
 
@@ -30,10 +31,7 @@ void Footwork::OnFrame() {
   const float speed = Length(step) / time::Delta();
   const bool moving = speed > Crawl;
   animator->SetBool(Moving, moving);
-  // Its feet keep pace with the ground that they cover along the way it faces, which is less
-  // than the root's while it swings round.
-  const float ahead = glm::dot(step, Euler(0, heading, 0) * axis::Forward) / time::Delta();
-  if (moving) animator->State(gait).speed = std::max(ahead, 0.0F) / gaitSpeed;
+  if (moving) animator->State(gait).speed = PaceOf(step, heading) / gaitSpeed;
   if (time::Now() < stillUntil) {
     // It keeps its heading.
   } else if (moving) {
