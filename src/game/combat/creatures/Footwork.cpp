@@ -31,7 +31,8 @@ void Footwork::OnFrame() {
   const float speed = Length(step) / time::Delta();
   const bool moving = speed > Crawl;
   animator->SetBool(Moving, moving);
-  if (moving) animator->State(gait).speed = PaceOf(step, heading) / gaitSpeed;
+  // Stopped dead, its stride stops with it as it fades into whatever it does next.
+  animator->State(gait).speed = PaceOf(step, heading) / gaitSpeed;
   if (time::Now() < stillUntil) {
     // It keeps its heading.
   } else if (moving) {
