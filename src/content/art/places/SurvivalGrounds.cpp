@@ -28,7 +28,7 @@ struct Cone {
   std::vector<Vec3> flows;
 };
 
-// The smoking one to the north, and two smaller ones that face the fields from the south-east and
+// The big one to the north, and two smaller ones that face the fields from the south-east and
 // the south-west.
 const std::array<Cone, 3> Volcanoes{{
     {{15, 375},
@@ -305,10 +305,17 @@ class AshFields final : public Place {
     return cracks;
   }
 
-  std::array<Piece, 3> Features() const {
-    return {Piece{{name + "/lava", [this] { return Lava(); }}, LavaMaterial()},
-            Piece{{name + "/cracks", [this] { return Cracks(); }}, CracksMaterial()},
-            Plume({Volcano.centre.x, Height(Volcano.centre) + 14, Volcano.centre.y})};
+  // Each cone smokes, the smaller ones less.
+  std::vector<Piece> Features() const {
+    std::vector<Piece> pieces{
+        Piece{{name + "/lava", [this] { return Lava(); }}, LavaMaterial()},
+        Piece{{name + "/cracks", [this] { return Cracks(); }}, CracksMaterial()}};
+    for (const Cone& cone : Volcanoes) {
+      const float size = cone.height / Volcano.height;
+      pieces.push_back(
+          Plume({cone.centre.x, Height(cone.centre) + 14 * size, cone.centre.y}, size));
+    }
+    return pieces;
   }
 
   std::vector<std::vector<Clearing>> rivers;

@@ -97,22 +97,23 @@ Color Puff(Vec2 uv) {
   return {Vec3(Lerp(Rgb(0x80748C), colors::White, lit)), SmoothStep(0, 0.1F, thickness(uv))};
 }
 
-// Cards that face the origin, from which the volcano is always far enough.
-Mesh Billows(Vec3 crater) {
+// Cards that face the origin, from which every volcano is far enough. `size` is 1 for the
+// column over the biggest cone.
+Mesh Billows(Vec3 crater, float size) {
   constexpr int Puffs = 26;
   Rng rng(5);
   Mesh smoke;
   for (int i = Puffs - 1; i >= 0; --i) {
     const float t = static_cast<float>(i) / Puffs;
-    const float radius = Lerp(19, 62, t) * rng.Range(0.8F, 1.1F);
-    const Vec3 centre = crater + Vec3(230 * t * t * t, 125 * std::sin(t * Pi / 2), 0) +
+    const float radius = Lerp(19, 62, t) * size * rng.Range(0.8F, 1.1F);
+    const Vec3 centre = crater + Vec3(230 * t * t * t, 125 * std::sin(t * Pi / 2), 0) * size +
                         rng.InsideUnitSphere() * radius * 0.45F;
     const Quat facing = Euler(0, Heading(crater), rng.Range(-40, 40));
     const auto corner = [&](float x, float y) { return centre + facing * Vec3(x, y, 0) * radius; };
     shapes::AddQuad(smoke, corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1));
   }
   shapes::Paint(smoke, [&](const Vertex& vertex) {
-    const Vec3 drift = vertex.position - crater;
+    const Vec3 drift = (vertex.position - crater) / size;
     return Lerp(Rgb(0x74505A, SmoothStep(300, 80, drift.x)), Rgb(0xFF8C38),
                 SmoothStep(70, -10, drift.y));
   });
@@ -165,16 +166,16 @@ Material CracksMaterial() {
           .unlit = true};
 }
 
-Piece Plume(Vec3 crater) {
+Piece Plume(Vec3 crater, float size) {
   Material smoke{.texture = Asset<Picture>("lava/puff", [] { return PaintPicture(128, Puff); }),
                  .blend = Blend::Transparent,
                  .unlit = true,
                  .twoSided = true,
                  .wind = 1.5F};
   smoke.haze = 0.3F;
-  return {
-      {fmt::format("lava/plume/{},{}", crater.x, crater.z), [crater] { return Billows(crater); }},
-      smoke};
+  return {{fmt::format("lava/plume/{},{}", crater.x, crater.z),
+           [crater, size] { return Billows(crater, size); }},
+          smoke};
 }
 
 void AddEmbers(Object& root, Vec3 centre, float radius) {
