@@ -219,10 +219,14 @@ class AshFields final : public Place {
     const Color ground = Lerp(Lerp(rock, ash, drifts * (1 - 0.75F * flows)), Rgb(0x5E3A2C),
                               std::clamp(scorch, 0.0F, 1.0F) * 0.5F);
     const float molten = Molten(at) + mottle * 2;
-    // The lava's edge has set into a black crust.
+    // The lava's edge has set into a black crust. Round the lake, whose outline wanders farther,
+    // the crust runs on in under it, barely warm, so that wherever the lava stops short the shore
+    // shows and not a glow painted on the ground.
+    const float lake = SmoothStep(34, 26, glm::length(at));
     const Color shore = Lerp(rock, Rgb(0x1E1A1C), SmoothStep(-9, -3, molten) * 0.8F);
-    return Lerp(Lerp(shore, ground, SmoothStep(-2, -7, molten)), Rgb(0xE04810),
-                std::exp(std::min(molten, 0.0F) * 0.7F) * 0.8F * Heat(at));
+    return Lerp(Lerp(shore, ground, SmoothStep(-2, -7, molten)),
+                Lerp(Rgb(0xE04810), Rgb(0x3A1A16), lake),
+                std::exp(std::min(molten, 0.0F) * Lerp(0.7F, 0.35F, lake)) * 0.8F * Heat(at));
   }
 
   void PrepareFeatures() const override { Features(); }
