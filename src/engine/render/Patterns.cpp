@@ -91,6 +91,22 @@ Asset<Picture> Level() {
           }};
 }
 
+Asset<Picture> Grit() {
+  return {"pattern/grit", [] {
+            Picture grit = Fill(256, 1, [](Vec3 at) {
+              const float patches = SmoothStep(-0.6F, 0.2F, Layered(at + 0.5F, 4, 2, 0.5F));
+              return Vec3(Plates(at, 24, 0.15F) * 0.9F * patches, 0, 0);
+            });
+            // On average it neither darkens nor lightens, so that it fades out evenly with
+            // distance.
+            int64_t sum = 0;
+            for (const glm::u8vec4& pixel : grit.pixels) sum += pixel.r;
+            const auto shift = static_cast<int>(128 - sum / std::ssize(grit.pixels));
+            for (glm::u8vec4& pixel : grit.pixels) pixel.r = std::clamp(pixel.r + shift, 0, 255);
+            return grit;
+          }};
+}
+
 Asset<Picture> Clouds() {
   return {"pattern/clouds", [] {
             return Fill(512, 1, [](Vec3 at) {

@@ -15,6 +15,8 @@ inline constexpr float FlatCells = 64;
 Asset<Picture> Solid();
 // Red is soil; green and blue are the slopes of ripples.
 Asset<Picture> Level();
+// Red is bare ground's clods and grit, in patches, as fine as the soil.
+Asset<Picture> Grit();
 // Red is a cloud's thickness, green how much of it faces the light.
 Asset<Picture> Clouds();
 Asset<Picture> SoftDot();

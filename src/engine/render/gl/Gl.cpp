@@ -81,6 +81,7 @@ Program::Program(const std::string& source) : name(glCreateProgram()) {
   glUniform1i(Find("picture"), static_cast<int>(Unit::Picture));
   glUniform1i(Find("shadowMap"), static_cast<int>(Unit::Shadow));
   glUniform1i(Find("pattern"), static_cast<int>(Unit::Pattern));
+  glUniform1i(Find("grit"), static_cast<int>(Unit::Grit));
 }
 
 void Program::Set(const char* uniform, const Mat4& value) {

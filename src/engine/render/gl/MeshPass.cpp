@@ -95,6 +95,7 @@ void MeshPass::SetSurface(Program& program, const Material& look) {
     resources.BindSolidPattern();
   } else if (look.detail != Detail::None) {
     resources.Bind(Unit::Pattern, patterns::Level());
+    if (look.detail == Detail::Ground) resources.Bind(Unit::Grit, patterns::Grit());
   }
   const float cells = solidPattern ? patterns::SolidCells : patterns::FlatCells;
   const float gloss = GlossOf(look);
