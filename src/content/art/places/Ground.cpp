@@ -83,6 +83,31 @@ Mesh Sector(const Place& place, int sector) {
   return mesh;
 }
 
+Asset<Mesh> Hills(const Place& place, int sector) {
+  return {fmt::format("{}/hills/{}", place.name, sector),
+          [&place, sector] { return Sector(place, sector); }};
+}
+
+// The height of a sector's triangle under the point, if there is one.
+std::optional<float> HeightOn(const Mesh& hills, Vec2 point) {
+  for (size_t i = 0; i < hills.indices.size(); i += 3) {
+    const auto corner = [&](size_t which) {
+      return hills.vertices[hills.indices[i + which]].position;
+    };
+    const Vec2 a = OnMap(corner(0));
+    const Vec2 ab = OnMap(corner(1)) - a;
+    const Vec2 ac = OnMap(corner(2)) - a;
+    const float area = ab.x * ac.y - ab.y * ac.x;
+    if (std::abs(area) < 1e-6F) continue;
+    const Vec2 to = point - a;
+    const float b = (to.x * ac.y - to.y * ac.x) / area;
+    const float c = (ab.x * to.y - ab.y * to.x) / area;
+    if (b >= 0 && c >= 0 && b + c <= 1)
+      return corner(0).y + b * (corner(1).y - corner(0).y) + c * (corner(2).y - corner(0).y);
+  }
+  return std::nullopt;
+}
+
 // Treetops on the slopes that are neither too steep, too far nor turned away.
 Mesh Woods(const Mesh& hills, float farthest) {
   constexpr float AreaOfATree = 36;
@@ -110,8 +135,7 @@ Mesh Woods(const Mesh& hills, float farthest) {
 }
 
 void AddSector(std::vector<Piece>& pieces, const Place& place, int sector) {
-  const Asset<Mesh> hills(fmt::format("{}/hills/{}", place.name, sector),
-                          [&place, sector] { return Sector(place, sector); });
+  const Asset<Mesh> hills = Hills(place, sector);
   pieces.push_back({hills, {.detail = Detail::Rock, .detailSize = 3.5F, .detailStrength = 0.7F}});
   if (!place.woodedHills) return;
   const Asset<Mesh> woods(fmt::format("{}/woods/{}", place.name, sector),
@@ -130,6 +154,16 @@ Picture PaintPicture(int side, const std::function<Color(Vec2)>& colorAt) {
     }
   });
   return picture;
+}
+
+float DistantHeight(const Place& place, Vec2 point) {
+  const float turn = Heading(Vec3(point.x, 0, point.y)) / (360.0F / Sectors);
+  const int sector = static_cast<int>(std::floor(turn));
+  for (int next : {sector, sector + 1, sector - 1}) {
+    const std::optional<float> height = HeightOn(*Hills(place, (next + Sectors) % Sectors), point);
+    if (height) return *height;
+  }
+  return place.Height(point);
 }
 
 std::vector<Piece> GroundPieces(const Place& place) {

@@ -1,3 +1,4 @@
+#include "content/art/places/Ground.h"
 #include "content/art/places/Places.h"
 #include "content/art/places/Volcanic.h"
 #include "content/art/shapes/MeshEdit.h"
@@ -291,7 +292,10 @@ class AshFields final : public Place {
             lava,
             Meander(cone.centre + Bearing(flow.x, cone.vents),
                     cone.centre + Bearing(flow.x, flow.y), flow.z, 6),
-            [this](Vec2 point) { return Vec3(point.x, Height(point) + 2.5F, point.y); }, Heat);
+            [this](Vec2 point) {
+              return Vec3(point.x, DistantHeight(*this, point) + 0.6F, point.y);
+            },
+            Heat);
       }
     }
     return lava;
