@@ -1,3 +1,7 @@
+#include <numeric>
+#include <ranges>
+
+#include "content/art/places/Ground.h"
 #include "content/art/places/Places.h"
 #include "content/art/places/Tower.h"
 #include "engine/navigation/Navigation.h"
@@ -81,6 +85,38 @@ TEST(Places, NobodyWalksOffTheMap) {
       EXPECT_GT(walker.y, place->OnGround(OnMap(walker)).y) << place->name << " " << heading;
     }
   }
+}
+
+// Lava on the far slopes lies on them as they are drawn, not on the finer heights beneath, and
+// where a slope was folded over by simplifying, on top.
+TEST(Places, TheDistantLandscapeIsMeasuredAsItIsDrawn) {
+  const Place& place = SurvivalGrounds();
+  int checked = 0;
+  int onTheCorner = 0;
+  for (const Piece& piece : GroundPieces(place)) {
+    if (piece.material.detail != Detail::Rock) continue;
+    const std::vector<Vertex>& vertices = piece.mesh->vertices;
+    // Where the sectors overlap, either may be read.
+    const float ahead = Heading(
+        std::accumulate(vertices.begin(), vertices.end(), Vec3(0),
+                        [](Vec3 sum, const Vertex& vertex) { return sum + vertex.position; }));
+    const auto turn = [&](const Vertex& vertex) {
+      return std::remainder(Heading(vertex.position) - ahead, 360.0F);
+    };
+    const auto [least, most] = std::ranges::minmax(vertices | std::views::transform(turn));
+    for (const uint32_t corner : piece.mesh->indices) {
+      const Vertex& vertex = vertices[corner];
+      if (turn(vertex) < least + 2 || turn(vertex) > most - 2 ||
+          Length(Flat(vertex.position)) < place.extent)
+        continue;
+      const float height = DistantHeight(place, OnMap(vertex.position));
+      EXPECT_GT(height, vertex.position.y - 0.01F) << vertex.position.x << " " << vertex.position.z;
+      onTheCorner += height < vertex.position.y + 0.01F;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 1000);
+  EXPECT_GT(onTheCorner, checked * 0.95F);
 }
 
 TEST(Places, TheBrokenTowerFallsToTheGroundRoundItsStump) {

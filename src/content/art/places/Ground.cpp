@@ -88,8 +88,10 @@ Asset<Mesh> Hills(const Place& place, int sector) {
           [&place, sector] { return Sector(place, sector); }};
 }
 
-// The height of a sector's triangle under the point, if there is one.
+// The height of a sector's highest triangle under the point, if there is one: where simplifying
+// it folded a steep slope over, that one is seen.
 std::optional<float> HeightOn(const Mesh& hills, Vec2 point) {
+  std::optional<float> highest;
   for (size_t i = 0; i < hills.indices.size(); i += 3) {
     const auto corner = [&](size_t which) {
       return hills.vertices[hills.indices[i + which]].position;
@@ -102,10 +104,12 @@ std::optional<float> HeightOn(const Mesh& hills, Vec2 point) {
     const Vec2 to = point - a;
     const float b = (to.x * ac.y - to.y * ac.x) / area;
     const float c = (ab.x * to.y - ab.y * to.x) / area;
-    if (b >= 0 && c >= 0 && b + c <= 1)
-      return corner(0).y + b * (corner(1).y - corner(0).y) + c * (corner(2).y - corner(0).y);
+    if (b < 0 || c < 0 || b + c > 1) continue;
+    const float height =
+        corner(0).y + b * (corner(1).y - corner(0).y) + c * (corner(2).y - corner(0).y);
+    highest = std::max(highest.value_or(height), height);
   }
-  return std::nullopt;
+  return highest;
 }
 
 // Treetops on the slopes that are neither too steep, too far nor turned away.
