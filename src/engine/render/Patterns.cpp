@@ -94,8 +94,8 @@ Asset<Picture> Level() {
 Asset<Picture> Grit() {
   return {"pattern/grit", [] {
             Picture grit = Fill(256, 1, [](Vec3 at) {
-              const float patches = SmoothStep(-0.6F, 0.2F, Layered(at + 0.5F, 4, 2, 0.5F));
-              return Vec3(Plates(at, 24, 0.15F) * 0.9F * patches, 0, 0);
+              const float cracked = SmoothStep(-0.6F, 0.2F, Layered(at + 0.5F, 4, 2, 0.5F));
+              return Vec3(Plates(at, 24, 0.15F) * 0.55F * cracked, 0, 0);
             });
             // On average it neither darkens nor lightens, so that it fades out evenly with
             // distance.

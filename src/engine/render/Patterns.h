@@ -15,7 +15,7 @@ inline constexpr float FlatCells = 64;
 Asset<Picture> Solid();
 // Red is soil; green and blue are the slopes of ripples.
 Asset<Picture> Level();
-// Red is bare ground's clods and grit, in patches, as fine as the soil.
+// Red is bare ground's cracked clods, in patches.
 Asset<Picture> Grit();
 // Red is a cloud's thickness, green how much of it faces the light.
 Asset<Picture> Clouds();

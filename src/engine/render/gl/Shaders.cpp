@@ -179,14 +179,14 @@ void main() {
 #elif defined(ROCK)
   texel *= 1.0 + (texture(pattern, patternAt.xyz).g - 0.5) * 0.65 * patternAt.w;
 #elif defined(GROUND)
-  // Bare, greyish ground also has grit, and clods four times as big turned across it, so that
-  // near by it is not only a blurred picture with a fine grain. Mipmaps even them out with
-  // distance.
+  // Bare, greyish ground also has cracked clods, turned across the soil and four times as coarse,
+  // so that near by it is not only a blurred picture with a fine grain. Mipmaps even them out
+  // with distance.
   float bare = smoothstep(0.6, 0.25, 1.0 - min(texel.r, min(texel.g, texel.b)) /
                                                max(max(texel.r, max(texel.g, texel.b)), 1e-3));
   float soil = texture(pattern, patternAt.xy, -1.0).r - 0.5 +
-               (texture(grit, patternAt.xy, -1.0).r +
-                texture(grit, mat2(0.22, 0.12, -0.12, 0.22) * patternAt.xy).r - 1.0) * bare;
+               (texture(grit, mat2(0.22, 0.12, -0.12, 0.22) * patternAt.xy, -1.0).r - 0.5) *
+                   1.6 * bare;
   texel *= 1.0 + soil * 0.7 * patternAt.w;
 #endif
   float sun = texture(shadowMap, shadowAt);
