@@ -24,20 +24,14 @@ class AssetSlot {
   std::mutex making;
   std::atomic<bool> ready = false;
   assets::Kind kind = assets::Kind::Lasting;
-  // These two are the library's, under its lock.
+  // These are the library's, under its lock.
   bool queued = false;
   int lastScene = 0;
+  std::shared_ptr<AssetSlot> after;
+  std::vector<std::weak_ptr<AssetSlot>> followers;
 
   // The caller holds `making`.
-  void Make() {
-    if (ready) return;
-    try {
-      value = make();
-    } catch (...) {
-      error = std::current_exception();
-    }
-    ready = true;
-  }
+  void Make();
 };
 
 namespace assets {
@@ -117,13 +111,28 @@ struct Library {
   bool hasWorked = false;
   Workers workers;
 
+  // The caller holds the lock.
   void Queue(const std::shared_ptr<AssetSlot>& slot) {
     if (std::exchange(slot->queued, true)) return;
+    if (slot->after && !slot->after->ready) {
+      slot->after->followers.push_back(slot);
+      return;
+    }
     hasWorked = true;
     workers.Add([slot] {
       const std::scoped_lock making(slot->making);
       slot->Make();
     });
+  }
+
+  void QueueFollowers(AssetSlot& made) {
+    const std::scoped_lock lock(mutex);
+    for (const auto& follower : std::exchange(made.followers, {})) {
+      if (const auto slot = follower.lock()) {
+        slot->queued = false;
+        Queue(slot);
+      }
+    }
   }
 };
 
@@ -133,6 +142,20 @@ Library& TheLibrary() {
 }
 
 }  // namespace
+}  // namespace assets
+
+void AssetSlot::Make() {
+  if (ready) return;
+  try {
+    value = make();
+  } catch (...) {
+    error = std::current_exception();
+  }
+  ready = true;
+  assets::TheLibrary().QueueFollowers(*this);
+}
+
+namespace assets {
 
 std::shared_ptr<AssetSlot> Lookup(const std::type_info& type, std::string_view key) {
   Library& library = TheLibrary();
@@ -145,7 +168,7 @@ std::shared_ptr<AssetSlot> Lookup(const std::type_info& type, std::string_view k
 }
 
 std::shared_ptr<AssetSlot> Declare(const std::type_info& type, std::string_view key, Maker make,
-                                   Kind kind) {
+                                   Kind kind, std::shared_ptr<AssetSlot> after) {
   Library& library = TheLibrary();
   const std::scoped_lock lock(library.mutex);
   std::shared_ptr<AssetSlot>& slot = library.slots[type][std::string(key)];
@@ -153,6 +176,7 @@ std::shared_ptr<AssetSlot> Declare(const std::type_info& type, std::string_view 
   slot = std::make_shared<AssetSlot>();
   slot->make = std::move(make);
   slot->kind = kind;
+  slot->after = std::move(after);
   slot->lastScene = library.scene;
   if (kind == Kind::Scaffolding) library.scaffolding.push_back(slot);
   if (library.presenting || kind == Kind::Lasting) library.Queue(slot);

@@ -27,8 +27,9 @@ constexpr Kind KindOf() {
 }
 
 std::shared_ptr<AssetSlot> Lookup(const std::type_info& type, std::string_view key);
+// A declaration `after` another slot is queued only once that one is made.
 std::shared_ptr<AssetSlot> Declare(const std::type_info& type, std::string_view key, Maker make,
-                                   Kind kind);
+                                   Kind kind, std::shared_ptr<AssetSlot> after = nullptr);
 std::shared_ptr<AssetSlot> Wrap(std::shared_ptr<const void> value);
 const void* Await(AssetSlot& slot);
 bool IsReady(const AssetSlot& slot);
@@ -75,6 +76,17 @@ class Asset {
         typeid(T), key, [make = std::move(make)] { return Share(make()); }, assets::KindOf<T>());
   }
 
+  // Made from `source` alone, as `make(*source)`. It waits for `source` in the queue rather than
+  // on a worker, so that a long maker never holds up the workers that would take its parts.
+  template <class Source, class Make>
+  Asset(std::string_view key, const Asset<Source>& source, Make make)
+      : slot(assets::Lookup(typeid(T), key)) {
+    if (slot) return;
+    slot = assets::Declare(
+        typeid(T), key, [source, make = std::move(make)] { return Share(make(*source)); },
+        assets::KindOf<T>(), source.slot);
+  }
+
   // A finished value that is not cached, such as a downloaded picture.
   explicit Asset(T value) : slot(assets::Wrap(Share(std::move(value)))) {}
 
@@ -108,6 +120,9 @@ class Asset {
   static std::shared_ptr<const T> Share(T value) {
     return std::make_shared<const T>(std::move(value));
   }
+
+  template <class>
+  friend class Asset;
 
   std::shared_ptr<AssetSlot> slot;
 };

@@ -1,3 +1,7 @@
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/AssetCopies.h"
 #include "engine/os/Threads.h"
@@ -299,6 +303,31 @@ TEST(Assets, AreSharedByKeyAndPicturesStayUnmadeWithoutAWindow) {
   EXPECT_TRUE(squares.IsReady());
   EXPECT_EQ(squares->back(), 99 * 99);
   EXPECT_EQ(second->strokes, 1);
+}
+
+TEST(Assets, PartsOfALongMakingWaitInTheQueueRatherThanHoldTheWorkers) {
+  Stage stage;
+  std::atomic<bool> released = false;
+  const Asset<std::vector<int>> whole("whole", [&] {
+    while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return std::vector<int>{1, 2, 3};
+  });
+  // More than there are workers, so that parts waiting on workers would leave none free.
+  std::vector<Asset<int>> parts;
+  for (int i = 0; i < 64; ++i) {
+    parts.emplace_back(fmt::format("part {}", i), whole,
+                       [i](const std::vector<int>& all) { return all[i % 3]; });
+  }
+  const Asset<int> other("other", [] { return 7; });
+  for (int waited = 0; !other.IsReady() && waited < 5000; ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(other.IsReady());
+  EXPECT_FALSE(parts.back().IsReady());
+  released = true;
+  assets::FinishAll();
+  EXPECT_TRUE(parts.back().IsReady());
+  EXPECT_EQ(*parts[4], 2);
 }
 
 TEST(Assets, PicturesEndWithTheScenesThatUseThem) {

@@ -158,14 +158,15 @@ Figure::Figure(const std::string& key, const Skeleton& skeleton,
                std::function<FigureDesign()> design) {
   const Asset<BuiltFigure> built(key,
                                  [&skeleton, design] { return BuildFigure(design(), skeleton); });
-  mesh = Asset<Mesh>(key, [built] { return built->mesh; });
-  distantMesh = Asset<Mesh>(key + " far", [built] {
-    Mesh simple = *built->mesh;
+  mesh = Asset<Mesh>(key, built, [](const BuiltFigure& figure) { return figure.mesh; });
+  distantMesh = Asset<Mesh>(key + " far", built, [](const BuiltFigure& figure) {
+    Mesh simple = *figure.mesh;
     shapes::Reduce(simple, shapes::TriangleCount(simple) / 3);
     return simple;
   });
-  remoteMesh = Asset<Mesh>(key + " remote", [built] { return built->remote; });
-  texture = Asset<Picture>(key, [built] { return built->texture; });
+  remoteMesh =
+      Asset<Mesh>(key + " remote", built, [](const BuiltFigure& figure) { return figure.remote; });
+  texture = Asset<Picture>(key, built, [](const BuiltFigure& figure) { return figure.texture; });
 }
 
 SkinnedMeshRenderer& Figure::Dress(Object& model, std::vector<Ref<Object>> bones) const {
