@@ -4,6 +4,7 @@
 
 #include "content/art/figures/Atlas.h"
 #include "content/art/shapes/MeshEdit.h"
+#include "engine/core/Asset.h"
 
 namespace fern::art {
 namespace {
@@ -54,19 +55,26 @@ SkinWeights Centred(SkinWeights skin, const Skeleton& skeleton) {
 }
 
 // Until the skin is painted, its vertex colours carry what the painter needs to know.
+Mesh PieceHalf(const FigureDesign& design, int piece, const Skeleton& skeleton) {
+  const Sculpture& sculpture = design.pieces[piece].sculpture;
+  Mesh half = ReducedHalf(design, design.pieces[piece]);
+  half.skin.resize(half.vertices.size());
+  assets::ParallelFor(static_cast<int>(half.vertices.size()), [&](int index) {
+    Vertex& vertex = half.vertices[index];
+    const auto [weights, mark] = sculpture.BindingAt(vertex.position);
+    half.skin[index] = vertex.position.x > 0 ? weights : Centred(weights, skeleton);
+    vertex.normal = sculpture.Normal(vertex.position, design.cell);
+    vertex.color = {piece, mark, Openness(sculpture, vertex, design.cell), 1};
+  });
+  return half;
+}
+
 Mesh SkinHalf(const FigureDesign& design, const Skeleton& skeleton) {
+  std::vector<Mesh> halves(design.pieces.size());
+  assets::ParallelFor(static_cast<int>(halves.size()),
+                      [&](int piece) { halves[piece] = PieceHalf(design, piece, skeleton); });
   Mesh skin;
-  for (size_t index = 0; index < design.pieces.size(); ++index) {
-    const Sculpture& sculpture = design.pieces[index].sculpture;
-    Mesh half = ReducedHalf(design, design.pieces[index]);
-    for (Vertex& vertex : half.vertices) {
-      const auto [weights, mark] = sculpture.BindingAt(vertex.position);
-      half.skin.push_back(vertex.position.x > 0 ? weights : Centred(weights, skeleton));
-      vertex.normal = sculpture.Normal(vertex.position, design.cell);
-      vertex.color = {index, mark, Openness(sculpture, vertex, design.cell), 1};
-    }
-    shapes::Append(skin, half);
-  }
+  for (const Mesh& half : halves) shapes::Append(skin, half);
   return skin;
 }
 

@@ -1,8 +1,10 @@
+#include <array>
 #include <bit>
 #include <unordered_map>
 
 #include "content/art/figures/Sculpture.h"
 #include "content/art/shapes/MeshEdit.h"
+#include "engine/core/Asset.h"
 
 namespace fern::art {
 
@@ -19,7 +21,8 @@ class Sculpture::Grid {
 
   Mesh Build() {
     const int longest = std::max({size.x, size.y, size.z});
-    Fill(Index(0), static_cast<int>(std::bit_ceil<unsigned>(longest)), sculpture.solid);
+    Fill(Index(0), static_cast<int>(std::bit_ceil<unsigned>(longest)), sculpture.solid,
+         nearSurface);
     for (const Index corner : nearSurface) {
       for (int along = 0; along < 3; ++along) AddQuad(corner, along);
     }
@@ -28,6 +31,9 @@ class Sculpture::Grid {
 
  private:
   using Index = glm::ivec3;
+  using Cubes = std::vector<glm::i16vec3>;
+  // Blocks at least this large share out their eighths among the workers.
+  static constexpr int SharedSpan = 64;
 
   static Index Unit(int along) { return {along == 0, along == 1, along == 2}; }
   static Index Corner(int bits) { return {bits & 1, bits >> 1 & 1, bits >> 2}; }
@@ -40,7 +46,8 @@ class Sculpture::Grid {
   bool Holds(Index at) const { return glm::all(glm::lessThan(at, size)); }
 
   // Halves the block until it is clear of the surface or small, keeping only the forms near it.
-  void Fill(Index first, int span, const Region& within) {
+  // The cubes round the surface are found in the same order however the eighths are shared out.
+  void Fill(Index first, int span, const Region& within, Cubes& found) {
     if (!Holds(first)) return;
     const Vec3 center = Place(Vec3(first) + (span - 1) / 2.0F);
     const float radius = (0.87F * span + 0.5F) * cell;
@@ -48,16 +55,25 @@ class Sculpture::Grid {
     const float distance = sculpture.Distance(center, near);
     if (distance > radius * 1.2F) return;
     const bool buried = distance < -radius * 1.2F;
-    if (buried || span <= 4) return FillCorners(first, span, buried ? nullptr : &near);
-    for (int i = 0; i < 8; ++i) Fill(first + Corner(i) * (span / 2), span / 2, near);
+    if (buried || span <= 4) return FillCorners(first, span, buried ? nullptr : &near, found);
+    const auto fillEighth = [&](int i, Cubes& into) {
+      Fill(first + Corner(i) * (span / 2), span / 2, near, into);
+    };
+    if (span < SharedSpan) {
+      for (int i = 0; i < 8; ++i) fillEighth(i, found);
+      return;
+    }
+    std::array<Cubes, 8> eighths;
+    assets::ParallelFor(8, [&](int i) { fillEighth(i, eighths[i]); });
+    for (const Cubes& eighth : eighths) found.insert(found.end(), eighth.begin(), eighth.end());
   }
 
-  void FillCorners(Index first, int span, const Region* near) {
+  void FillCorners(Index first, int span, const Region* near, Cubes& found) {
     for (int i = 0; i < span * span * span; ++i) {
       const Index at = first + Index(i % span, i / span % span, i / span / span);
       if (!Holds(at)) continue;
       values[Offset(at)] = Packed(near ? sculpture.Distance(Place(at), *near) : -cell);
-      if (near && at.x > 0 && at.y > 0 && at.z > 0 && Holds(at + 1)) nearSurface.emplace_back(at);
+      if (near && at.x > 0 && at.y > 0 && at.z > 0 && Holds(at + 1)) found.emplace_back(at);
     }
   }
 
@@ -96,7 +112,7 @@ class Sculpture::Grid {
   Vec3 origin;
   Index size;
   std::vector<int16_t> values;
-  std::vector<glm::i16vec3> nearSurface;
+  Cubes nearSurface;
   std::unordered_map<int, uint32_t> vertices;
   Mesh mesh;
 };
