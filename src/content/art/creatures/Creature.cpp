@@ -36,9 +36,12 @@ Figure FigureOf(const Rig& rig) {
 }
 
 CreatureClips ClipsOf(const Rig& rig, const Fit& fit) {
+  // Every clip keeps the species out of the ground, so it waits in the queue for its outline.
+  const Asset<Outline> outline = motions::OutlineOf(rig);
   const auto clip = [&](std::string_view name, auto make, auto... arguments) {
-    return Asset<Clip>(fmt::format("{} {}", rig.anatomy.name, name),
-                       [&rig, make, arguments...] { return make(rig, arguments...); });
+    return Asset<Clip>(
+        fmt::format("{} {}", rig.anatomy.name, name), outline,
+        [&rig, make, arguments...](const Outline&) { return make(rig, arguments...); });
   };
   const auto leapsOutOfRun = [&] {
     std::vector<Asset<Clip>> leaps;

@@ -1,8 +1,5 @@
 #include "content/art/creatures/Motions.h"
 
-#include <map>
-#include <mutex>
-
 #include "content/art/creatures/Creature.h"
 #include "content/art/creatures/CreatureSculptor.h"
 
@@ -39,25 +36,18 @@ void Bellow(Stance& stance, const Rig& rig, float t, float start, float end) {
 
 }  // namespace
 
-const Outline& OutlineOf(const Rig& rig) {
-  static std::mutex guard;
-  static std::map<const Rig*, Outline> outlines;
-  {
-    const std::scoped_lock lock(guard);
-    if (const auto found = outlines.find(&rig); found != outlines.end()) return found->second;
-  }
-  Outline outline = CreatureSculptor::OutlineOf(rig);
-  const std::scoped_lock lock(guard);
-  return outlines.try_emplace(&rig, std::move(outline)).first->second;
+Asset<Outline> OutlineOf(const Rig& rig) {
+  return {fmt::format("{} outline", rig.anatomy.name),
+          [&rig] { return CreatureSculptor::OutlineOf(rig); }};
 }
 
 Clip Perform(const Rig& rig, float length, Wrap wrap, const Motion& motion) {
   const Motion bounded = [&](float t) {
     return motion(wrap == Wrap::Loop ? Repeat(t, length) : std::max(t, 0.0F));
   };
-  const Outline& outline = OutlineOf(rig);
+  const Asset<Outline> outline = OutlineOf(rig);
   return Record(rig.skeleton, length, wrap,
-                [&](Pose& pose, float t) { Assume(pose, rig, bounded, t, &outline); });
+                [&](Pose& pose, float t) { Assume(pose, rig, bounded, t, &*outline); });
 }
 
 Stance AtEase(const Rig& rig, float breaths) {
@@ -213,12 +203,12 @@ Clip Hurt(const Rig& rig) {
 // It wrenches its head round, its legs buckle, it keels over to its left and bounces once.
 Clip Death(const Rig& rig) {
   const Anatomy& anatomy = rig.anatomy;
-  const Outline& outline = OutlineOf(rig);
+  const Asset<Outline> outline = OutlineOf(rig);
   // The trunk rests on whatever of its belly and flank reaches lowest: any lower and it looks
   // deflated or sunk.
   const auto clearance = [&](float roll) {
     float lowest = 0;
-    for (const Vec3& point : outline.flank) {
+    for (const Vec3& point : outline->flank) {
       lowest = std::min(lowest, (Euler(0, 0, roll) * (point - PositionOf(anatomy.hips))).y);
     }
     return -lowest;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/art/creatures/Stance.h"
+#include "engine/core/Asset.h"
 
 // Each clip of a creature, worked out from its build. Measures are those of the anatomy.
 namespace fern::art::motions {
@@ -34,7 +35,7 @@ float BiteReach(const Rig& rig, float height);
 // What they are made of.
 
 // Made once a species: what of it must stay out of the ground.
-const Outline& OutlineOf(const Rig& rig);
+Asset<Outline> OutlineOf(const Rig& rig);
 Clip Perform(const Rig& rig, float length, Wrap wrap, const Motion& motion);
 // Standing at ease, `breaths` breaths into the clip.
 Stance AtEase(const Rig& rig, float breaths);
