@@ -1,6 +1,8 @@
 #include "engine/core/Asset.h"
 
 #include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -44,11 +46,17 @@ unsigned UsableCores() {
   return std::thread::hardware_concurrency();
 }
 
+constexpr int BackgroundNice = 4;
+
 class Workers {
  public:
   Workers() {
     for (unsigned i = 0; i < std::max(UsableCores(), 2U); ++i) {
-      threads.emplace_back([this] { Serve([this] { return stopping; }); });
+      threads.emplace_back([this] {
+        // Behind the main thread, so that what it draws meanwhile keeps its pace.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), BackgroundNice);
+        Serve([this] { return stopping; });
+      });
     }
   }
 
