@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -26,6 +27,7 @@ class AssetSlot {
   std::mutex making;
   std::atomic<bool> ready = false;
   assets::Kind kind = assets::Kind::Lasting;
+  bool bulky = false;
   // These are the library's, under its lock.
   bool queued = false;
   int lastScene = 0;
@@ -47,6 +49,7 @@ unsigned UsableCores() {
 }
 
 constexpr int BackgroundNice = 4;
+constexpr int BulkyAtOnce = 2;
 
 class Workers {
  public:
@@ -69,10 +72,10 @@ class Workers {
     for (std::thread& thread : threads) thread.join();
   }
 
-  void Add(std::function<void()> job, bool urgent = false) {
+  void Add(std::function<void()> job, bool urgent = false, bool bulky = false) {
     {
       const std::scoped_lock lock(mutex);
-      jobs.insert(urgent ? jobs.begin() : jobs.end(), std::move(job));
+      jobs.insert(urgent ? jobs.begin() : jobs.end(), {std::move(job), bulky});
       ++pending;
     }
     changed.notify_all();
@@ -86,24 +89,40 @@ class Workers {
   int Count() const { return static_cast<int>(threads.size()); }
 
  private:
+  struct Job {
+    std::function<void()> run;
+    bool bulky = false;
+  };
+
+  // The caller holds the lock.
+  std::deque<Job>::iterator NextJob() {
+    return std::ranges::find_if(
+        jobs, [this](const Job& job) { return !job.bulky || bulkyRunning < BulkyAtOnce; });
+  }
+
   void Serve(const std::function<bool()>& finished) {
     std::unique_lock lock(mutex);
     for (;;) {
-      changed.wait(lock, [&] { return finished() || !jobs.empty(); });
+      changed.wait(lock, [&] { return finished() || NextJob() != jobs.end(); });
       if (finished()) return;
-      std::function<void()> job = std::move(jobs.front());
-      jobs.pop_front();
+      const auto next = NextJob();
+      Job job = std::move(*next);
+      jobs.erase(next);
+      bulkyRunning += job.bulky;
       lock.unlock();
-      job();
-      job = nullptr;
+      job.run();
+      job.run = nullptr;
       lock.lock();
-      if (--pending == 0) changed.notify_all();
+      bulkyRunning -= job.bulky;
+      // A bulky job that was held back may start now.
+      if (--pending == 0 || job.bulky) changed.notify_all();
     }
   }
 
   std::mutex mutex;
   std::condition_variable changed;
-  std::deque<std::function<void()>> jobs;
+  std::deque<Job> jobs;
+  int bulkyRunning = 0;
   std::atomic<int> pending = 0;
   bool stopping = false;
   std::vector<std::thread> threads;
@@ -127,10 +146,12 @@ struct Library {
       return;
     }
     hasWorked = true;
-    workers.Add([slot] {
-      const std::scoped_lock making(slot->making);
-      slot->Make();
-    });
+    workers.Add(
+        [slot] {
+          const std::scoped_lock making(slot->making);
+          slot->Make();
+        },
+        false, slot->bulky);
   }
 
   void QueueFollowers(AssetSlot& made) {
@@ -176,7 +197,7 @@ std::shared_ptr<AssetSlot> Lookup(const std::type_info& type, std::string_view k
 }
 
 std::shared_ptr<AssetSlot> Declare(const std::type_info& type, std::string_view key, Maker make,
-                                   Kind kind, std::shared_ptr<AssetSlot> after) {
+                                   Kind kind, bool bulky, std::shared_ptr<AssetSlot> after) {
   Library& library = TheLibrary();
   const std::scoped_lock lock(library.mutex);
   std::shared_ptr<AssetSlot>& slot = library.slots[type][std::string(key)];
@@ -184,6 +205,7 @@ std::shared_ptr<AssetSlot> Declare(const std::type_info& type, std::string_view 
   slot = std::make_shared<AssetSlot>();
   slot->make = std::move(make);
   slot->kind = kind;
+  slot->bulky = bulky;
   slot->after = std::move(after);
   slot->lastScene = library.scene;
   if (kind == Kind::Scaffolding) library.scaffolding.push_back(slot);

@@ -26,10 +26,17 @@ constexpr Kind KindOf() {
   ? Kind::Presentation : Kind::Lasting;
 }
 
+// Whether each holds much memory while it is made, so that the workers make few at once.
+template <class T>
+constexpr bool IsBulky() {
+  return requires { T::Bulky; };
+}
+
 std::shared_ptr<AssetSlot> Lookup(const std::type_info& type, std::string_view key);
 // A declaration `after` another slot is queued only once that one is made.
 std::shared_ptr<AssetSlot> Declare(const std::type_info& type, std::string_view key, Maker make,
-                                   Kind kind, std::shared_ptr<AssetSlot> after = nullptr);
+                                   Kind kind, bool bulky,
+                                   std::shared_ptr<AssetSlot> after = nullptr);
 std::shared_ptr<AssetSlot> Wrap(std::shared_ptr<const void> value);
 const void* Await(AssetSlot& slot);
 bool IsReady(const AssetSlot& slot);
@@ -59,7 +66,9 @@ void ParallelFor(int count, const std::function<void(int)>& body);
 //
 // Declaring an asset starts its maker on a worker thread, and a later declaration with the same key
 // shares the result. A type marked `PresentationOnly` is left unmade when nothing is drawn or
-// heard, unless somebody reads it. Makers touch no scene and no system; they may read other assets.
+// heard, unless somebody reads it. One marked `Bulky` is made at most two at once, so that a load's
+// peak of memory does not grow with the number of them. Makers touch no scene and no system; they
+// may read other assets.
 //
 // Presentation assets end with the scenes that use them; the others last. A type marked
 // `Scaffolding` is one that only their makers read: it is discarded whenever the workers are done.
@@ -73,7 +82,8 @@ class Asset {
   Asset(std::string_view key, Make make) : slot(assets::Lookup(typeid(T), key)) {
     if (slot) return;
     slot = assets::Declare(
-        typeid(T), key, [make = std::move(make)] { return Share(make()); }, assets::KindOf<T>());
+        typeid(T), key, [make = std::move(make)] { return Share(make()); }, assets::KindOf<T>(),
+        assets::IsBulky<T>());
   }
 
   // Made from `source` alone, as `make(*source)`. It waits for `source` in the queue rather than
@@ -84,7 +94,7 @@ class Asset {
     if (slot) return;
     slot = assets::Declare(
         typeid(T), key, [source, make = std::move(make)] { return Share(make(*source)); },
-        assets::KindOf<T>(), source.slot);
+        assets::KindOf<T>(), assets::IsBulky<T>(), source.slot);
   }
 
   // A finished value that is not cached, such as a downloaded picture.

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "engine/animation/ClipPlayer.h"
@@ -328,6 +330,34 @@ TEST(Assets, PartsOfALongMakingWaitInTheQueueRatherThanHoldTheWorkers) {
   assets::FinishAll();
   EXPECT_TRUE(parts.back().IsReady());
   EXPECT_EQ(*parts[4], 2);
+}
+
+struct Sculpt {
+  static constexpr bool Bulky = true;
+  int size;
+};
+
+TEST(Assets, BulkyOnesAreMadeAtMostTwoAtOnce) {
+  Stage stage;
+  std::mutex guard;
+  int making = 0;
+  int most = 0;
+  std::vector<Asset<Sculpt>> sculpts;
+  for (int i = 0; i < 6; ++i) {
+    sculpts.emplace_back(fmt::format("sculpt {}", i), [&, i] {
+      {
+        const std::scoped_lock lock(guard);
+        most = std::max(most, ++making);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      const std::scoped_lock lock(guard);
+      --making;
+      return Sculpt{i};
+    });
+  }
+  assets::FinishAll();
+  EXPECT_LE(most, 2);
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(sculpts[i].IsReady()) << i;
 }
 
 TEST(Assets, PicturesEndWithTheScenesThatUseThem) {

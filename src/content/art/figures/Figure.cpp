@@ -17,6 +17,8 @@ constexpr int RemoteSkinTriangles = 700;
 // Its parts are shared with the assets that hand them out, so that no mesh is held twice.
 struct BuiltFigure {
   static constexpr bool Scaffolding = true;
+  // Its grids are most of the memory that a load takes.
+  static constexpr bool Bulky = true;
 
   std::shared_ptr<const Mesh> mesh;
   std::shared_ptr<const Mesh> remote;
