@@ -82,6 +82,7 @@ Program::Program(const std::string& source) : name(glCreateProgram()) {
   glUniform1i(Find("shadowMap"), static_cast<int>(Unit::Shadow));
   glUniform1i(Find("pattern"), static_cast<int>(Unit::Pattern));
   glUniform1i(Find("grit"), static_cast<int>(Unit::Grit));
+  glUniform1i(Find("boneSheet"), static_cast<int>(Unit::Bones));
 }
 
 void Program::Set(const char* uniform, const Mat4& value) {

@@ -49,7 +49,7 @@ class Fence {
 };
 
 // What each texture unit is for; a shader's samplers are bound by these names.
-enum class Unit { Picture, Shadow, Pattern, Grit, Upload };
+enum class Unit { Picture, Shadow, Pattern, Grit, Bones, Upload };
 
 // Whether the processor does the drawing.
 bool DrawsInSoftware();

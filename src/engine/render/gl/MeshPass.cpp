@@ -7,6 +7,8 @@ namespace fern::gl {
 namespace {
 
 constexpr int TrianglesPerFlush = 15000;
+// Skinned models in the bone sheet at once; after them it is filled again from the top.
+constexpr int BoneSheetRows = 64;
 
 // A bit for each of the shaders' switches. The patterns follow the order of Detail.
 enum Feature : unsigned {
@@ -53,8 +55,17 @@ unsigned SurfaceFeatures(const Material& look) {
 
 }  // namespace
 
+MeshPass::MeshPass(Resources& resources) : resources(resources) {
+  Bind(Unit::Bones, boneSheet);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA32F, SkinnedMeshRenderer::MaxBones * 3, BoneSheetRows);
+  // Unfiltered, as a float texture must be to be read at all.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  SetFilter(GL_NEAREST, GL_CLAMP_TO_EDGE);
+}
+
 void MeshPass::Begin(const View& newView) {
   view = &newView;
+  boneRows.clear();
   frustum = Frustum(newView.viewProjection);
   ++viewCount;
   trianglesWaiting = 0;
@@ -108,6 +119,22 @@ void MeshPass::SetSurface(Program& program, const Material& look) {
   program.Set("finish", Vec3(gloss, look.metal, sharpness));
 }
 
+// A model's bones go into the sheet once in a view, for its body, outline and shadow alike.
+int MeshPass::BoneRowOf(const Model& model) {
+  if (nextBoneRow == BoneSheetRows) {
+    nextBoneRow = 0;
+    boneRows.clear();
+  }
+  const auto [entry, isNew] = boneRows.try_emplace(&model, nextBoneRow);
+  if (isNew) {
+    ++nextBoneRow;
+    Bind(Unit::Bones, boneSheet);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, entry->second, static_cast<GLsizei>(model.boneRows.size()),
+                    1, GL_RGBA, GL_FLOAT, model.boneRows.data());
+  }
+  return entry->second;
+}
+
 int MeshPass::Submit(Program& program, const Model& model, const GpuMesh& mesh, bool inside) {
   const Material& look = *model.material;
   if (look.texture) resources.Bind(Unit::Picture, look.texture);
@@ -115,7 +142,7 @@ int MeshPass::Submit(Program& program, const Model& model, const GpuMesh& mesh, 
   program.Set("pictureFrame", Vec4(look.textureScale, offset));
   program.Set("wind", look.wind);
   program.Set("model", model.matrix);
-  program.Set("boneRows", model.boneRows);
+  if (!model.boneRows.empty()) program.Set("boneRow", BoneRowOf(model));
   const bool mirrored = glm::determinant(glm::mat3(model.matrix)) < 0;
   program.Set("turn", TurnOfNormals(model.matrix) * (mirrored ? -1.0F : 1.0F));
   glFrontFace(mirrored == inside ? GL_CW : GL_CCW);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/render/View.h"
 #include "engine/render/gl/Model.h"
@@ -11,7 +12,7 @@ namespace fern::gl {
 // Draws meshes, each with the leanest shader that its material allows.
 class MeshPass {
  public:
-  explicit MeshPass(Resources& resources) : resources(resources) {}
+  explicit MeshPass(Resources& resources);
 
   // The view must outlive the drawing.
   void Begin(const View& newView);
@@ -31,6 +32,7 @@ class MeshPass {
   Program& Use(unsigned features);
   void SetLight(Program& program) const;
   void SetSurface(Program& program, const Material& look);
+  int BoneRowOf(const Model& model);
   int Submit(Program& program, const Model& model, const GpuMesh& mesh, bool inside = false);
   int DrawSections(const Model& model, const GpuMesh& mesh);
   int DrawIndices(int first, int count);
@@ -44,6 +46,10 @@ class MeshPass {
   const bool inSoftware = DrawsInSoftware();
   int trianglesWaiting = 0;
   std::optional<Fence> partBefore;
+  // The bones of the skinned models in this view, a row for each.
+  TextureName boneSheet;
+  std::unordered_map<const Model*, int> boneRows;
+  int nextBoneRow = 0;
 };
 
 }  // namespace fern::gl

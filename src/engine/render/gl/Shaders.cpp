@@ -36,13 +36,18 @@ uniform float wind;
 #ifdef SKINNED
 layout(location = 4) in vec4 weights;
 layout(location = 5) in uvec4 bones;
-uniform vec4 boneRows[192];
+// Three texels for each bone, in the model's own row: a software renderer reads a texel sooner
+// than an element of an indexed uniform array.
+uniform highp sampler2D boneSheet;
+uniform int boneRow;
+
+vec4 BoneRow(int at) { return texelFetch(boneSheet, ivec2(at, boneRow), 0); }
 
 void Pose(out vec3 place, out vec3 facing) {
   ivec4 i = ivec4(bones) * 3;
   mat3x4 rows;
   for (int r = 0; r < 3; ++r) {
-    rows[r] = mat4(boneRows[i.x + r], boneRows[i.y + r], boneRows[i.z + r], boneRows[i.w + r]) * weights;
+    rows[r] = mat4(BoneRow(i.x + r), BoneRow(i.y + r), BoneRow(i.z + r), BoneRow(i.w + r)) * weights;
   }
   place = vec4(position, 1.0) * rows;
   facing = vec4(normal, 0.0) * rows;
