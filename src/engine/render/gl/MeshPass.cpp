@@ -18,10 +18,11 @@ enum Feature : unsigned {
   Glossy = 8,
   Silhouette = 16,
   Outline = 32,
-  FirstPattern = 64,
+  Swaying = 64,
+  FirstPattern = 128,
 };
-constexpr std::array Switches = {"SKINNED", "TEXTURED", "CUTOUT", "GLOSSY", "SILHOUETTE",
-                                 "OUTLINE", "SCALES",   "GROUND", "ROCK",   "WATER"};
+constexpr std::array Switches = {"SKINNED", "TEXTURED", "CUTOUT", "GLOSSY", "SILHOUETTE", "OUTLINE",
+                                 "SWAYING", "SCALES",   "GROUND", "ROCK",   "WATER"};
 
 std::string Source(unsigned features) {
   std::string defines;
@@ -44,7 +45,8 @@ Mat4 TurnOfNormals(const glm::mat3& axes) {
 unsigned ShapeFeatures(const Model& model) {
   const Material& look = *model.material;
   return (model.boneRows.empty() ? 0U : Skinned) |
-         (look.texture && look.blend == Blend::Cutout ? Cutout : 0U);
+         (look.texture && look.blend == Blend::Cutout ? Cutout : 0U) |
+         (look.wind != 0 ? Swaying : 0U);
 }
 
 unsigned SurfaceFeatures(const Material& look) {

@@ -33,10 +33,12 @@ std::vector<Role> Cast() {
 void Rehearse(GLuint framebuffer, ScenePass& pass, Resources& resources) {
   const Asset<Mesh> nothing(Mesh{std::vector<Vertex>(3), {0, 1, 2}, std::vector<SkinWeights>(3)});
   const std::vector<Role> roles = Cast();
-  std::set<std::tuple<Blend, Detail, bool, bool, bool>> seen;
+  std::set<std::tuple<Blend, Detail, bool, bool, bool, bool>> seen;
   std::vector<Model> models;
   for (const auto& [look, skinned] : roles) {
-    if (!seen.emplace(look.blend, look.detail, look.gloss > 0, look.texture, skinned).second)
+    const bool swaying = look.wind != 0;
+    if (!seen.emplace(look.blend, look.detail, look.gloss > 0, look.texture, skinned, swaying)
+             .second)
       continue;
     Model& model = models.emplace_back(look, nothing, resources);
     model.shadow = Shadow::Moving;

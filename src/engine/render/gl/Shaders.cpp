@@ -64,6 +64,8 @@ void Pose(out vec3 place, out vec3 facing) {
 void Place(out vec3 place, out vec3 facing) {
   Pose(place, facing);
   facing *= inversesqrt(max(dot(facing, facing), 1e-20));
+  // A switch rather than a branch: a software renderer would still sway what the wind never moves.
+#ifdef SWAYING
 #ifdef CUTOUT
   float sway = wind * color.a;
 #else
@@ -72,6 +74,7 @@ void Place(out vec3 place, out vec3 facing) {
   vec2 wave = abs(fract(time * vec2(0.23, 0.37) + place.x * 0.05 + place.z * vec2(0.04, -0.07)) * 2.0 - 1.0);
   wave = wave * wave * (6.0 - 4.0 * wave) - 1.0;
   place += sway * vec3(wave.x, 0.35 * wave.y, 0.6 * wave.y);
+#endif
   pictureAt = uv * pictureFrame.xy + pictureFrame.zw;
 }
 #endif
