@@ -164,11 +164,46 @@ Model MakeBasalt(Rng rng, Range range) {
   return basalt;
 }
 
+// A small loose stone of `radii`, in few faces since there are so many: a lumpy ring that sinks
+// into the ground, a narrower shoulder turned half a face from it, and a low, off-centre crown,
+// so that it lies on a broad side rather than standing on a point.
+Mesh Pebble(Rng rng, Vec3 radii) {
+  constexpr int Sides = 6;
+  constexpr float Face = 360.0F / Sides;
+  const float turn = rng.Range(0, Face);
+  const float shoulder = rng.Range(0.45F, 0.7F);
+  const auto around = [&](float heading, float reach, float y) {
+    return Vec3(Outwards(heading) * reach + axis::Up * y) * radii;
+  };
+  std::array<Vec3, Sides> foot;
+  std::array<Vec3, Sides> upper;
+  for (int i = 0; i < Sides; ++i) {
+    const float heading = turn + static_cast<float>(i) * Face;
+    foot[i] = around(heading + rng.Range(-12, 12), rng.Range(0.75F, 1.1F), -0.3F);
+    upper[i] = around(heading + Face / 2 + rng.Range(-12, 12), rng.Range(0.5F, 0.8F),
+                      shoulder + rng.Range(-0.15F, 0.15F));
+  }
+  const Vec3 crown = around(rng.Range(0, 360), rng.Range(0, 0.3F), rng.Range(0.8F, 1));
+  Mesh pebble;
+  const Vec3 middle = axis::Up * radii.y * 0.3F;
+  const auto face = [&](Vec3 a, Vec3 b, Vec3 c) {
+    if (glm::dot(glm::cross(b - a, c - a), a + b + c - middle * 3.0F) < 0) std::swap(b, c);
+    shapes::AddTriangle(pebble, a, b, c, shapes::Shade(colors::White, rng.Range(0.85F, 1.1F)));
+  };
+  for (int i = 0; i < Sides; ++i) {
+    const int next = (i + 1) % Sides;
+    face(foot[i], upper[i], foot[next]);
+    face(foot[next], upper[i], upper[next]);
+    face(upper[next], upper[i], crown);
+  }
+  return pebble;
+}
+
 Model MakeStones(Rng rng, Range range) {
   Model stones;
   for (int i = 0; i < ByRange(range, 3, 1, 0); ++i) {
     const float size = 0.24F / static_cast<float>(1 + i);
-    shapes::Append(stones.solid, Chiselled(Rng(rng.Next()), Vec3(1.2F, 0.75F, 1) * size, 14),
+    shapes::Append(stones.solid, Pebble(Rng(rng.Next()), Vec3(1.2F, 0.6F, 1) * size),
                    Outwards(rng.Range(0, 360)) * 0.4F, Rgb(0x9A9284));
   }
   return stones;
@@ -180,12 +215,11 @@ Model MakeCinders(Rng rng, Range range) {
   for (int i = 0; i < ByRange(range, 6, 3, 0); ++i) {
     const float size = rng.Range(0.05F, 0.2F) / (1 + 0.3F * static_cast<float>(i));
     const Color rock = Lerp(Rgb(0x242126), Rgb(0x443A3E), rng.Value());
-    Mesh lump = Chiselled(Rng(rng.Next()), Vec3(1.3F, 0.7F, 1) * size, 14, 0.4F);
+    Mesh lump = Pebble(Rng(rng.Next()), Vec3(1.3F, 0.55F, 1) * size);
     shapes::Paint(lump, [&](const Vertex& vertex) {
       return Lerp(rock, Ash, SmoothStep(0.6F, 0.95F, vertex.normal.y) * 0.5F);
     });
-    shapes::Append(cinders.solid, lump,
-                   Outwards(rng.Range(0, 360)) * rng.Range(0, 0.9F) + axis::Up * size * 0.25F);
+    shapes::Append(cinders.solid, lump, Outwards(rng.Range(0, 360)) * rng.Range(0, 0.9F));
   }
   return cinders;
 }
