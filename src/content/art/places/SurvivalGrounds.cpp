@@ -272,12 +272,11 @@ class AshFields final : public Place {
     }
   }
 
-  // 1 where the lava is molten, towards 0 where it has crusted over. The lake and the volcano's
-  // flows are molten throughout, while the channels across the fields have set in stretches.
+  // 1 where the lava is molten, towards 0 where it has crusted over. The lake is molten
+  // throughout, while the channels across the fields have set in stretches.
   static float Heat(Vec2 point) {
     const float channel = SmoothStep(-0.3F, 0.1F, Noise(point / 17.0F + 60.0F));
-    return std::max({channel, SmoothStep(34, 26, glm::length(point)),
-                     SmoothStep(0, 0.3F, NearestCone(point, 1.2F))});
+    return std::max(channel, SmoothStep(34, 26, glm::length(point)));
   }
 
   Mesh Lava() const {
@@ -286,19 +285,23 @@ class AshFields final : public Place {
       AddLavaFlow(
           lava, river, [this](Vec2 point) { return OnGround(point) + axis::Up * 0.12F; }, Heat);
     }
+    return lava;
+  }
+
+  // The flows down the cones keep their breadth, so that none seems to twist as it narrows.
+  Mesh Streams() const {
+    Mesh streams;
     for (const Cone& cone : Volcanoes) {
       for (Vec3 flow : cone.flows) {
-        AddLavaFlow(
-            lava,
-            Meander(cone.centre + Bearing(flow.x, cone.vents),
-                    cone.centre + Bearing(flow.x, flow.y), flow.z, 6),
-            [this](Vec2 point) {
-              return Vec3(point.x, DistantHeight(*this, point) + 0.6F, point.y);
-            },
-            Heat);
+        AddLavaStream(streams,
+                      Meander(cone.centre + Bearing(flow.x, cone.vents),
+                              cone.centre + Bearing(flow.x, flow.y), flow.z, 6, false),
+                      [this](Vec2 point) {
+                        return Vec3(point.x, DistantHeight(*this, point) + 0.6F, point.y);
+                      });
       }
     }
-    return lava;
+    return streams;
   }
 
   Mesh Cracks() const {
@@ -317,6 +320,7 @@ class AshFields final : public Place {
   std::vector<Piece> Features() const {
     std::vector<Piece> pieces{
         Piece{{name + "/lava", [this] { return Lava(); }}, LavaMaterial()},
+        Piece{{name + "/streams", [this] { return Streams(); }}, StreamMaterial()},
         Piece{{name + "/cracks", [this] { return Cracks(); }}, CracksMaterial()}};
     for (const Cone& cone : Volcanoes) {
       const float size = cone.height / Volcano.height;

@@ -88,6 +88,21 @@ void AddCrossing(Mesh& mesh, Vec2 centre, Vec2 across, float welling,
   }
 }
 
+// A flow down a slope, seen across (u) and along (v), which repeats: a bright core between
+// banks of darker crust, the crust's edge wandering, and long skins drifting down the middle.
+Color Stream(Vec2 uv) {
+  const auto along = [&](float reach, float across, float seed) {
+    return Noise(Vec3(Bearing(uv.y * 360, reach), uv.x * across + seed));
+  };
+  const float bank = std::abs(uv.x - 0.5F) * 2 + 0.2F * along(1.6F, 2, 0);
+  const float skins = SmoothStep(0.1F, 0.5F, along(0.5F, 7, 13)) * 0.35F;
+  const float heat = SmoothStep(0.8F, 0.15F, bank) * (1 - skins);
+  const Color glow = Incandescent(0.32F + 0.66F * heat);
+  const Color crust = Lerp(Rgb(0x1E1616), Rgb(0x5A2414), SmoothStep(0.6F, 0.1F, along(3, 9, 30)));
+  return {Vec3(Lerp(crust, glow, SmoothStep(0.05F, 0.4F, heat))),
+          SmoothStep(1.05F, 0.85F, std::abs(uv.x - 0.5F) * 2)};
+}
+
 // A billow lit from the left, where the sun sets.
 Color Puff(Vec2 uv) {
   const auto thickness = [](Vec2 at) {
@@ -140,6 +155,46 @@ void AddLavaFlow(Mesh& mesh, const std::vector<Clearing>& course,
                 SmoothStep(0, Welling, travelled), groundAt, heatAt);
   }
   shapes::JoinGrid(mesh, first, static_cast<int>(knots.size()), 5);
+}
+
+void AddLavaStream(Mesh& mesh, const std::vector<Clearing>& course,
+                   const std::function<Vec3(Vec2)>& groundAt) {
+  constexpr int Across = 5;
+  constexpr float Repeat = 14;
+  std::vector<shapes::Knot> knots{{{course[0].from, 0}, course[0].fromRadius}};
+  for (const Clearing& strip : course) knots.push_back({{strip.to, 0}, strip.toRadius});
+  knots = shapes::Smoothed(knots, 4);
+  const auto first = static_cast<uint32_t>(mesh.vertices.size());
+  constexpr float Welling = 6;
+  float travelled = 0;
+  for (size_t i = 0; i < knots.size(); ++i) {
+    if (i > 0) travelled += glm::distance(knots[i].position, knots[i - 1].position);
+    const Vec3 along = Normalized(knots[std::min(i + 1, knots.size() - 1)].position -
+                                  knots[i == 0 ? 0 : i - 1].position);
+    const Vec2 centre = knots[i].position;
+    const Vec2 across = Vec2(along.y, -along.x) * knots[i].radius;
+    for (int column = 0; column < Across; ++column) {
+      const float u = static_cast<float>(column) / (Across - 1);
+      const Vec2 point = centre + across * (u * 2 - 1);
+      shapes::AddVertex(mesh, {groundAt(point),
+                               axis::Up,
+                               Color(1, 1, 1, SmoothStep(0, Welling, travelled)),
+                               {u, travelled / Repeat}});
+    }
+  }
+  shapes::JoinGrid(mesh, first, static_cast<int>(knots.size()), Across);
+}
+
+Material StreamMaterial() {
+  Material stream{
+      .texture = Asset<Picture>("lava/stream", [] { return PaintPicture(256, Stream); }),
+      .blend = Blend::Transparent,
+      .unlit = true,
+      .twoSided = true};
+  // Downhill, slowly.
+  stream.textureScroll = {0, -0.03F};
+  stream.haze = 0.2F;
+  return stream;
 }
 
 Material LavaMaterial() {

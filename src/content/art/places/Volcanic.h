@@ -12,6 +12,12 @@ void AddLavaFlow(Mesh& mesh, const std::vector<Clearing>& course,
                  const std::function<float(Vec2)>& heatAt);
 Material LavaMaterial();
 
+// Adds a flow down a slope along strips laid end to end, bright in the middle and crusted at its
+// edges, its breadth laid on the ground that `groundAt` gives.
+void AddLavaStream(Mesh& mesh, const std::vector<Clearing>& course,
+                   const std::function<Vec3(Vec2)>& groundAt);
+Material StreamMaterial();
+
 // Adds a patch of glowing cracks laid on the ground that `groundAt` gives.
 void AddCracks(Mesh& mesh, Vec2 centre, float heading, float size,
                const std::function<Vec3(Vec2)>& groundAt);
