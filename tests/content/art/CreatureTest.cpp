@@ -172,16 +172,34 @@ TEST_P(EverySpecies, LiesDeadWithItsUpperLegsClearOfTheTrunkAndItsHeadOnTheGroun
   };
   const std::vector trunk = {cut("Hips", anatomy.hips), cut("Belly", anatomy.belly),
                              cut("Chest", anatomy.chest)};
+  // The top of its back at rest, where a sail, plates or spikes stand up from it.
+  const auto backAt = [&](float z) {
+    const std::array spine = {anatomy.hips, anatomy.belly, anatomy.chest};
+    const auto above = [](const Vertebra& at) { return at.y + at.radius; };
+    if (z <= spine[0].z) return above(spine[0]);
+    for (size_t i = 1; i < spine.size(); ++i) {
+      if (z <= spine[i].z) {
+        return Lerp(above(spine[i - 1]), above(spine[i]),
+                    InverseLerp(spine[i - 1].z, spine[i].z, z));
+      }
+    }
+    return above(spine.back());
+  };
   const std::vector<Vec3> lying = specimen.Skin();
   float deepestUpperLimb = -INFINITY;
   float lowestHead = INFINITY;
   float lowestTrunk = INFINITY;
+  float highestFlank = -INFINITY;
+  float highestOnBack = -INFINITY;
   for (size_t i = 0; i < lying.size(); ++i) {
     const std::string& bone = BoneOf(*creature.renderer, i);
     const auto is = [&](std::string_view part) { return bone.find(part) != std::string::npos; };
     if (is("Head") || is("Jaw") || is("Ruff")) lowestHead = std::min(lowestHead, lying[i].y);
     if (bone == "Hips" || bone == "Belly" || bone == "Chest") {
       lowestTrunk = std::min(lowestTrunk, lying[i].y);
+      const Vec3 rest = creature.renderer->mesh->vertices[i].position;
+      float& highest = rest.y > backAt(rest.z) + 0.1F ? highestOnBack : highestFlank;
+      highest = std::max(highest, lying[i].y);
     }
     if (is("Right") &&
         (is("Shin") || is("Foot") || is("Toes") || is("Forearm") || is("Hand") || is("Fingers"))) {
@@ -191,6 +209,7 @@ TEST_P(EverySpecies, LiesDeadWithItsUpperLegsClearOfTheTrunkAndItsHeadOnTheGroun
   EXPECT_LT(deepestUpperLimb, 0);
   EXPECT_GT(lowestHead, -0.01F * creature.height);
   EXPECT_GT(lowestTrunk, -0.01F * creature.height);
+  EXPECT_LT(highestOnBack, highestFlank);
 }
 
 // The flesh of a posed creature, bone by bone: carried back to where it would be were the bone at

@@ -126,8 +126,9 @@ Anatomy Stegosaurus() {
       .hide = {0x7A5A26, 0xC8AC54, 0xEEE2B4, 0x4A3A1C, 0xE8642A, 0xD89A2E, Pattern::Stripes, .7},
       .adorn = adorn::Stegosaurus,
       .sailHeight = 1.3,
-      // Over on to its side with its legs out, the plates standing out at a slant above the ground.
-      .deathRoll = 55};
+      // On to its side with its legs out, the plates lying out along the ground; any further over
+      // and the upper legs would fold into its belly.
+      .deathRoll = 90};
 }
 
 Anatomy Apatosaurus() {
@@ -252,9 +253,8 @@ Anatomy Dimetrodon() {
           .hide = {0x3A3026, 0x7E6C4A, 0xD8C89C, 0x221C16, 0xF08A1E, 0xF7B41E, Pattern::Spots, .36},
           .adorn = adorn::Dimetrodon,
           .sailHeight = 1.5,
-          // Half over, so that the sail stands out at a slant: lying flat, it is hidden behind the
-          // body.
-          .deathRoll = 55};
+          // Right over, so that the sail lies on the ground behind its back.
+          .deathRoll = 95};
 }
 
 }  // namespace fern::art::anatomies

@@ -137,9 +137,8 @@ Anatomy Spinosaurus() {
           .hide = {0x283A40, 0x5E7C78, 0xD8D4B4, 0x1C282E, 0xD8482A, 0xE8D43A, Pattern::Spots, .55},
           .adorn = adorn::Spinosaurus,
           .sailHeight = 2.6,
-          // Half over, so that the sail stands out at a slant: lying flat, it is hidden behind the
-          // body.
-          .deathRoll = 55};
+          // Right over, so that the sail lies on the ground behind its back.
+          .deathRoll = 100};
 }
 
 Anatomy FireBreather() {
@@ -163,8 +162,8 @@ Anatomy FireBreather() {
   drake.hide = {0x3A1410, 0x8E2416, 0xF0A83A, 0xFF9A1E, 0xFFB02A, 0xFFF06A, Pattern::Embers, .75};
   drake.adorn = adorn::Drake;
   drake.sailHeight = 0;
-  // Half over, so that the spikes of the back stand out above it.
-  drake.deathRoll = 55;
+  // On to its side, so that the spikes of the back lie out along the ground.
+  drake.deathRoll = 90;
   drake.deathSeconds = .85;
   return drake;
 }
@@ -180,8 +179,8 @@ Anatomy FireBoss() {
   boss.chest = {2.1, 3.15, 1.06, .9};
   boss.adorn = adorn::FireBoss;
   boss.deathSeconds = .85;
-  // Half over, like the brood, so that the great spikes stand out above its back.
-  boss.deathRoll = 55;
+  // On to its side like the brood.
+  boss.deathRoll = 90;
   // Its horns prop the head up.
   boss.deathHeadRoll = .5;
   return boss;

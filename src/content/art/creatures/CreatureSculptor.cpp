@@ -107,7 +107,8 @@ Outline CreatureSculptor::OutlineOf(const Rig& rig) {
       }
     }
   }
-  // The skin just inside the surface, on a grid over the head that takes in a frill or a crest.
+  // The skin of the head, found from a grid just inside it that takes in a frill or a crest: a
+  // point of the grid can lie a whole step deep, which would let a jaw sink that far.
   constexpr float Step = 0.08F;
   const float depth = Step * anatomy.head.length;
   for (float x = single ? 0 : -0.8F; x <= 0.8F; x += Step) {
@@ -118,7 +119,8 @@ Outline CreatureSculptor::OutlineOf(const Rig& rig) {
           const Sculpture& sculpture = design.pieces[piece].sculpture;
           const float distance = sculpture.Distance(at);
           if (distance > 0 || distance < -depth) continue;
-          add(piece == JawPiece ? rig.jaw : sculpture.BindingAt(at).weights.bones[0], at);
+          const Vec3 skin = at - sculpture.Normal(at, depth / 4) * distance;
+          add(piece == JawPiece ? rig.jaw : sculpture.BindingAt(at).weights.bones[0], skin);
         }
       }
     }

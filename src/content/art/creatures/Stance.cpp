@@ -23,7 +23,7 @@ constexpr float HeadStagger = 12;
 // front of its chest on the side of its belly, so that neither head lies on the other or behind
 // the trunk.
 constexpr float UpperHeadFan = -15;
-constexpr float LowerHeadFan = 75;
+constexpr float LowerHeadFan = 90;
 
 Quat Bend(Vec2 angles) { return Euler(angles.x, angles.y, 0); }
 
@@ -264,13 +264,15 @@ class Poser {
     std::vector<int> chain;
     for (const int bone : rig.neck) chain.push_back(rig.Sided(bone, side));
     chain.push_back(rig.Sided(rig.head, side));
-    std::vector<Quat> held;
-    for (const int bone : chain) held.push_back(pose.Rotation(bone));
+    std::vector<Quat> held(chain.size());
     const Vec3 nape = OnSide(rig.NeckPoint(rig.neck.size()), side);
     for (size_t i = 0; i < 2 * rig.neck.size(); ++i) {
       const size_t lifted = (i + rig.neck.size() - 1) % rig.neck.size();
       const float sunk = -HeadClearance(side);
       if (sunk <= 0) return;
+      for (size_t after = lifted + 1; after < chain.size(); ++after) {
+        held[after] = pose.Rotation(chain[after]);
+      }
       pose.Aim(chain[lifted], nape, pose.Carry(chain[lifted], nape) + axis::Up * sunk);
       for (size_t after = lifted + 1; after < chain.size(); ++after) {
         pose.Orient(chain[after], held[after]);
