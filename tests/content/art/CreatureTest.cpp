@@ -114,6 +114,66 @@ TEST_P(EverySpecies, BitesAtItsVictimASecondAfterTheLungeAndBacksOff) {
   }
 }
 
+// Whatever it strikes with, a turn of the hips, a rearing or a charge, a foot that is down stays
+// where it was put.
+TEST_P(EverySpecies, KeepsItsFeetPlantedAsItStrikes) {
+  Specimen specimen(species, {.biteDistance = 3, .biteGap = content::EyeBiteGap});
+  std::vector<Ref<Object>> feet;
+  for (const char* digits : {"LeftToes", "RightToes", "LeftFingers", "RightFingers"}) {
+    const Ref<Object> found = specimen.root.FindDescendant(digits);
+    if (found && found->Position().y < 0.5F) feet.push_back(found);
+  }
+  std::vector<float> ground;
+  for (const Ref<Object>& foot : feet) ground.push_back(foot->Position().y);
+  specimen.Play(specimen.creature.clips.attack);
+  specimen.Frames();
+  std::vector<Vec3> before;
+  for (const Ref<Object>& foot : feet) before.push_back(foot->Position());
+  for (int frame = 1; frame < specimen.creature.clips.attack->length * 60; ++frame) {
+    specimen.Frames();
+    for (size_t i = 0; i < feet.size(); ++i) {
+      const Vec3 now = feet[i]->Position();
+      if (now.y < ground[i] + 0.01F && before[i].y < ground[i] + 0.01F) {
+        EXPECT_LT(glm::length(Vec2(now.x - before[i].x, now.z - before[i].z)), 0.02F)
+            << feet[i]->name << " at frame " << frame;
+      }
+      before[i] = now;
+    }
+  }
+}
+
+// Jaws gape for the bite, and nothing else does; a club or spikes swing round beside it as the blow
+// lands.
+TEST_P(EverySpecies, StrikesWithWhatItsBodyBears) {
+  const Weapon weapon = AnatomyOf(species).weapon;
+  Specimen specimen(species, {.biteDistance = 3, .biteGap = content::EyeBiteGap});
+  const Creature& creature = specimen.creature;
+  const Rig& rig = Rig::Of(species);
+  const Object& tip = *specimen.root.FindDescendant(rig.skeleton[rig.tail.back()].name);
+  const auto gape = [&] {
+    return glm::degrees(
+        glm::angle(glm::conjugate(creature.head->Rotation()) * creature.jaw->Rotation()));
+  };
+  const float shut = gape();
+  const float tipAtRest = tip.Position().x;
+  float widest = 0;
+  float swung = 0;
+  specimen.player.On(creature_events::Bite,
+                     [&] { swung = std::abs(tip.Position().x - tipAtRest); });
+  specimen.Play(creature.clips.attack);
+  for (int frame = 0; frame < creature.clips.attack->length * 60; ++frame) {
+    specimen.Frames();
+    widest = std::max(widest, gape() - shut);
+  }
+  if (weapon == Weapon::Jaws) {
+    EXPECT_GT(widest, 20);
+  } else {
+    EXPECT_LT(widest, 8);
+  }
+  const float tail = -rig.anatomy.tail.back().z * creature.model->Scale().x;
+  if (weapon == Weapon::Tail) EXPECT_GT(swung, 0.5F * tail);
+}
+
 // A head that comes much nearer the eyes than the gap that the templates ask for fills the view, or
 // passes through the camera.
 TEST_P(EverySpecies, KeepsItsWholeHeadShortOfTheEyesThatItBitesAt) {

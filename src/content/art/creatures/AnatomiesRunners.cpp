@@ -164,6 +164,7 @@ Anatomy Gallimimus() {
                  .beak = .72};
   runner.hind.foot = Foot::Talons;
   runner.hide = {0x8A6236, 0xD8B478, 0xFAF2DC, 0xFAF2DC, 0x5A3A20, 0x7A4A1E, Pattern::Spots, .26};
+  runner.weapon = Weapon::Butt;
   runner.adorn = nullptr;
   return runner;
 }

@@ -66,6 +66,10 @@ struct HeadAnatomy {
   Cut crest;
 };
 
+// What it strikes with. Jaws bite; a plant eater without horns or a club rears and stamps, or
+// butts with its head.
+enum class Weapon { Jaws, Butt, Horns, Tail };
+
 enum class Pattern { Stripes, Spots, Blotches, Armour, Embers };
 
 struct Hide {
@@ -98,6 +102,7 @@ struct Anatomy {
   LimbAnatomy hind;
   LimbAnatomy fore;
   Hide hide;
+  Weapon weapon = Weapon::Jaws;
   // Adds its horns, plates, sails and feathers.
   void (*adorn)(CreatureSculptor&) = nullptr;
   // How high a sail or plates stand on its back.

@@ -165,14 +165,77 @@ void BareTeeth(Stance& stance, float thrust, float sinceBite) {
   stance.jaw += 46 * snap * thrust;
 }
 
+// How much sooner the tail sets off than the hips, as it trails them.
+constexpr float TailLead = 0.24F;
+
+// A blow with other than jaws, at its height: -1 drawn back, 1 struck home. The tail's own is
+// that of a moment later.
+struct Blow {
+  float body = 0;
+  float tail = 0;
+};
+
+void Strike(Stance& stance, const Rig& rig, Weapon weapon, Blow blow, float sinceBlow) {
+  const float home = std::max(blow.body, 0.0F);
+  switch (weapon) {
+    case Weapon::Jaws:
+      return;
+    case Weapon::Horns: {
+      // Head down and horns forward into the blow, hooking them aside, then a toss of the head.
+      const float toss = Interpolate({{0, 0}, {0.22F, 1}, {0.6F, 0}}, sinceBlow);
+      stance.head += Vec3(18 * home - 34 * toss, 14 * home, 12 * home);
+      stance.neck.x += 8 * home;
+      stance.lean.x += 4 * blow.body;
+      return;
+    }
+    case Weapon::Butt: {
+      // Up on its hind legs, the forefeet high, and down on them hard as the head swings in.
+      const float up = std::max(-blow.body, 0.0F);
+      stance.lean.x -= 12 * up;
+      stance.head.x += 16 * home - 10 * up;
+      if (rig.anatomy.OnAllFours()) {
+        for (const int fore : {2, 3}) {
+          stance.feet[fore].offset.y += 0.3F * up * rig.HipHeight();
+          stance.feet[fore].curl = std::max(stance.feet[fore].curl, up);
+        }
+      }
+      return;
+    }
+    case Weapon::Tail:
+      // The hips turn and the tail swings round the other way, its club or spikes leading, while
+      // the head keeps its eyes on the victim.
+      stance.lean.y += 28 * blow.body;
+      stance.spine.y += 12 * blow.body;
+      stance.neck.y -= 28 * blow.body;
+      stance.tail += Vec2(18 * std::max(blow.tail, 0.0F), 100 * blow.tail);
+      stance.head.x += 10 * home;
+      return;
+  }
+}
+
+// How far ahead of the hips the snout is as the blow lands, stooped that far without a step.
+float StrikeReach(const Rig& rig, float stoop) {
+  Stance stance;
+  Stoop(stance, rig, stoop);
+  Strike(stance, rig, rig.anatomy.weapon, {1, 1}, 0);
+  Pose pose(rig.skeleton);
+  Assume(
+      pose, rig, [&](float) { return stance; }, 0);
+  return pose.Carry(rig.head, rig.Snout()).z;
+}
+
 }  // namespace
 
 Clip Walk(const Rig& rig, float speed) { return Travel(rig, speed, 0, false); }
 Clip Run(const Rig& rig, float speed) { return Travel(rig, speed, 1, false); }
 Clip Stagger(const Rig& rig, float speed) { return Travel(rig, speed, 1, true); }
 
-// It rears, charges, bites, worries its catch and backs off to where it stood.
+// It rears, charges, strikes and backs off to where it stood. Jaws bite and worry the catch; horns
+// are lowered and thrust in, then tossed up; a club swings round with the hips; and a plant eater
+// without either rears and stamps, and butts with its head.
 Clip Attack(const Rig& rig, Prey prey, bool leaps) {
+  const Weapon weapon = rig.anatomy.weapon;
+  const bool bites = weapon == Weapon::Jaws;
   // A heavy beast charges with a foot always down, and swings its head through the bite.
   const bool heavy = rig.anatomy.Heavy();
   // A beak is still agape as it strikes, and snaps shut as it chops down, or the bite would read
@@ -180,7 +243,8 @@ Clip Attack(const Rig& rig, Prey prey, bool leaps) {
   const bool beaked = rig.anatomy.head.beak > 0;
   leaps = leaps && !heavy;
   const float stoop = StoopTo(rig, prey.height);
-  const float charge = std::max(prey.distance - BiteReach(rig, prey.height), 0.0F);
+  // Lowered horns or a turn of the hips reach less far than jaws: it charges on to make that up.
+  const float charge = std::max(prey.distance - StrikeReach(rig, stoop), 0.0F);
   const float dash = std::clamp(charge / 4.5F, 0.55F, 1.3F);
   const float bite = std::max(0.5F + dash, 1.05F);
   const float release = bite + 0.3F;
@@ -197,14 +261,21 @@ Clip Attack(const Rig& rig, Prey prey, bool leaps) {
   Clip clip = Perform(rig, length, Wrap::Loop, [&](float t) {
     const float thrust = Interpolate(
         {{0, 0}, {start, -0.4F}, {bite - 0.05F, 1}, {release, 0.95F}, {length - 0.1F, 0}}, t);
-    const float gape = Interpolate({{0.1F, 0},
-                                    {start + 0.2F, 0.8F},
-                                    {bite - 0.13F, 1},
-                                    {shut, -0.14F},
-                                    {release + 0.1F, -0.14F},
-                                    {length, 0}},
-                                   t);
-    const float worry = Wave(1.5F * InverseLerp(bite, release + 0.2F, t));
+    const float gape = bites ? Interpolate({{0.1F, 0},
+                                            {start + 0.2F, 0.8F},
+                                            {bite - 0.13F, 1},
+                                            {shut, -0.14F},
+                                            {release + 0.1F, -0.14F},
+                                            {length, 0}},
+                                           t)
+                             : 0;
+    const float worry = bites ? Wave(1.5F * InverseLerp(bite, release + 0.2F, t)) : 0;
+    // Drawn back, then driven home as it lands. The tail trails the hips, and leads off early to
+    // land with them.
+    const auto blowAt = [&](float at) {
+      return Interpolate(
+          {{start, 0}, {bite - 0.3F, -0.6F}, {bite, 1}, {release, 0.7F}, {length - 0.1F, 0}}, at);
+    };
     Stance stance = AtEase(rig, 0);
     Stoop(stance, rig, thrust > 0 ? stoop * thrust : 0.6F * thrust);
     stance.shift.z += journey(t);
@@ -215,15 +286,18 @@ Clip Attack(const Rig& rig, Prey prey, bool leaps) {
       const float swing = Interpolate({{start, 0}, {bite - 0.3F, 1}, {bite - 0.04F, 0}}, t);
       stance.lean.x -= 10 * rear;
       for (const int fore : {2, 3}) stance.feet[fore].offset.y += rear * 0.25F * rig.HipHeight();
-      stance.neck.y += 16 * swing;
-      stance.head += Vec3(-10, 20, 14) * swing;
+      if (bites) {
+        stance.neck.y += 16 * swing;
+        stance.head += Vec3(-10, 20, 14) * swing;
+      }
     }
+    Strike(stance, rig, weapon, {blowAt(t), blowAt(t + TailLead)}, t - bite);
     stance.neck.y += 7 * worry;
     stance.head += Vec3(-24 * gape, 0, 13 * worry);
     stance.jaw += (beaked ? 52 : 46) * gape;
     stance.tail.x += 12 * std::abs(thrust);
     stance.arms += gape;
-    if (prey.watching) BareTeeth(stance, std::max(thrust, 0.0F), t - bite);
+    if (prey.watching && bites) BareTeeth(stance, std::max(thrust, 0.0F), t - bite);
     const bool airborne = leaps && t > start && t < bite;
     const float pace = std::abs(journey(t + 0.1F) - journey(t - 0.1F)) * 5 / rig.HipHeight();
     if (!airborne) Sway(stance, rig, gait, t, Clamp01(pace));
