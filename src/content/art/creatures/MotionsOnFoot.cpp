@@ -165,6 +165,18 @@ void BareTeeth(Stance& stance, float thrust, float sinceBite) {
   stance.jaw += 46 * snap * thrust;
 }
 
+// Up on its planted hind legs, its forefeet lifted with its shoulders and tucked.
+void RearUp(Stance& stance, const Rig& rig, float up) {
+  const float pitch = 22 * up;
+  stance.lean.x -= pitch;
+  const float shoulders = rig.anatomy.fore.top.z * std::sin(glm::radians(pitch));
+  for (const int fore : {2, 3}) {
+    Stance::Footing& foot = stance.feet[fore];
+    foot.offset.y += shoulders + 0.4F * up * ShortestLeg(rig);
+    foot.curl = std::max(foot.curl, up);
+  }
+}
+
 // How much sooner the tail sets off than the hips, as it trails them.
 constexpr float TailLead = 0.24F;
 
@@ -189,15 +201,13 @@ void Strike(Stance& stance, const Rig& rig, Weapon weapon, Blow blow, float sinc
       return;
     }
     case Weapon::Butt: {
-      // Up on its hind legs, the forefeet high, and down on them hard as the head swings in.
-      const float up = std::max(-blow.body, 0.0F);
-      stance.lean.x -= 12 * up;
+      // Up on its hind legs, and down on its forefeet hard as the head swings in.
+      const float up = Interpolate({{-0.55F, 0}, {-0.22F, 0.8F}, {0, 0}}, sinceBlow);
       stance.head.x += 16 * home - 10 * up;
       if (rig.anatomy.OnAllFours()) {
-        for (const int fore : {2, 3}) {
-          stance.feet[fore].offset.y += 0.3F * up * rig.HipHeight();
-          stance.feet[fore].curl = std::max(stance.feet[fore].curl, up);
-        }
+        RearUp(stance, rig, up);
+      } else {
+        stance.lean.x -= 12 * up;
       }
       return;
     }
@@ -316,7 +326,6 @@ Clip Attack(const Rig& rig, Prey prey, bool leaps) {
 
 // Rears on its planted hind legs, its forefeet high, lunges a little and stamps them back down.
 Clip Rear(const Rig& rig) {
-  const Anatomy& anatomy = rig.anatomy;
   Clip clip = Perform(rig, 1.1F, Wrap::Once, [&](float t) {
     const float rear = Interpolate({{0, 0},
                                     {0.14F, -0.3F},
@@ -330,20 +339,12 @@ Clip Rear(const Rig& rig) {
     const float up = std::max(rear, 0.0F);
     Stance stance = AtEase(rig, 0);
     Stoop(stance, rig, 0.3F * std::max(-rear, 0.0F));
-    const float pitch = 22 * up;
-    stance.lean.x -= pitch;
+    RearUp(stance, rig, up);
     stance.shift.z += 0.08F * lunge * rig.HipHeight();
     stance.neck.x -= 14 * up;
     stance.jaw += 24 * up;
     stance.tail.x -= 10 * up;
-    // The forefeet rise with the shoulders and tuck, and the hind feet stay put.
-    const float shoulders = anatomy.fore.top.z * std::sin(glm::radians(pitch));
-    for (const int fore : {2, 3}) {
-      Stance::Footing& foot = stance.feet[fore];
-      foot.offset.y += shoulders + 0.4F * up * ShortestLeg(rig);
-      foot.offset.z += 0.16F * lunge * rig.HipHeight();
-      foot.curl = up;
-    }
+    for (const int fore : {2, 3}) stance.feet[fore].offset.z += 0.16F * lunge * rig.HipHeight();
     return stance;
   });
   return clip.At(0.24F, events::TakeOff);
