@@ -252,7 +252,9 @@ Clip Attack(const Rig& rig, Prey prey, bool leaps) {
   // as a nudge.
   const bool beaked = rig.anatomy.head.beak > 0;
   leaps = leaps && !heavy;
-  const float stoop = StoopTo(rig, prey.height);
+  // Horns are aimed with the brow, the snout held under it.
+  const float aim = weapon == Weapon::Horns ? 0.55F * rig.anatomy.head.length : 0;
+  const float stoop = StoopTo(rig, prey.height - aim);
   // Lowered horns or a turn of the hips reach less far than jaws: it charges on to make that up.
   const float charge = std::max(prey.distance - StrikeReach(rig, stoop), 0.0F);
   const float dash = std::clamp(charge / 4.5F, 0.55F, 1.3F);
