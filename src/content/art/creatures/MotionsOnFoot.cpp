@@ -282,11 +282,12 @@ Clip Attack(const Rig& rig, Prey prey, bool leaps) {
                                            t)
                              : 0;
     const float worry = bites ? Wave(1.5F * InverseLerp(bite, release + 0.2F, t)) : 0;
-    // Drawn back, then driven home as it lands. The tail trails the hips, and leads off early to
-    // land with them.
+    // Drawn back, then driven home as it lands and held there until it lets go: eased off sooner,
+    // a turned head would swing back into the blow. The tail trails the hips, and leads off early
+    // to land with them.
     const auto blowAt = [&](float at) {
       return Interpolate(
-          {{start, 0}, {bite - 0.3F, -0.6F}, {bite, 1}, {release, 0.7F}, {length - 0.1F, 0}}, at);
+          {{start, 0}, {bite - 0.3F, -0.6F}, {bite, 1}, {release, 1}, {length - 0.1F, 0}}, at);
     };
     Stance stance = AtEase(rig, 0);
     Stoop(stance, rig, thrust > 0 ? stoop * thrust : 0.6F * thrust);
