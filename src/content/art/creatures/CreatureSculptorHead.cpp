@@ -226,10 +226,10 @@ void CreatureSculptor::SculptJaw() {
              .blend = 0.02F},
             JawPiece);
   // It lies below the lips, so that it shows only through an open mouth and never out of its
-  // side.
+  // side, and stops well short of the chin: from the front, a long one hangs out like a strap.
   const float tongue = head.snout.width * 0.5F;
   AddToHead({.sections = {{{0, 0.02F, 0.3F}, tongue * 1.3F, tongue * 0.7F},
-                          {{0, LipHeight(head, 0.7F) - tongue * 0.6F, 0.7F},
+                          {{0, LipHeight(head, 0.56F) - tongue * 0.8F, 0.56F},
                            tongue * 0.75F,
                            tongue * 0.4F}},
              .blend = 0.008F,
