@@ -148,11 +148,13 @@ Clip Travel(const Rig& rig, float speed, float urge, bool flinches) {
 void Soar(Stance& stance, const Rig& rig, float flight, float height) {
   const float arc = 4 * flight * (1 - flight);
   stance.shift.y += arc * height;
-  stance.lean.x -= (rig.anatomy.OnAllFours() ? 6 : 16) * arc * (1.3F - flight);
+  // Nose up as it springs, then stretched out level over its tucked legs, nose down to land.
+  stance.lean.x -= (rig.anatomy.OnAllFours() ? 6 : 16) * arc * (1.3F - flight) -
+                   (rig.anatomy.OnAllFours() ? 0 : 12) * arc;
   stance.arms += arc;
   for (Stance::Footing& foot : stance.feet) {
-    foot.offset +=
-        Vec3(0, height * arc + 0.55F * height * arc * arc, 0.2F * ShortestLeg(rig) * arc * flight);
+    foot.offset += Vec3(0, height * arc + (rig.anatomy.Heavy() ? 0.55F : 1.1F) * height * arc * arc,
+                        0.2F * ShortestLeg(rig) * arc * flight);
     foot.curl = std::max(foot.curl, arc * (1 - flight));
   }
 }
@@ -371,7 +373,7 @@ Clip Jump(const Rig& rig) {
     Stance stance = AtEase(rig, 0);
     Stoop(stance, rig, 0.35F * squat);
     stance.shift.y -= 0.15F * squat * ShortestLeg(rig);
-    stance.jaw += 30 * std::sin(Pi * flight);
+    stance.jaw += 22 * std::sin(Pi * flight);
     Soar(stance, rig, flight, (heavy ? 0.2F : 0.55F) * ShortestLeg(rig));
     return stance;
   });
@@ -445,9 +447,11 @@ Clip Leap(const Rig& rig, float runSpeed, bool fromRun, float stride) {
     Stoop(stance, rig, 0.4F + 0.2F * crouch);
     stance.shift.y += liftAt(t);
     // Nose up as it climbs and down as it falls, so that the arc shows from the front too.
-    stance.lean.x += 4 * crouch + 24 * (2 * flight - 1) * std::sqrt(arc);
+    // Stretched out long at the top, head and tail level.
+    stance.lean.x += 4 * crouch + 24 * (2 * flight - 1) * std::sqrt(arc) + 12 * arc;
     stance.head.x -= 12 * arc;
-    stance.jaw += 44 * arc;
+    // Agape, but not so wide that from the front the floor of its mouth shows as a long red slot.
+    stance.jaw += 26 * arc;
     // Level in the air, whether it climbs or falls, and against the stoop.
     stance.stiffTail = 1;
     stance.tail.x -= 10;
@@ -461,7 +465,7 @@ Clip Leap(const Rig& rig, float runSpeed, bool fromRun, float stride) {
       const Vec3 from = springing[each].offset;
       foot.offset.x = Lerp(from.x, landing[each].offset.x, set);
       foot.offset.y = from.y * (1 - set) + liftAt(t) + 0.22F * leg * crouch +
-                      0.32F * leg * tuck * arc + landing[each].offset.y * set;
+                      0.55F * leg * tuck * arc + landing[each].offset.y * set;
       foot.offset.z = Lerp(from.z + reach * leg, landing[each].offset.z, set);
       foot.curl = Lerp(std::max(springing[each].curl, tuck), landing[each].curl, set);
     }
