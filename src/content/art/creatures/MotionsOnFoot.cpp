@@ -150,11 +150,12 @@ void Soar(Stance& stance, const Rig& rig, float flight, float height) {
   stance.shift.y += arc * height;
   // Nose up as it springs, then stretched out level over its tucked legs, nose down to land.
   stance.lean.x -= (rig.anatomy.OnAllFours() ? 6 : 16) * arc * (1.3F - flight) -
-                   (rig.anatomy.OnAllFours() ? 0 : 12) * arc;
+                   (rig.anatomy.OnAllFours() ? 0 : 20) * arc;
   stance.arms += arc;
+  // A light one draws its legs up as soon as it is off, and a heavy one barely clears the ground.
+  const float tuck = rig.anatomy.Heavy() ? 0.55F * arc : 1;
   for (Stance::Footing& foot : stance.feet) {
-    foot.offset += Vec3(0, height * arc + (rig.anatomy.Heavy() ? 0.55F : 1.1F) * height * arc * arc,
-                        0.2F * ShortestLeg(rig) * arc * flight);
+    foot.offset += Vec3(0, height * arc * (1 + tuck), 0.2F * ShortestLeg(rig) * arc * flight);
     foot.curl = std::max(foot.curl, arc * (1 - flight));
   }
 }
@@ -440,7 +441,7 @@ Clip Leap(const Rig& rig, float runSpeed, bool fromRun, float stride) {
     const float arc = 4 * flight * (1 - flight);
     const float crouch = crouchAt(t);
     // Trailing after the push, drawn up under the belly, then thrust ahead to land.
-    const float tuck = Interpolate({{0.1F, 0}, {0.3F, 1}, {0.7F, 0.9F}, {1, 0}}, flight);
+    const float tuck = Interpolate({{0.05F, 0}, {0.22F, 1}, {0.7F, 0.9F}, {1, 0}}, flight);
     const float reach =
         Interpolate({{0, -0.45F}, {0.3F, 0}, {0.75F, 0.45F}, {1, 0.2F}}, flight) * arc;
     Stance stance = AtEase(rig, 0);
@@ -465,7 +466,7 @@ Clip Leap(const Rig& rig, float runSpeed, bool fromRun, float stride) {
       const Vec3 from = springing[each].offset;
       foot.offset.x = Lerp(from.x, landing[each].offset.x, set);
       foot.offset.y = from.y * (1 - set) + liftAt(t) + 0.22F * leg * crouch +
-                      0.55F * leg * tuck * arc + landing[each].offset.y * set;
+                      0.55F * leg * tuck * std::sqrt(arc) + landing[each].offset.y * set;
       foot.offset.z = Lerp(from.z + reach * leg, landing[each].offset.z, set);
       foot.curl = Lerp(std::max(springing[each].curl, tuck), landing[each].curl, set);
     }
