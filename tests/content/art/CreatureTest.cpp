@@ -171,7 +171,9 @@ TEST_P(EverySpecies, StrikesWithWhatItsBodyBears) {
     EXPECT_LT(widest, 8);
   }
   const float tail = -rig.anatomy.tail.back().z * creature.model->Scale().x;
-  if (weapon == Weapon::Tail) EXPECT_GT(swung, 0.5F * tail);
+  if (weapon == Weapon::Tail) {
+    EXPECT_GT(swung, 0.5F * tail);
+  }
 }
 
 // A head that comes much nearer the eyes than the gap that the templates ask for fills the view, or
