@@ -85,7 +85,7 @@ Image& AddHealthBar(Object& root, const art::Creature& creature) {
   const float metres = std::clamp(creature.length * 0.3F, 1.3F, 2.4F);
   // Over the head, which would otherwise cover it as the creature comes near.
   const float ahead = root.InverseTransformPoint(creature.mouth->Position()).z;
-  const Vec3 above(0, creature.height + 0.55F, ahead * 0.8F);
+  const Vec3 above(0, creature.crown + 0.55F, ahead * 0.8F);
   Object& canvas = ui::NewWorldCanvas(root, "Health", above, size, size.x / metres);
   return ui::Bar(canvas, "HealthBar", ui::Stretch(), theme::Red);
 }

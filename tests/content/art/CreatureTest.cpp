@@ -192,6 +192,20 @@ TEST_P(EverySpecies, KeepsItsWholeHeadShortOfTheEyesThatItBitesAt) {
   EXPECT_GT(nearest, 1) << "within " << nearest << " m";
 }
 
+// Its health bar floats half a metre over its crown: standing at ease, horns and all come no
+// higher than a little over it (a thin crest can slip through the points that it is taken from),
+// and there is little air between them and it.
+TEST_P(EverySpecies, BearsNothingAboveItsCrown) {
+  Specimen specimen(species);
+  specimen.Play(specimen.creature.clips.idle1);
+  specimen.Frames();
+  float top = 0;
+  for (const Vec3& point : specimen.Skin()) top = std::max(top, point.y);
+  const Creature& creature = specimen.creature;
+  EXPECT_LE(top, creature.crown + 0.06F * creature.height);
+  EXPECT_GT(top, creature.crown - 0.03F * creature.height);
+}
+
 TEST_P(EverySpecies, IsSeenWhereItCanBeHitAndEndsUpLyingOnTheGround) {
   Specimen specimen(species);
   const Creature& creature = specimen.creature;

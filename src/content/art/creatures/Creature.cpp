@@ -88,6 +88,13 @@ void Measure(Creature& creature, const Rig& rig, const Fit& fit) {
   const Vec3 crown = rig.OnHead({0, anatomy.head.back.height + anatomy.head.crest.height, 0.2F});
   creature.height = std::max(crown.y * scale, creature.body.center.y + creature.body.size.y / 2 +
                                                   anatomy.sailHeight * scale);
+  const Asset<Outline> outline = motions::OutlineOf(rig);
+  float top = 0;
+  for (const auto* landmarks : {&outline->head, &outline->tail, &outline->limbs}) {
+    for (const Landmark& landmark : *landmarks) top = std::max(top, landmark.position.y);
+  }
+  for (const Vec3& point : outline->flank) top = std::max(top, point.y);
+  creature.crown = std::max(creature.height, top * scale);
   creature.length = (rig.Snout().z - anatomy.tail.back().z) * scale;
   creature.radius = creature.body.size.x / 2;
   const float feet =

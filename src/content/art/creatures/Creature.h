@@ -112,6 +112,9 @@ struct Creature {
 
   // Standing, in the root's space: the top of the head or back, snout to tail, half the width.
   float height = 0;
+  // Higher still if it bears horns, a crest, spikes or feathers above that: what floats over it
+  // clears this.
+  float crown = 0;
   float length = 0;
   float radius = 0;
   // How far behind the root its feet stand, midway between the hind and, on all fours, the fore.
