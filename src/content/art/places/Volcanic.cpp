@@ -69,6 +69,23 @@ Color Cracks(Vec2 uv) {
           std::max(open, std::min(warmth * 1.1F, 0.5F) * (0.6F + 0.4F * breakup))};
 }
 
+// Down a smoothed course, a crossing at each knot: its centre, the half breadth across it and how
+// far along it lies. Returns how many.
+int Follow(const std::vector<Clearing>& course,
+           const std::function<void(Vec2 centre, Vec2 across, float travelled)>& cross) {
+  std::vector<shapes::Knot> knots{{{course[0].from, 0}, course[0].fromRadius}};
+  for (const Clearing& strip : course) knots.push_back({{strip.to, 0}, strip.toRadius});
+  knots = shapes::Smoothed(knots, 4);
+  float travelled = 0;
+  for (size_t i = 0; i < knots.size(); ++i) {
+    if (i > 0) travelled += glm::distance(knots[i].position, knots[i - 1].position);
+    const Vec3 along = Normalized(knots[std::min(i + 1, knots.size() - 1)].position -
+                                  knots[i == 0 ? 0 : i - 1].position);
+    cross(knots[i].position, Vec2(along.y, -along.x) * knots[i].radius, travelled);
+  }
+  return static_cast<int>(knots.size());
+}
+
 // The fringe where the lava thins over the ground is about a metre and a half wide however broad
 // the flow, so that a lake does not show the ground through its near side.
 void AddCrossing(Mesh& mesh, Vec2 centre, Vec2 across, float welling,
@@ -140,39 +157,22 @@ Mesh Billows(Vec3 crater, float size) {
 void AddLavaFlow(Mesh& mesh, const std::vector<Clearing>& course,
                  const std::function<Vec3(Vec2)>& groundAt,
                  const std::function<float(Vec2)>& heatAt) {
-  std::vector<shapes::Knot> knots{{{course[0].from, 0}, course[0].fromRadius}};
-  for (const Clearing& strip : course) knots.push_back({{strip.to, 0}, strip.toRadius});
-  knots = shapes::Smoothed(knots, 4);
   const auto first = static_cast<uint32_t>(mesh.vertices.size());
   // It wells up out of its source rather than starting at a cut edge.
   constexpr float Welling = 9;
-  float travelled = 0;
-  for (size_t i = 0; i < knots.size(); ++i) {
-    if (i > 0) travelled += glm::distance(knots[i].position, knots[i - 1].position);
-    const Vec3 along = Normalized(knots[std::min(i + 1, knots.size() - 1)].position -
-                                  knots[i == 0 ? 0 : i - 1].position);
-    AddCrossing(mesh, knots[i].position, Vec2(along.y, -along.x) * knots[i].radius,
-                SmoothStep(0, Welling, travelled), groundAt, heatAt);
-  }
-  shapes::JoinGrid(mesh, first, static_cast<int>(knots.size()), 5);
+  const int crossings = Follow(course, [&](Vec2 centre, Vec2 across, float travelled) {
+    AddCrossing(mesh, centre, across, SmoothStep(0, Welling, travelled), groundAt, heatAt);
+  });
+  shapes::JoinGrid(mesh, first, crossings, 5);
 }
 
 void AddLavaStream(Mesh& mesh, const std::vector<Clearing>& course,
                    const std::function<Vec3(Vec2)>& groundAt) {
   constexpr int Across = 5;
   constexpr float Repeat = 14;
-  std::vector<shapes::Knot> knots{{{course[0].from, 0}, course[0].fromRadius}};
-  for (const Clearing& strip : course) knots.push_back({{strip.to, 0}, strip.toRadius});
-  knots = shapes::Smoothed(knots, 4);
   const auto first = static_cast<uint32_t>(mesh.vertices.size());
   constexpr float Welling = 6;
-  float travelled = 0;
-  for (size_t i = 0; i < knots.size(); ++i) {
-    if (i > 0) travelled += glm::distance(knots[i].position, knots[i - 1].position);
-    const Vec3 along = Normalized(knots[std::min(i + 1, knots.size() - 1)].position -
-                                  knots[i == 0 ? 0 : i - 1].position);
-    const Vec2 centre = knots[i].position;
-    const Vec2 across = Vec2(along.y, -along.x) * knots[i].radius;
+  const int crossings = Follow(course, [&](Vec2 centre, Vec2 across, float travelled) {
     for (int column = 0; column < Across; ++column) {
       const float u = static_cast<float>(column) / (Across - 1);
       const Vec2 point = centre + across * (u * 2 - 1);
@@ -181,8 +181,8 @@ void AddLavaStream(Mesh& mesh, const std::vector<Clearing>& course,
                                Color(1, 1, 1, SmoothStep(0, Welling, travelled)),
                                {u, travelled / Repeat}});
     }
-  }
-  shapes::JoinGrid(mesh, first, static_cast<int>(knots.size()), Across);
+  });
+  shapes::JoinGrid(mesh, first, crossings, Across);
 }
 
 Material StreamMaterial() {
