@@ -49,20 +49,22 @@ void Emblem(Object& parent, const Pitch& pitch, const Placement& placement) {
   ui::Icon(disc.object, pitch.icon, ui::Stretch(placement.sizeDelta.x / 4));
 }
 
+// The banner and the rectangle show in every mode, over play and its panels, so they point at the
+// shop rather than at a mode the player may be playing already.
 void Banner(Object& root) {
-  Object& frame = Frame(root, {320, 50}, Archery);
-  ui::Icon(frame, Archery.icon, ui::At(ui::Left, {14, 0}, {28, 28}));
-  ui::Label(frame, Archery.headline, ui::At(ui::Left, {54, 8}, {224, 24}),
+  Object& frame = Frame(root, {320, 50}, Shop);
+  ui::Icon(frame, Shop.icon, ui::At(ui::Left, {14, 0}, {28, 28}));
+  ui::Label(frame, Shop.headline, ui::At(ui::Left, {54, 8}, {224, 24}),
             ui::Heading.Size(20).Align(ui::Left));
-  ui::Label(frame, "Play the archery mode", ui::At(ui::Left, {54, -12}, {224, 18}),
+  ui::Label(frame, "Spend your coins in the gun shop", ui::At(ui::Left, {54, -12}, {224, 18}),
             ui::Body.Size(15).Align(ui::Left));
 }
 
 void MediumRectangle(Object& root) {
-  Object& frame = Frame(root, {300, 250}, Survival);
-  Emblem(frame, Survival, ui::At(ui::Top, {0, -24}, {96, 96}));
-  ui::Label(frame, Survival.headline, ui::At(ui::Top, {0, -132}, {270, 32}), ui::Heading.Size(24));
-  ui::Label(frame, Survival.text, ui::At(ui::Top, {0, -166}, {260, 66}), ui::Body.Size(19));
+  Object& frame = Frame(root, {300, 250}, Shop);
+  Emblem(frame, Shop, ui::At(ui::Top, {0, -24}, {96, 96}));
+  ui::Label(frame, Shop.headline, ui::At(ui::Top, {0, -132}, {270, 32}), ui::Heading.Size(24));
+  ui::Label(frame, Shop.text, ui::At(ui::Top, {0, -166}, {260, 66}), ui::Body.Size(19));
 }
 
 Object& Poster(Object& root, const Pitch& pitch) {
@@ -92,7 +94,7 @@ Template Interstitial(const char* name, const Pitch& pitch) {
 }
 
 void RewardedVideo(Object& root) {
-  Object& poster = Poster(root, Shop);
+  Object& poster = Poster(root, Archery);
   auto& screen = root.Add<HouseScreen>();
   screen.seconds = VideoSeconds;
 
