@@ -35,7 +35,8 @@ DialogParts Dialog(Ref<Object> parent, std::string_view name, std::string title,
 }
 
 fern::Button& DialogParts::AddCloseButton() const {
-  const Placement corner = Around(TopRight, Vec2(Padding - 10), {60, 62});
+  // Level with the title and inside the panel, clear of the top bar's coins above a tall dialog.
+  const Placement corner = Around(TopRight, {0, -25}, {60, 62});
   return IconButton(title->object.Parent(), "Close", icons::Close, corner, Danger)
       .OnClick(root, &Object::SetActive, false)
       .OnEscape();

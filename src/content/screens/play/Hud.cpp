@@ -106,7 +106,7 @@ AmmoDisplay AddAmmoDisplay(Object& parent) {
   Object& chip = Shape(parent, "Ammo", place, theme::Plate(Sprite::Round), theme::Glass).object;
   Shape(chip, "Icon", Around(Left, {26, 0}, {32, 32}), art::Cartridge(), theme::Amber);
   return {Label(chip, "0", At(Left, {38, 0}, {50, 40}), ui::Heading.Size(32).Align(Right)),
-          Label(chip, "0", At(Left, {94, 0}, {64, 40}), Caption.Size(22).Align(Left))};
+          Label(chip, "/ 0", At(Left, {94, 0}, {64, 40}), Caption.Size(22).Align(Left))};
 }
 
 HitSlots AddHitSlots(Object& parent) {
