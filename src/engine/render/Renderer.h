@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "engine/scene/Scene.h"
 
 namespace fern {
+
+class Painter;
 
 // Base of all that cameras see. It shows while it is enabled, to cameras that see its layer.
 class Renderer : public Component {
@@ -101,6 +104,16 @@ class TextMesh : public Renderer {
   float characterSize = 0.1F;
   // Shows through whatever stands in front of it.
   bool onTop = true;
+};
+
+// Flat shapes standing at the object's place, across the line of sight, in their own colours
+// whatever the light and the haze: a health bar over a creature. A unit is the object's scale in
+// metres, but close up it stops growing at a pixel in 720 of the picture's height. Whatever stands
+// in front of it hides it, and it hides what blends behind it.
+class FlatRenderer : public Renderer {
+ public:
+  // Records them in pixels about the place, y up, with the painter's transform set from units.
+  std::function<void(Painter&)> paint;
 };
 
 // A lamp at the object's place. Of those switched on, only the two nearest the camera shine.

@@ -1,6 +1,7 @@
 #include "engine/render/Sprites.h"
 
 #include "engine/render/GlyphAtlas.h"
+#include "engine/render/Painter.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Patterns.h"
 
@@ -125,6 +126,47 @@ Sprites Make(const TextMesh& label, const View& /*view*/) {
   return sprites;
 }
 
+const Texture& White() {
+  static const Texture white = Asset<Picture>(Picture{1, 1, {{255, 255, 255, 255}}});
+  return white;
+}
+
+// Each of the painter's batches, a triangle at a time, on the plane across the line of sight at
+// the object's place.
+void AddFlat(const FlatRenderer& flat, const View& view, std::vector<Sprites>& all) {
+  const Vec3 place = flat.object.Position();
+  const float ahead = glm::dot(place - view.eye, view.rotation * axis::Forward);
+  if (!view.Sees(flat.object.layer) || !flat.paint || ahead <= 0) return;
+  const float pixelsPerMetre = view.PixelsPerMetreAt(ahead);
+  // Close up it stops growing, so that a health bar over a creature at arm's length never covers
+  // the view.
+  const float largest = static_cast<float>(view.size.y) / 720;
+  const float scale = std::min(pixelsPerMetre * flat.object.Scale().y, largest);
+  Painter painter;
+  painter.transform = {Vec3(scale, 0, 0), Vec3(0, scale, 0), Vec3(0, 0, 1)};
+  flat.paint(painter);
+
+  const Vec3 right = view.rotation * axis::Right / pixelsPerMetre;
+  const Vec3 up = view.rotation * axis::Up / pixelsPerMetre;
+  for (size_t i = 0; i < painter.batches.size(); ++i) {
+    const Painter::Batch& batch = painter.batches[i];
+    const Texture& texture = batch.glyphs || batch.texture ? batch.texture : White();
+    Sprites sprites{.sides = 3,
+                    .texture = texture,
+                    .haze = 0,
+                    .hides = true,
+                    .distance = Distance(place, view.eye)};
+    const bool last = i + 1 == painter.batches.size();
+    const size_t end = last ? painter.indices.size() : painter.batches[i + 1].firstIndex;
+    for (size_t k = batch.firstIndex; k < end; ++k) {
+      const Painter::Point& point = painter.points[painter.indices[k]];
+      sprites.corners.push_back({place + right * point.position.x + up * point.position.y, point.uv,
+                                 Color(point.color) / 255.0F});
+    }
+    if (!sprites.corners.empty()) all.push_back(std::move(sprites));
+  }
+}
+
 template <class... Kinds>
 std::vector<Sprites> Gather(const View& view) {
   std::vector<Sprites> all;
@@ -144,7 +186,9 @@ std::vector<Sprites> Gather(const View& view) {
 }  // namespace
 
 std::vector<Sprites> GatherSprites(const View& view) {
-  return Gather<ParticleSystem, LineRenderer, TrailRenderer, TextMesh>(view);
+  std::vector<Sprites> all = Gather<ParticleSystem, LineRenderer, TrailRenderer, TextMesh>(view);
+  ForEachLive<FlatRenderer>([&](const FlatRenderer& flat) { AddFlat(flat, view, all); });
+  return all;
 }
 
 }  // namespace fern

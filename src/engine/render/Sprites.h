@@ -4,9 +4,9 @@
 
 namespace fern {
 
-// The camera-facing quads of one particle system, line or text. A particle's picture is round, so
-// its quad is drawn with the empty corners cut off, which a software renderer would fill for
-// nothing.
+// The camera-facing quads of one particle system, line, text or flat painting. A particle's picture
+// is round, so its quad is drawn with the empty corners cut off, which a software renderer would
+// fill for nothing.
 struct Sprites {
   static constexpr int QuadSides = 4;
   static constexpr int RoundSides = 8;
@@ -25,6 +25,8 @@ struct Sprites {
   Texture texture;
   float haze = 1;
   bool onTop = false;
+  // Drawn before all else that blends, and hides it where it stands in front.
+  bool hides = false;
   float distance = 0;
 };
 

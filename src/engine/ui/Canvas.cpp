@@ -1,7 +1,9 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Interface.h"
 
 namespace fern {
 
@@ -68,6 +70,9 @@ Object& ui::NewWorldCanvas(Object& parent, std::string_view name, Vec3 position,
   root.SetLocalPosition(position);
   root.SetLocalScale(1 / unitsPerMetre);
   root.Add<Canvas>(Canvas::Mode::World);
+  root.Add<FlatRenderer>().paint = [&root](Painter& painter) {
+    Interface::PaintWorldCanvas(painter, root);
+  };
   return root;
 }
 

@@ -16,8 +16,8 @@ class Canvas : public Component {
     Overlay,
     // Looks the same as an overlay; kept for the rules that switch between the two.
     Camera,
-    // Stands at its object's place in the world, facing the main camera, with its rectangle's
-    // units scaled by the object's scale. It takes no touches.
+    // Stands at its object's place in the world, facing the camera, with its rectangle's units
+    // scaled by the object's scale: the cameras draw it, as a FlatRenderer. It takes no touches.
     World,
   };
 

@@ -26,7 +26,10 @@ class Interface : public Current<Interface> {
   void DispatchEvents();
   // At its end.
   static void Settle();
+  // The screen's canvases; the cameras draw the world's.
   static void Paint(Painter& painter);
+  // A world canvas's tree, about its place.
+  static void PaintWorldCanvas(Painter& painter, const Object& canvas);
 
   bool Holds(int touchId) const;
 

@@ -1,4 +1,3 @@
-#include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Interface.h"
@@ -38,33 +37,18 @@ void PaintTree(Painter& painter, const Object& object, glm::mat3 transform, ui::
   });
 }
 
-void PaintWorldCanvases(Painter& painter, const Camera& camera) {
-  std::vector<std::pair<Vec3, const Object*>> inView;
-  ForEachLive<Canvas>([&](const Canvas& canvas) {
-    if (canvas.mode != Canvas::Mode::World) return;
-    const Vec3 pixel = camera.WorldToScreen(canvas.object.Position());
-    if (pixel.z > camera.nearClip) inView.emplace_back(pixel, &canvas.object);
-  });
-  std::ranges::stable_sort(inView, {}, [](const auto& seen) { return -seen.first.z; });
-
-  // Close up it stops growing at the size it has on a screen canvas, so that a health bar over a
-  // creature at arm's length never covers the view.
-  const float largest = static_cast<float>(camera.PixelSize().y) / 720;
-  for (const auto& [pixel, object] : inView) {
-    const Vec3 oneUnitUp = object->Position() + camera.object.Up() * object->Scale().y;
-    const float scale = std::min(camera.WorldToScreen(oneUnitUp).y - pixel.y, largest);
-    const glm::mat3 transform{Vec3(scale, 0, 0), Vec3(0, scale, 0), Vec3(Vec2(pixel), 1)};
-    PaintTree(painter, *object, transform, ui::WholeScreen());
-  }
-}
-
 }  // namespace
 
 void Interface::Paint(Painter& painter) {
-  if (const Ref<Camera> camera = Camera::Main()) PaintWorldCanvases(painter, *camera);
   for (const Canvas* canvas : ui::ScreenCanvases()) {
     PaintTree(painter, canvas->object, Flattened(canvas->object.Matrix()), ui::WholeScreen());
   }
+}
+
+void Interface::PaintWorldCanvas(Painter& painter, const Object& canvas) {
+  // About its own place, which may be anywhere.
+  constexpr float Far = 1e9F;
+  PaintTree(painter, canvas, painter.transform, {.clip = {Vec2(-Far), Vec2(Far)}});
 }
 
 }  // namespace fern

@@ -244,6 +244,27 @@ TEST_F(Drawing, AWorldCanvasAtArmsLengthIsNoLargerThanOnTheScreen) {
   EXPECT_TRUE(Near(At({8, 8}), colors::Black));
 }
 
+// A creature's health bar stands in the world: a nearer wall hides it and a nearer flame burns in
+// front of it, while thick haze leaves its colour alone.
+TEST_F(Drawing, AWorldCanvasGoesBehindWhatIsNearerInItsOwnColours) {
+  NewObject("Air").Add<Environment>(Atmosphere{.hazeStart = 0, .hazeDistance = 1, .hazeLimit = 1});
+  AddCube(NewObject("Wall", {-1.5F, 0, 8}), colors::Green, {3, 4, 0.1F});
+  for (const Vec3 place : {Vec3(-1.5F, 0, 10), Vec3(1.5F, 0, 10)}) {
+    ui::NewWorldCanvas(NewObject("Creature", place), "Health", {}, {100, 100}, 100)
+        .Add<Image>(Sprite{}, colors::Red);
+  }
+  NewObject("Flame", {1.19F, 0.21F, 7})
+      .Add<ParticleSystem>(Emitter{.burst = 1, .speed = {0}, .lifetime = {10}, .size = {0.4F}},
+                           Material{.color = Blue, .blend = Blend::Transparent, .unlit = true});
+  camera.object.tag = "MainCamera";
+  stage.Frames();
+  Interface::Settle();
+  Draw([](Painter& painter) { Interface::Paint(painter); });
+  EXPECT_FALSE(Near(Seen({-1.5F, 0, 10}), colors::Red, 0.2F));
+  EXPECT_TRUE(Near(Seen({1.3F, -0.3F, 10}), colors::Red, 0.02F));
+  EXPECT_GT(Seen({1.19F, 0.21F, 7}).b, 0.5F);
+}
+
 // A creature's health bar comes out under the player's controls and counters, whatever their order.
 TEST_F(Drawing, EveryScreenCanvasCoversAWorldCanvas) {
   Object& bar = ui::NewWorldCanvas(NewObject("Creature"), "Health", {0, 0, 0.6F}, {360, 360}, 360);

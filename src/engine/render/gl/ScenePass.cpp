@@ -67,7 +67,8 @@ int ScenePass::Draw(GLuint framebuffer, const View& view, const Content& content
     return thing.model && thing.model->material->blend <= Blend::Cutout;
   };
   std::ranges::stable_sort(visible, {}, [&](const Visible& thing) {
-    return isSolid(thing) ? std::pair(0, thing.distance) : std::pair(1, -thing.distance);
+    if (isSolid(thing)) return std::pair(0, thing.distance);
+    return std::pair(thing.sprites && thing.sprites->hides ? 1 : 2, -thing.distance);
   });
   const auto blended = std::ranges::partition_point(visible, isSolid);
 
@@ -134,8 +135,18 @@ int ScenePass::DrawSprites(const Sprites& sprites, const View& view) {
   Attribute(0, 3, GL_FLOAT, sizeof first, &first.position);
   Attribute(1, 2, GL_FLOAT, sizeof first, &first.uv);
   Attribute(2, 4, GL_FLOAT, sizeof first, &first.color);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangles * 3), GL_UNSIGNED_INT,
-                 indices.data());
+  const auto draw = [&] {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangles * 3), GL_UNSIGNED_INT,
+                   indices.data());
+  };
+  draw();
+  if (sprites.hides) {
+    // Only once its colours are in: its shapes overlap in one plane, and would fight.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_TRUE);
+    draw();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  }
   glEnable(GL_DEPTH_TEST);
   return static_cast<int>(triangles);
 }

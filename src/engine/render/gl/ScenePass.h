@@ -6,7 +6,7 @@
 namespace fern::gl {
 
 // Draws one view: solid things front to back, the sky in what is left, then all that blends, back
-// to front.
+// to front, flat paintings that hide what is behind them first.
 class ScenePass {
  public:
   struct Content {
