@@ -123,7 +123,10 @@ void FlameAI::SpawnVFX() {
   if (firePoint) {
     Object& flame = Spawn(effectToSpawn, firePoint->Position(), object.Rotation());
     flame.LookAt(player->Position());
-    for (const auto& jet : flame.GetAllInChildren<FlameJet>()) jet->mouth = firePoint;
+    for (const auto& jet : flame.GetAllInChildren<FlameJet>()) {
+      jet->mouth = firePoint;
+      jet->body = object;
+    }
   } else {
     Spawn(effectToSpawn);
   }
@@ -182,10 +185,10 @@ void FlameDamage::BurnOut() {
 }
 
 void FlameJet::OnLateFrame() {
-  if (!mouth) return;
-  if (!aimInMouth) aimInMouth = glm::inverse(mouth->Rotation()) * object.Rotation();
+  if (!mouth || !body) return;
+  if (!aimInBody) aimInBody = glm::inverse(body->Rotation()) * object.Rotation();
   object.SetPosition(mouth->Position());
-  object.SetRotation(mouth->Rotation() * *aimInMouth);
+  object.SetRotation(body->Rotation() * *aimInBody);
 }
 
 void FlameLanding::OnStart() {

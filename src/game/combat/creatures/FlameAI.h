@@ -88,17 +88,19 @@ class FlameDamage : public Component {
   void BurnOut();
 };
 
-// The look of a jet, which pours from the mouth wherever the head moves while it lasts. Its front
-// keeps to the line on which it was lit.
+// The look of a jet, which pours from the mouth wherever the head moves while it lasts. It turns
+// as the body turns, but not as the head rears and dips with each breath, which would sweep a long
+// jet up and down the field. Its front keeps to the line on which it was lit.
 class FlameJet : public Component {
  public:
   Ref<Object> mouth;
+  Ref<Object> body;
 
   void OnLateFrame() override;
 
  private:
-  // Its aim as the mouth held it when it was lit, which it keeps as the mouth turns.
-  std::optional<Quat> aimInMouth;
+  // Its aim as the body held it when it was lit, which it keeps as the body turns.
+  std::optional<Quat> aimInBody;
 };
 
 // Where a jet's line meets the ground within its reach, or else below where its front burns out,

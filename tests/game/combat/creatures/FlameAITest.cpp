@@ -34,8 +34,8 @@ TEST(FlameAI, FindsAPlayerAgainWhoHasSteppedOutOfItsWay) {
 }
 
 // The boss turns after a player who steps aside: its flames go on leaving its mouth and turn
-// with it, but what burns keeps to the line on which it was lit, and lands where that line meets
-// the ground.
+// with it, but not as its head rears and dips with the breath, and what burns keeps to the line
+// on which it was lit, and lands where that line meets the ground.
 TEST(FlameAI, AJetPoursFromTheTurningMouthWhileItsFrontKeepsItsLineAndSplashes) {
   Survival game(0);
   auto& boss = game.Meet<FlameAI>(20, "FireBoss");
@@ -46,18 +46,24 @@ TEST(FlameAI, AJetPoursFromTheTurningMouthWhileItsFrontKeepsItsLineAndSplashes) 
   const Ref<FlameJet> jet = FindFirst<FlameJet>();
   ASSERT_TRUE(front && jet);
   const Vec3 line = front->object.Forward();
-  const auto aimInMouth = [&] {
-    return glm::inverse(boss.firePoint->Rotation()) * jet->object.Rotation();
+  const auto aimInBody = [&] {
+    return glm::inverse(boss.object.Rotation()) * jet->object.Rotation();
   };
-  const Quat aimWhenLit = aimInMouth();
+  const Quat aimWhenLit = aimInBody();
   const float headingWhenLit = Heading(boss.object.Forward());
+  const float dipWhenLit = boss.firePoint->Forward().y;
   game.level->Player->SetPosition(game.level->Player->Position() + boss.object.Right() * 6.0F);
-  game.Wait(0.4);
-  ASSERT_TRUE(front && jet);
-  EXPECT_LT(Distance(front->object.Forward(), line), 0.001F);
-  EXPECT_LT(Distance(jet->object.Position(), boss.firePoint->Position()), 0.05F);
+  float nod = 0;
+  for (int step = 0; step < 12; ++step) {
+    game.Wait(0.1);
+    ASSERT_TRUE(front && jet);
+    EXPECT_LT(Distance(front->object.Forward(), line), 0.001F);
+    EXPECT_LT(Distance(jet->object.Position(), boss.firePoint->Position()), 0.05F);
+    EXPECT_GT(std::abs(glm::dot(aimInBody(), aimWhenLit)), 0.9999F);
+    nod = std::max(nod, std::abs(boss.firePoint->Forward().y - dipWhenLit));
+  }
   EXPECT_GT(std::abs(DeltaAngle(headingWhenLit, Heading(boss.object.Forward()))), 5);
-  EXPECT_GT(std::abs(glm::dot(aimInMouth(), aimWhenLit)), 0.9999F);
+  EXPECT_GT(nod, 0.15F);
 
   // It lands where its line meets the ground.
   const Ref<FlameLanding> landing = FindFirst<FlameLanding>();
