@@ -18,10 +18,12 @@ Template DeathPuff();
 // Stone and dust, for something that has struck the tower.
 Template Rubble();
 // A jet along z at about `FireBreathSpeed` metres a second. It pours out for `FireBreathSeconds`,
-// or for as long as its first flames take to come to the end of a longer reach.
+// or for as long as its first flames take to come to the end of a longer reach. A longer jet is
+// no wider at its end than one of the usual reach.
 inline constexpr float FireBreathSeconds = 0.9F;
 inline constexpr float FireBreathSpeed = 16;
-Template FireBreath(float reach = 14);
+inline constexpr float FireBreathReach = 14;
+Template FireBreath(float reach = FireBreathReach);
 // Seconds until the last of its smoke is gone.
 float FireBreathLife(float reach);
 // Where that jet lands: flames thrown up for as long as it pours, and a scorch left behind. It
