@@ -249,7 +249,7 @@ TEST_F(Drawing, AWorldCanvasAtArmsLengthIsNoLargerThanOnTheScreen) {
 TEST_F(Drawing, AWorldCanvasGoesBehindWhatIsNearerInItsOwnColours) {
   NewObject("Air").Add<Environment>(Atmosphere{.hazeStart = 0, .hazeDistance = 1, .hazeLimit = 1});
   AddCube(NewObject("Wall", {-1.5F, 0, 8}), colors::Green, {3, 4, 0.1F});
-  for (const Vec3 place : {Vec3(-1.5F, 0, 10), Vec3(1.5F, 0, 10)}) {
+  for (const Vec3& place : {Vec3(-1.5F, 0, 10), Vec3(1.5F, 0, 10)}) {
     ui::NewWorldCanvas(NewObject("Creature", place), "Health", {}, {100, 100}, 100)
         .Add<Image>(Sprite{}, colors::Red);
   }
