@@ -63,6 +63,7 @@ Footwork& AddFootwork(Animator& animator, const art::Creature& creature, std::st
   footwork.gait = gait;
   footwork.gaitSpeed = speed;
   footwork.feetBehind = creature.feetBehind;
+  footwork.legs = creature.legs;
   return footwork;
 }
 

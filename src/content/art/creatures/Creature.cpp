@@ -30,6 +30,22 @@ struct Fit {
   float rootZ = 0;
 };
 
+std::vector<std::array<Ref<Object>, 4>> LegsOf(const Rig& rig,
+                                               const std::vector<Ref<Object>>& bones) {
+  std::vector<const Rig::Limb*> limbs = {&rig.hind};
+  if (rig.anatomy.OnAllFours()) limbs.push_back(&rig.fore);
+  std::vector<std::array<Ref<Object>, 4>> legs;
+  for (const Rig::Limb* limb : limbs) {
+    for (int side = 0; side < 2; ++side) {
+      auto& leg = legs.emplace_back();
+      for (size_t joint = 0; joint < leg.size(); ++joint) {
+        leg[joint] = bones[rig.Sided((*limb)[joint], side)];
+      }
+    }
+  }
+  return legs;
+}
+
 Figure FigureOf(const Rig& rig) {
   return {fmt::format("creature {}", rig.anatomy.name), rig.skeleton,
           [&rig] { return CreatureSculptor::Design(rig); }};
@@ -122,6 +138,7 @@ Creature AddCreature(Object& root, Species species, const CreatureOptions& optio
                     .head = bones[rig.head],
                     .jaw = bones[rig.jaw],
                     .mouth = bones[rig.head]->AddChild("Mouth", mouth),
+                    .legs = LegsOf(rig, bones),
                     .body = BodyBox(rig, root, fit.rootZ, fit.scale),
                     .heads = HeadBoxes(rig, bones),
                     .limbs = LimbBoxes(rig, bones),

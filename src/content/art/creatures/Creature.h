@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -101,6 +102,8 @@ struct Creature {
   Ref<Object> jaw;
   // Between the front teeth, facing forward: for fire, and for an attack box.
   Ref<Object> mouth;
+  // The legs that it stands on, each from the hip down to the ball of the foot.
+  std::vector<std::array<Ref<Object>, 4>> legs;
 
   // The standing trunk and thighs, on the root.
   HitBox body;
