@@ -1,6 +1,7 @@
 #include "content/art/creatures/Creature.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
+#include "game/combat/creatures/Footwork.h"
 #include "game/combat/creatures/VelociraptorAI.h"
 #include "game/levelflow/GameManager.h"
 #include "game/shared/Layers.h"
@@ -129,6 +130,89 @@ TEST(VelociraptorAI, KeepsItsFeetWhereTheyAreAsItGathersAndLands) {
       EXPECT_LT(worst[each][0], 0.25F) << "gathering for leap " << each + 1;
       EXPECT_LT(worst[each][1], 0.25F) << "landing from leap " << each + 1;
     }
+  }
+}
+
+// How far its feet go while they are on the ground: in one frame, and over one stay there.
+struct Footprints {
+  explicit Footprints(const VelociraptorAI& raptor)
+      : raptor(raptor),
+        feet{raptor.object.FindDescendant("LeftToes"), raptor.object.FindDescendant("RightToes")},
+        sole(feet[0]->Position().y - raptor.object.Position().y + 0.02F),
+        before{feet[0]->Position(), feet[1]->Position()} {}
+
+  void Frame(bool counts) {
+    const float ground = raptor.object.Position().y + sole;
+    for (int foot = 0; foot < 2; ++foot) {
+      const Vec3 now = feet[foot]->Position();
+      const bool down = counts && now.y < ground && before[foot].y < ground;
+      const float step = Length(Flat(now - before[foot]));
+      slid[foot] = down ? slid[foot] + step : 0;
+      if (down) farthestStep = std::max(farthestStep, step);
+      farthestSlide = std::max(farthestSlide, slid[foot]);
+      before[foot] = now;
+    }
+  }
+
+  const VelociraptorAI& raptor;
+  Ref<Object> feet[2];
+  float sole;
+  Vec3 before[2];
+  float slid[2] = {};
+  float farthestStep = 0;
+  float farthestSlide = 0;
+};
+
+// Its rule stops it dead from a run into a bite, and swings it round on its snout to face a
+// player who walks round it: the feet on the ground stay put, and step when they must.
+TEST(VelociraptorAI, KeepsItsFeetPlantedAsItStopsDeadOrTurnsOnTheSpot) {
+  const struct {
+    int level;
+    std::string_view name;
+    float range;
+    bool walkedRound;
+  } cases[] = {{7, "Velociraptor_Sprinter", 0, false},
+               {8, "Velociraptor_Lurker", 13, false},
+               {4, "Velociraptor_Springer", 20, true},
+               {19, "Raptor_Prowler", 20, true}};
+  Survival game(0);
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    auto& raptor = game.Meet<VelociraptorAI>(each.level, each.name);
+    Animator& animator = *raptor.rig.Anim;
+    Footprints footprints(raptor);
+    if (each.walkedRound) {
+      game.StandOff(raptor, each.range + 3);
+      game.Wait(1);
+      const float facing = Heading(raptor.object.Forward());
+      const Ref player = game.level->Player;
+      game.afterFrame = [&] {
+        const Vec3 at = raptor.object.Position();
+        const Vec3 away = player->Position() - at;
+        const float degrees = glm::degrees(4.0F / 60 / Length(Flat(away)));
+        player->SetPosition(at + Euler(0, degrees, 0) * away);
+        footprints.Frame(true);
+      };
+      game.Wait(3);
+      ASSERT_FALSE(animator.GetBool(Footwork::Moving));
+      EXPECT_GT(std::abs(DeltaAngle(facing, Heading(raptor.object.Forward()))), 20);
+    } else {
+      if (each.range > 0) game.StandOff(raptor, each.range - 0.5F);
+      std::string was(animator.CurrentState());
+      float since = INFINITY;
+      game.afterFrame = [&] {
+        const std::string_view now = animator.CurrentState();
+        if (now != was && (now == "Attack" || now == "JumpAttack") && was == "Run") since = 0;
+        was = now;
+        since += time::Delta();
+        footprints.Frame(since < 0.5F);
+      };
+      ASSERT_TRUE(game.WaitUntil([&] { return game.Health() < 100; }));
+      EXPECT_LT(since, 3) << "it never stopped out of its run";
+    }
+    game.afterFrame = {};
+    EXPECT_LT(footprints.farthestStep, 0.12F) << "in one frame";
+    EXPECT_LT(footprints.farthestSlide, 0.15F) << "over one stay on the ground";
   }
 }
 
