@@ -22,6 +22,8 @@ constexpr float StepHeight = 0.12F;
 constexpr float StepSeconds = 0.2F;
 // How soon a foot that the clip lifts catches up with it.
 constexpr float SlipFade = 0.05F;
+// Metres a second that its feet can cover, stepping round on the spot.
+constexpr float StepRound = 4;
 
 using Leg = std::array<Ref<Object>, 4>;
 
@@ -66,6 +68,8 @@ void Footwork::OnStart() {
     footings.push_back({.sole = leg[3]->Position().y - object.Position().y});
   }
   if (!legs.empty()) legLength = Distance(legs[0][0]->Position(), legs[0][3]->Position());
+  if (figure) figureAt = figure->LocalPosition();
+  figureHeading = heading;
 }
 
 void Footwork::OnFrame() {
@@ -85,6 +89,7 @@ void Footwork::OnFrame() {
     TurnTowards(player->Position() - object.Position(), TurnRate * time::Delta());
   }
   object.SetRotation(Euler(0, heading, 0));
+  SwingFigure(step);
 }
 
 void Footwork::OnLateFrame() {
@@ -158,6 +163,16 @@ void Footwork::Follow(Vec3 step) {
                           ? glm::degrees(Length(step) * std::sin(glm::radians(across)) / feetBehind)
                           : INFINITY;
   TurnTowards(step, std::min(swing, TurnRate * time::Delta()));
+}
+
+void Footwork::SwingFigure(Vec3 step) {
+  if (!figure || feetBehind <= 0) return;
+  // On the move, the stride carries its feet round as fast as the root swings.
+  const float most = glm::degrees(std::max(StepRound * time::Delta(), Length(step)) / feetBehind);
+  figureHeading += MoveTowards(0.0F, DeltaAngle(figureHeading, heading), most);
+  const Quat behind = Euler(0, DeltaAngle(heading, figureHeading), 0);
+  figure->SetLocalPosition(behind * figureAt);
+  figure->SetLocalRotation(behind);
 }
 
 void Footwork::TurnTowards(Vec3 direction, float mostDegrees) {

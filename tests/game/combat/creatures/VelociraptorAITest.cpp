@@ -164,38 +164,46 @@ struct Footprints {
 };
 
 // Its rule stops it dead from a run into a bite, and swings it round on its snout to face a
-// player who walks round it: the feet on the ground stay put, and step when they must.
+// player who walks round it, or who is suddenly most of a turn away: the feet on the ground
+// stay put, and step when they must.
 TEST(VelociraptorAI, KeepsItsFeetPlantedAsItStopsDeadOrTurnsOnTheSpot) {
   const struct {
     int level;
     std::string_view name;
     float range;
-    bool walkedRound;
-  } cases[] = {{7, "Velociraptor_Sprinter", 0, false},
-               {8, "Velociraptor_Lurker", 13, false},
-               {4, "Velociraptor_Springer", 20, true},
-               {19, "Raptor_Prowler", 20, true}};
+    // How far round it the player goes, in degrees and in seconds; none for a run into a bite.
+    float round;
+    float seconds;
+  } cases[] = {{7, "Velociraptor_Sprinter", 0, 0, 0},    {8, "Velociraptor_Lurker", 13, 0, 0},
+               {4, "Velociraptor_Springer", 20, 30, 3},  {19, "Raptor_Prowler", 20, 30, 3},
+               {4, "Velociraptor_Springer", 20, 150, 0}, {19, "Raptor_Prowler", 20, 150, 0}};
   Survival game(0);
   for (const auto& each : cases) {
-    SCOPED_TRACE(each.name);
+    SCOPED_TRACE(fmt::format("{} round {}", each.name, each.round));
     auto& raptor = game.Meet<VelociraptorAI>(each.level, each.name);
     Animator& animator = *raptor.rig.Anim;
     Footprints footprints(raptor);
-    if (each.walkedRound) {
+    if (each.round > 0) {
       game.StandOff(raptor, each.range + 3);
       game.Wait(1);
       const float facing = Heading(raptor.object.Forward());
       const Ref player = game.level->Player;
+      float gone = 0;
       game.afterFrame = [&] {
+        const float degrees =
+            each.seconds > 0 ? each.round * time::Delta() / each.seconds : each.round;
         const Vec3 at = raptor.object.Position();
         const Vec3 away = player->Position() - at;
-        const float degrees = glm::degrees(4.0F / 60 / Length(Flat(away)));
-        player->SetPosition(at + Euler(0, degrees, 0) * away);
+        if (gone < each.round) player->SetPosition(at + Euler(0, degrees, 0) * away);
+        gone += degrees;
         footprints.Frame(true);
       };
-      game.Wait(3);
+      game.Wait(each.seconds + 2);
       ASSERT_FALSE(animator.GetBool(Footwork::Moving));
-      EXPECT_GT(std::abs(DeltaAngle(facing, Heading(raptor.object.Forward()))), 20);
+      EXPECT_NEAR(std::abs(DeltaAngle(facing, Heading(raptor.object.Forward()))), each.round, 3);
+      const Object& figure = *raptor.object.FindChild("Model");
+      EXPECT_NEAR(DeltaAngle(Heading(figure.Forward()), Heading(raptor.object.Forward())), 0, 1)
+          << "its body has come round after its root";
     } else {
       if (each.range > 0) game.StandOff(raptor, each.range - 0.5F);
       std::string was(animator.CurrentState());
