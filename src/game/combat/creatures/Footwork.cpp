@@ -20,6 +20,8 @@ constexpr float Touch = 0.05F;
 constexpr float StepAfter = 0.22F;
 constexpr float StepHeight = 0.12F;
 constexpr float StepSeconds = 0.2F;
+// How far through a step it has chosen where to set the foot down.
+constexpr float SetDown = 0.7F;
 // How soon a foot that the clip lifts catches up with it.
 constexpr float SlipFade = 0.05F;
 // Metres a second that its feet can cover, stepping round on the spot.
@@ -140,9 +142,11 @@ void Footwork::Place(Footing& foot, Vec3 clip, bool down, bool mayStep) const {
   if (foot.step < 1) {
     foot.step = std::min(foot.step + time::Delta() / StepSeconds, 1.0F);
     const float lift = StepHeight * legLength * std::sin(Pi * foot.step);
+    // It comes down on to a spot, not after the clip's foot.
+    if (foot.step < SetDown) foot.to = Flat(clip);
     foot.slip =
-        Lerp(foot.from, Flat(clip), SmoothStep(0, 1, foot.step)) + axis::Up * lift - Flat(clip);
-    if (foot.step == 1) foot.planted = Flat(clip);
+        Lerp(foot.from, foot.to, SmoothStep(0, 1, foot.step)) + axis::Up * lift - Flat(clip);
+    if (foot.step == 1) foot.planted = foot.to;
     return;
   }
   // It comes down on to the spot that it is over, at the clip's height.

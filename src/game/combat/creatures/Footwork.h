@@ -50,9 +50,10 @@ class Footwork : public Component {
     Vec3 slip;
     // On the ground, there, at whatever height the clip has it.
     std::optional<Vec3> planted;
-    // Through a step, 0 to 1, and where it set off from.
+    // Through a step, 0 to 1, where it set off from and where it goes.
     float step = 1;
     Vec3 from;
+    Vec3 to;
     // The ball's height over the root, standing.
     float sole = 0;
     // The turns of hip, knee and ankle that the clip gave, and those that it is drawn with: a clip
