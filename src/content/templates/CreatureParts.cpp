@@ -64,7 +64,6 @@ Footwork& AddFootwork(Animator& animator, const art::Creature& creature, std::st
   footwork.gaitSpeed = speed;
   footwork.feetBehind = creature.feetBehind;
   footwork.legs = creature.legs;
-  footwork.figure = creature.model;
   return footwork;
 }
 

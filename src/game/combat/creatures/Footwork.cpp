@@ -15,17 +15,17 @@ constexpr float Crawl = 1;
 constexpr float TurnRate = 540;
 
 // In leg lengths: how near its standing height a ball counts as down, how far a planted foot can
-// be from where the clip has it before it steps there, and how high it lifts in the step.
+// be from where the clip has it before it steps there, or, when the body swings round faster than
+// it can step, hops there with the other, and how high it lifts.
 constexpr float Touch = 0.05F;
 constexpr float StepAfter = 0.22F;
+constexpr float HopAfter = 0.3F;
 constexpr float StepHeight = 0.12F;
 constexpr float StepSeconds = 0.2F;
 // How far through a step it has chosen where to set the foot down.
 constexpr float SetDown = 0.7F;
 // How soon a foot that the clip lifts catches up with it.
 constexpr float SlipFade = 0.05F;
-// Metres a second that its feet can cover, stepping round on the spot.
-constexpr float StepRound = 4;
 
 using Leg = std::array<Ref<Object>, 4>;
 
@@ -70,8 +70,6 @@ void Footwork::OnStart() {
     footings.push_back({.sole = leg[3]->Position().y - object.Position().y});
   }
   if (!legs.empty()) legLength = Distance(legs[0][0]->Position(), legs[0][3]->Position());
-  if (figure) figureAt = figure->LocalPosition();
-  figureHeading = heading;
 }
 
 void Footwork::OnFrame() {
@@ -91,7 +89,6 @@ void Footwork::OnFrame() {
     TurnTowards(player->Position() - object.Position(), TurnRate * time::Delta());
   }
   object.SetRotation(Euler(0, heading, 0));
-  SwingFigure(step);
 }
 
 void Footwork::OnLateFrame() {
@@ -152,8 +149,10 @@ void Footwork::Place(Footing& foot, Vec3 clip, bool down, bool mayStep) const {
   // It comes down on to the spot that it is over, at the clip's height.
   if (!foot.planted) foot.planted = Flat(clip + foot.slip);
   foot.slip = *foot.planted - Flat(clip);
-  // Once the leg strains, it steps to where the clip has it, one foot after another.
-  if (mayStep && Length(Flat(foot.slip)) > StepAfter * legLength) {
+  // Once the leg strains, it steps to where the clip has it, one foot after another, unless it has
+  // to hop.
+  const float strain = Length(Flat(foot.slip)) / legLength;
+  if ((mayStep && strain > StepAfter) || strain > HopAfter) {
     foot.step = 0;
     foot.from = *foot.planted;
   }
@@ -167,16 +166,6 @@ void Footwork::Follow(Vec3 step) {
                           ? glm::degrees(Length(step) * std::sin(glm::radians(across)) / feetBehind)
                           : INFINITY;
   TurnTowards(step, std::min(swing, TurnRate * time::Delta()));
-}
-
-void Footwork::SwingFigure(Vec3 step) {
-  if (!figure || feetBehind <= 0) return;
-  // On the move, the stride carries its feet round as fast as the root swings.
-  const float most = glm::degrees(std::max(StepRound * time::Delta(), Length(step)) / feetBehind);
-  figureHeading += MoveTowards(0.0F, DeltaAngle(figureHeading, heading), most);
-  const Quat behind = Euler(0, DeltaAngle(heading, figureHeading), 0);
-  figure->SetLocalPosition(behind * figureAt);
-  figure->SetLocalRotation(behind);
 }
 
 void Footwork::TurnTowards(Vec3 direction, float mostDegrees) {

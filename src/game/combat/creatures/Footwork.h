@@ -33,9 +33,6 @@ class Footwork : public Component {
   std::vector<std::string> pulses;
   // The legs that it stands on, each from the hip down to the ball of the foot.
   std::vector<std::array<Ref<Object>, 4>> legs;
-  // The body that is drawn, a child of the root. It swings round on the root after the heading,
-  // but standing only as fast as its feet can step round.
-  Ref<Object> figure;
 
   // For so long it keeps its heading, standing or on the move.
   void HoldStill(float seconds);
@@ -66,15 +63,12 @@ class Footwork : public Component {
   void PlantFeet();
   void Place(Footing& foot, Vec3 clip, bool down, bool mayStep) const;
   void Follow(Vec3 step);
-  void SwingFigure(Vec3 step);
   void TurnTowards(Vec3 direction, float mostDegrees);
 
   Ref<Object> player;
   Vec3 lastPosition;
   float heading = 0;
   float stillUntil = 0;
-  Vec3 figureAt;
-  float figureHeading = 0;
   std::vector<Footing> footings;
   // Hip to ball, standing.
   float legLength = 0;

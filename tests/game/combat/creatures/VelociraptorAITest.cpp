@@ -165,7 +165,7 @@ struct Footprints {
 
 // Its rule stops it dead from a run into a bite, and swings it round on its snout to face a
 // player who walks round it, or who is suddenly most of a turn away: the feet on the ground
-// stay put, and step when they must.
+// stay put, and step, or hop, when they must.
 TEST(VelociraptorAI, KeepsItsFeetPlantedAsItStopsDeadOrTurnsOnTheSpot) {
   const struct {
     int level;
@@ -201,9 +201,6 @@ TEST(VelociraptorAI, KeepsItsFeetPlantedAsItStopsDeadOrTurnsOnTheSpot) {
       game.Wait(each.seconds + 2);
       ASSERT_FALSE(animator.GetBool(Footwork::Moving));
       EXPECT_NEAR(std::abs(DeltaAngle(facing, Heading(raptor.object.Forward()))), each.round, 3);
-      const Object& figure = *raptor.object.FindChild("Model");
-      EXPECT_NEAR(DeltaAngle(Heading(figure.Forward()), Heading(raptor.object.Forward())), 0, 1)
-          << "its body has come round after its root";
     } else {
       if (each.range > 0) game.StandOff(raptor, each.range - 0.5F);
       std::string was(animator.CurrentState());
