@@ -469,27 +469,27 @@ TEST(Adornments, KeepClearOfTheLimbsAndHeadsNearThem) {
 }
 
 // How high the lowest of its feet (and, on all fours, forefeet) gets over where it stood, and in
-// how many frames it is off the ground.
+// how many frames it is off the ground. Each foot is measured from where it stood, as hind toes
+// may stand higher than fingers.
 std::pair<float, int> Airborne(Specimen& specimen, const Asset<Clip>& clip, float speed) {
-  std::vector<Ref<Object>> toes;
+  std::vector<std::pair<Ref<Object>, float>> toes;
   for (const char* digits : {"LeftToes", "RightToes", "LeftFingers", "RightFingers"}) {
     const Ref<Object> found = specimen.root.FindDescendant(digits);
-    if (found && found->Position().y < 0.5F) toes.push_back(found);
+    if (found && found->Position().y < 0.5F) toes.emplace_back(found, found->Position().y);
   }
   const auto lowest = [&] {
     float y = INFINITY;
-    for (const Ref<Object>& toe : toes) y = std::min(y, toe->Position().y);
+    for (const auto& [toe, ground] : toes) y = std::min(y, toe->Position().y - ground);
     return y;
   };
-  const float ground = lowest();
   specimen.Play(clip);
   float highest = 0;
   int frames = 0;
   for (int frame = 0; frame < clip->length * 60; ++frame) {
     specimen.root.Translate({0, 0, speed / 60});
     specimen.Frames();
-    highest = std::max(highest, lowest() - ground);
-    frames += lowest() > ground + 0.05F;
+    highest = std::max(highest, lowest());
+    frames += lowest() > 0.05F;
   }
   return {highest, frames};
 }

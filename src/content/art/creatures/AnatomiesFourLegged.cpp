@@ -41,6 +41,7 @@ Anatomy Triceratops() {
                4},
       .hide = {0x46585A, 0x7C9690, 0xD8D2B4, 0x26343C, 0xD8562A, 0xD89A2E, Pattern::Blotches, .6},
       .weapon = Weapon::Horns,
+      .run = Footfall::Gallop,
       .adorn = adorn::Triceratops,
       .deathRoll = 72,
       .deathHeadRoll = .2};
@@ -84,6 +85,7 @@ Anatomy Ankylosaurus() {
                    4},
           .hide = {0x8A5630, 0x9C8458, 0xE0CFA0, 0x2A1C12, 0x7A5A3A, 0xD89A2E, Pattern::Armour, .4},
           .weapon = Weapon::Tail,
+          .run = Footfall::Gallop,
           .adorn = adorn::Ankylosaurus,
           // Any further over, it would stand propped on the spikes of its edge: it only tips on to
           // its flank, its upper legs stiff in the air, and its head lies on its side.
@@ -127,6 +129,7 @@ Anatomy Stegosaurus() {
                4},
       .hide = {0x7A5A26, 0xC8AC54, 0xEEE2B4, 0x4A3A1C, 0xE8642A, 0xD89A2E, Pattern::Stripes, .7},
       .weapon = Weapon::Tail,
+      .run = Footfall::Gallop,
       .adorn = adorn::Stegosaurus,
       .sailHeight = 1.3,
       // On to its side with its legs out, the plates lying out along the ground; any further over
@@ -176,6 +179,7 @@ Anatomy Apatosaurus() {
                3},
       .hide = {0x3E4A62, 0x7E8CA4, 0xDCDAD0, 0x2E384C, 0xC8A05A, 0x9A6A2E, Pattern::Blotches, .8},
       .weapon = Weapon::Butt,
+      .run = Footfall::Amble,
       .adorn = adorn::Apatosaurus};
 }
 
@@ -216,6 +220,7 @@ Anatomy Parasaurolophus() {
                3},
       .hide = {0x6A4426, 0xD0A458, 0xF4EACC, 0x4A2C1A, 0xD8402A, 0x9A6A2E, Pattern::Stripes, .55},
       .weapon = Weapon::Butt,
+      .run = Footfall::Gallop,
       .adorn = adorn::Parasaurolophus,
       // The head stays upright, so that the crest lies along the ground and not into it.
       .deathHeadRoll = .25};

@@ -70,6 +70,11 @@ struct HeadAnatomy {
 // butts with its head.
 enum class Weapon { Jaws, Butt, Horns, Tail };
 
+// How the feet of one on all fours fall when it runs: four beats evenly spaced, as in a hurried
+// walk; two, the diagonal pairs together; or the hind pair and then the fore pair, one just after
+// the other.
+enum class Footfall { Amble, Trot, Gallop };
+
 enum class Pattern { Stripes, Spots, Blotches, Armour, Embers };
 
 struct Hide {
@@ -103,6 +108,7 @@ struct Anatomy {
   LimbAnatomy fore;
   Hide hide;
   Weapon weapon = Weapon::Jaws;
+  Footfall run = Footfall::Trot;
   // Adds its horns, plates, sails and feathers.
   void (*adorn)(CreatureSculptor&) = nullptr;
   // How high a sail or plates stand on its back.

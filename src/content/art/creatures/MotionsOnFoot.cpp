@@ -16,7 +16,50 @@ struct Gait {
   float contact = 0.6F;
   // 0 for an amble, 1 for a sprint.
   float haste = 0;
+  // When each foot lands, as a share of the period: right hind, left hind, right fore, left fore.
+  std::array<float, 4> landings{0, 0.5F, 0.24F, 0.74F};
+  // The hind feet land one just after the other, then the forefeet, and the body rocks and heaves
+  // once a stride.
+  bool gallops = false;
+  // Both feet, or both diagonal pairs, land in turn, and the body springs off the ground between.
+  bool bounds = false;
+  // What a heavy runner, which cannot leave the ground, throws into each step instead: a deeper
+  // bob, a higher knee and a see-saw of head and tail. 1 for a run.
+  float heave = 0;
+  // How high a swinging foot is lifted, in leg lengths.
+  float lift = 0.13F;
 };
+
+// How the feet of one on all fours fall in its run; how far a planted foot is carried back, in
+// lengths of its shorter legs; and the least share of the time that a foot is down.
+struct Footfalls {
+  std::array<float, 4> landings;
+  float sweep;
+  float contact;
+};
+
+Footfalls FootfallsOf(Footfall footfall) {
+  switch (footfall) {
+    case Footfall::Amble:
+      return {{0, 0.5F, 0.25F, 0.75F}, 0.8F, 0.4F};
+    case Footfall::Trot:
+      return {{0, 0.5F, 0.5F, 0}, 0.8F, 0.36F};
+    case Footfall::Gallop:
+      return {{0, 0.14F, 0.5F, 0.64F}, 0.65F, 0.3F};
+  }
+  return {};
+}
+
+// The least share of the time that each foot must be down for one always to be: the longest wait
+// from one landing to the next.
+float AlwaysDown(std::array<float, 4> landings, int legs) {
+  std::sort(landings.begin(), landings.begin() + legs);
+  float longest = 1 + landings[0] - landings[legs - 1];
+  for (int leg = 1; leg < legs; ++leg) {
+    longest = std::max(longest, landings[leg] - landings[leg - 1]);
+  }
+  return longest + 0.02F;
+}
 
 float ShortestLeg(const Rig& rig) {
   return rig.anatomy.OnAllFours() ? std::min(rig.HipHeight(), rig.anatomy.fore.top.y)
@@ -25,60 +68,102 @@ float ShortestLeg(const Rig& rig) {
 
 // Animals of any size move alike at the same Froude number; stride and contact follow from it. A
 // run reads as one at any speed: a light animal bounds, with both feet off the ground between its
-// steps, and a heavy one hurries on with a longer stride and a foot always down, as so much weight
-// could not be carried through the air.
+// steps, and a heavy one hurries on with a foot always down, as so much weight could not be
+// carried through the air. On all fours it trots, ambles or gallops as its build allows.
 Gait GaitAt(const Rig& rig, float speed, bool runs = false) {
   speed = std::max(speed, 0.1F);
   const bool heavy = rig.anatomy.Heavy();
+  const bool allFours = rig.anatomy.OnAllFours();
   const float froude = speed * speed / (9.81F * rig.HipHeight());
-  const float haste =
-      std::max(InverseLerp(0.35F, 1.5F, std::sqrt(froude)), runs ? (heavy ? 0.55F : 1.0F) : 0.0F);
-  const float contact = std::max(Lerp(0.62F, 0.28F, haste), heavy ? 0.54F : 0.0F);
+  Gait gait{.haste = std::max(InverseLerp(0.35F, 1.5F, std::sqrt(froude)),
+                              runs ? (heavy ? 0.55F : 1.0F) : 0.0F)};
+  gait.contact = Lerp(0.62F, 0.28F, gait.haste);
   // A runner reaches further ahead and pushes off further behind.
-  const float reach = (runs ? 1.0F : 0.88F) * ShortestLeg(rig);
-  const float stride = std::min(
-      2.5F * rig.HipHeight() * std::pow(froude, 0.3F) * (runs ? 1.35F : 1), reach / contact);
-  return {stride / speed, contact, haste};
+  float sweep = runs ? 1.0F : 0.88F;
+  if (runs && allFours) {
+    const Footfalls footfalls = FootfallsOf(rig.anatomy.run);
+    gait.landings = footfalls.landings;
+    gait.gallops = rig.anatomy.run == Footfall::Gallop;
+    sweep = footfalls.sweep;
+    gait.contact = std::max(gait.contact, footfalls.contact);
+  } else {
+    // Walking faster, the forefeet land sooner after the hind ones, until it all but trots.
+    const float foreLead = Lerp(0.76F, 0.55F, gait.haste * 2);
+    gait.landings = {0, 0.5F, 1 - foreLead, 1.5F - foreLead};
+  }
+  if (heavy) {
+    // Hurrying with a foot always down, it takes quicker steps than it could stretch to.
+    sweep = std::min(sweep, 0.88F);
+    gait.contact =
+        std::max(gait.contact, runs ? AlwaysDown(gait.landings, allFours ? 4 : 2) : 0.54F);
+  }
+  gait.bounds = gait.contact < 0.5F && (!allFours || (runs && rig.anatomy.run == Footfall::Trot));
+  gait.heave = heavy && runs ? 1 : 0;
+  gait.lift = Lerp(0.13F, 0.3F, gait.haste) + 0.12F * gait.heave;
+  const float stride =
+      std::min(2.5F * rig.HipHeight() * std::pow(froude, 0.3F) * (runs ? 1.35F : 1),
+               sweep * ShortestLeg(rig) / gait.contact);
+  gait.period = stride / speed;
+  return gait;
 }
 
 // Each foot lands where the body will be halfway through its time on the ground.
 void Tread(Stance& stance, const Rig& rig, const Gait& gait, const Journey& journey, float t) {
-  const float foreLead = Lerp(0.76F, 0.55F, gait.haste * 2);
-  const float leads[] = {0, 0.5F, foreLead, foreLead - 0.5F};
   for (int leg = 0; leg < 4; ++leg) {
-    const float cycle = t / gait.period + leads[leg];
-    const float landed = (std::floor(cycle) - leads[leg] + gait.contact / 2) * gait.period;
+    const float cycle = t / gait.period - gait.landings[leg];
+    const float landed = (std::floor(cycle) + gait.landings[leg] + gait.contact / 2) * gait.period;
     const float from = journey(landed);
     const float to = journey(landed + gait.period);
     const float swing = InverseLerp(gait.contact, 1, cycle - std::floor(cycle));
-    const float arc = std::sin(Pi * std::pow(swing, 0.85F)) *
+    // A heavy runner's foot snaps up under it as it leaves the ground, the knee driven forward and
+    // high, and reaches ahead to land.
+    const float arc = std::sin(Pi * std::pow(swing, Lerp(0.85F, 0.7F, gait.heave))) *
                       Clamp01(std::abs(to - from) / (0.4F * ShortestLeg(rig)));
     Stance::Footing& foot = stance.feet[leg];
-    foot.offset.y += arc * ShortestLeg(rig) * Lerp(0.13F, 0.3F, gait.haste);
+    foot.offset.y += arc * ShortestLeg(rig) * gait.lift;
     foot.offset.z += Lerp(from, to, SmoothStep(0, 1, swing));
     foot.curl = arc;
   }
 }
 
+// A galloper heaves up off its hind feet and comes down onto its forefeet: nose up as the hind
+// ones land, down as the fore ones do, and highest between.
+void Rock(Stance& stance, const Rig& rig, const Gait& gait, float t, float strength) {
+  const float stride = t / gait.period;
+  const float pitch = Wave(stride + 0.25F) * strength;
+  stance.lean.x -= 6 * pitch;
+  stance.spine.x += 4 * pitch;
+  stance.neck.x += 4 * pitch;
+  stance.shift.y += (0.06F * Wave(stride - 0.1F) - 0.04F) * strength * ShortestLeg(rig);
+  stance.lean.z += 1.5F * Wave(stride) * strength;
+  stance.tail.y += 8 * Wave(stride - 0.1F) * strength;
+}
+
 // The rise and fall and the side-to-side roll that go with the steps.
 void Sway(Stance& stance, const Rig& rig, const Gait& gait, float t, float strength) {
+  if (gait.gallops) return Rock(stance, rig, gait, t, strength);
   const float cycle = t / gait.period - gait.contact / 2;
   const float overRight = Wave(cycle + 0.25F) * strength * (1 - 0.6F * gait.haste);
   const float rightBack = Wave(cycle) * strength;
   // A walker is highest over the planted foot, a runner lowest.
-  const float bob = Wave(2 * cycle + 0.25F) * Lerp(0.014F, -0.04F, gait.haste * 1.6F) * strength;
+  const float bob = Wave(2 * cycle + 0.25F) *
+                    (Lerp(0.014F, -0.04F, gait.haste * 1.6F) - 0.05F * gait.heave) * strength;
   const float rock = rig.anatomy.OnAllFours() ? 0.5F : 1;
   stance.shift += Vec3(0.03F * overRight, bob - 0.035F * strength, 0) * ShortestLeg(rig);
-  stance.lean += Vec3(1.2F * Wave(2 * cycle) * strength, 4.5F * rightBack, 2.5F * overRight) * rock;
+  const float tip = (1.2F + 2 * gait.heave) * Wave(2 * cycle) * strength * rock;
+  stance.lean += Vec3(tip, 4.5F * rightBack * rock, 2.5F * overRight * rock);
   stance.spine.y -= 7 * rightBack * rock;
-  stance.neck += Vec2(3.5F * Wave(2 * cycle + 0.1F) * strength, 2 * rightBack);
+  // A heavy runner's head is held level against the tip of its trunk.
+  stance.neck +=
+      Vec2(3.5F * Wave(2 * cycle + 0.1F) * strength * (1 - gait.heave) - tip * gait.heave,
+           2 * rightBack);
   stance.tail.y += 24 * rightBack * rock;
   stance.arms += 0.14F * Wave(2 * cycle - 0.15F) * strength;
 }
 
 // Between the steps of a bound both feet are off the ground, and the body rises with them.
 void Bound(Stance& stance, const Rig& rig, const Gait& gait, float t) {
-  if (rig.anatomy.OnAllFours() || gait.contact >= 0.5F) return;
+  if (!gait.bounds) return;
   const float step = 2 * t / gait.period;
   const float flight = InverseLerp(2 * gait.contact, 1, step - std::floor(step));
   const float hop = std::sin(Pi * flight) * 0.2F * rig.HipHeight();
@@ -100,12 +185,20 @@ Stance Striding(const Rig& rig, float speed, float urge, float t) {
   const float leans = rig.anatomy.OnAllFours() ? 0 : urge;
   Stoop(stance, rig, 0.06F + 0.2F * urge + 0.15F * leans + 0.14F * stalk);
   stance.lean.x += 7 * leans;
+  // A heavy one on two legs runs lower still, pitched further forward over its driving knees with
+  // its head and tail level and its claws tucked in; one on all fours carries its head low.
+  const float heave = leans * gait.heave;
+  stance.shift.y -= 0.07F * heave * rig.HipHeight();
+  stance.lean.x += 5 * heave;
+  stance.tail.x -= 12 * heave;
+  stance.arms -= 0.7F * heave;
+  stance.neck.x += 10 * (urge - leans);
   stance.head += Vec3(-8 * urge - 6 * stalk, -13 * stalk, 5 * stalk);
   stance.jaw += 9 * stalk;
   stance.arms += 0.55F * stalk;
   stance.tail += Vec2(-10 * stalk, -18 * stalk);
   // A runner holds its tail out stiff behind it, against the lean.
-  stance.stiffTail = 0.6F * urge;
+  stance.stiffTail = 0.6F * urge + 0.3F * heave;
   Sway(stance, rig, gait, t, 1 + 0.5F * urge);
   Bound(stance, rig, gait, t);
   Tread(
@@ -134,14 +227,19 @@ Stance Blend(const Stance& from, const Stance& to, float t) {
 }
 
 Clip Travel(const Rig& rig, float speed, float urge, bool flinches) {
-  const float period = GaitAt(rig, speed, urge > 0).period;
+  const Gait gait = GaitAt(rig, speed, urge > 0);
+  const float period = gait.period;
   const int cycles = flinches ? static_cast<int>(std::ceil(3 / period)) : 1;
   Clip clip = Perform(rig, period * cycles, Wrap::Loop, [&](float t) {
     Stance stance = Striding(rig, speed, urge, t);
     if (flinches) Flinch(stance, rig, t);
     return stance;
   });
-  for (int step = 0; step < 2 * cycles; ++step) clip.At(period * (step + 0.02F) / 2, events::Step);
+  for (int cycle = 0; cycle < cycles; ++cycle) {
+    for (const float landing : {gait.landings[0], gait.landings[1]}) {
+      clip.At(period * (cycle + landing + 0.01F), events::Step);
+    }
+  }
   return clip;
 }
 
