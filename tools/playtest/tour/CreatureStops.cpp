@@ -23,6 +23,23 @@ class CreatureStudio : public Studio {
 
   void Strike(ClipOf clip, float phase) { StrikePose(*subject, *(creature.clips.*clip), phase); }
 
+  // Where in the clip the body is highest: in a run that bounds, the top of the leap between two
+  // steps, which moments spaced from elsewhere can miss.
+  float Highest(ClipOf clip) {
+    constexpr int Steps = 48;
+    float highest = -INFINITY;
+    float phase = 0;
+    for (int step = 0; step < Steps; ++step) {
+      Strike(clip, static_cast<float>(step) / Steps);
+      const float height = creature.torso->Position().y;
+      if (height > highest + 0.001F) {
+        highest = height;
+        phase = static_cast<float>(step) / Steps;
+      }
+    }
+    return phase;
+  }
+
   Picture ShootWhole(float yaw) {
     const float nose = creature.mouth->Position().z;
     const float height = std::max(creature.length * 0.64F, creature.height * 1.4F);
@@ -80,8 +97,11 @@ void VisitCreatureClips(Tour& tour) {
     for (const ClipOf clip :
          {&Clips::walk, &Clips::run, &Clips::idle1, &Clips::idle2, &Clips::attack, &Clips::pounce,
           &Clips::roar, &Clips::jump, &Clips::hurt, &Clips::death}) {
+      // The run from the top of a stride, so that one that leaves the ground is seen off it.
+      const float start = clip == &Clips::run ? studio.Highest(clip) - 1.0F / Frames : 0;
       for (int frame = 1; frame <= Frames; ++frame) {
-        studio.Strike(clip, static_cast<float>(frame) / Frames);
+        const float phase = start + static_cast<float>(frame) / Frames;
+        studio.Strike(clip, phase > 1 ? phase - 1 : phase);
         sheet.Add(clip == &Clips::attack ? studio.ShootAsPrey()
                                          : studio.ShootWhole(clip == &Clips::death ? 225 : 265));
       }
