@@ -530,6 +530,145 @@ TEST(Runners, RunTheFasterOfTheirTwoPaces) {
   EXPECT_EQ(framesAloft(&CreatureClips::run, options.runSpeed).first, 0);
 }
 
+// When each foot comes down in one loop of a clip played at the ground speed that it was made for,
+// as a share of the loop: right hind, left hind, right fore, left fore. A foot that never lifts
+// comes down at -1.
+std::array<float, 4> Landings(Species species, const Asset<Clip> CreatureClips::*played) {
+  const CreatureOptions options;
+  Specimen specimen(species, options);
+  const Asset<Clip>& clip = specimen.creature.clips.*played;
+  const float speed = played == &CreatureClips::walk ? options.walkSpeed : options.runSpeed;
+  std::array<std::pair<Ref<Object>, float>, 4> feet;
+  const std::array digits = {"RightToes", "LeftToes", "RightFingers", "LeftFingers"};
+  for (int foot = 0; foot < 4; ++foot) {
+    const Ref<Object> found = specimen.root.FindDescendant(digits[foot]);
+    feet[foot] = {found, found->Position().y};
+  }
+  std::array<float, 4> landings{-1, -1, -1, -1};
+  std::array<bool, 4> aloft{};
+  specimen.Play(clip);
+  const int frames = static_cast<int>(clip->length * 60);
+  // Once round to see each foot lift, and twice more to see it come down.
+  for (int frame = 0; frame < 3 * frames; ++frame) {
+    specimen.root.Translate({0, 0, speed / 60});
+    specimen.Frames();
+    for (int foot = 0; foot < 4; ++foot) {
+      const bool up = feet[foot].first->Position().y > feet[foot].second + 0.03F;
+      if (aloft[foot] && !up && frame >= frames) {
+        landings[foot] = static_cast<float>(frame % frames) / static_cast<float>(frames);
+      }
+      aloft[foot] = up;
+    }
+  }
+  return landings;
+}
+
+// How far apart two landings are, either way round the loop.
+float Apart(float a, float b) {
+  const float apart = std::abs(a - b);
+  return std::min(apart, 1 - apart);
+}
+
+// On all fours it walks with its four feet landing one after another; its run differs at a glance.
+// A galloper's hind feet land close together and its forefeet half a stride later, a trotter's
+// diagonal pairs land together, and the sauropod ambles with the four beats of its walk.
+TEST(Runners, OnAllFoursFallIntoAnotherGait) {
+  struct Case {
+    Species species;
+    Footfall run;
+  };
+  for (const auto [species, run] :
+       {Case{Species::Triceratops, Footfall::Gallop}, Case{Species::Ankylosaurus, Footfall::Gallop},
+        Case{Species::Stegosaurus, Footfall::Gallop},
+        Case{Species::Parasaurolophus, Footfall::Gallop},
+        Case{Species::Apatosaurus, Footfall::Amble}, Case{Species::Dimetrodon, Footfall::Trot}}) {
+    SCOPED_TRACE(NameOf(species));
+    const auto beats = [](std::array<float, 4> landed) {
+      for (int a = 0; a < 4; ++a) {
+        EXPECT_GE(landed[a], 0);
+        for (int b = a + 1; b < 4; ++b) EXPECT_GT(Apart(landed[a], landed[b]), 0.15F);
+      }
+    };
+    beats(Landings(species, &CreatureClips::walk));
+    const auto [rightHind, leftHind, rightFore, leftFore] = Landings(species, &CreatureClips::run);
+    for (const float landed : {rightHind, leftHind, rightFore, leftFore}) EXPECT_GE(landed, 0);
+    switch (run) {
+      case Footfall::Gallop:
+        EXPECT_LT(Apart(rightHind, leftHind), 0.2F);
+        EXPECT_LT(Apart(rightFore, leftFore), 0.2F);
+        EXPECT_GT(Apart(rightHind, rightFore), 0.35F);
+        break;
+      case Footfall::Trot:
+        EXPECT_LT(Apart(rightHind, leftFore), 0.06F);
+        EXPECT_LT(Apart(leftHind, rightFore), 0.06F);
+        EXPECT_GT(Apart(rightHind, leftHind), 0.4F);
+        break;
+      case Footfall::Amble:
+        beats({rightHind, leftHind, rightFore, leftFore});
+        break;
+    }
+  }
+}
+
+// Heavy on two legs, it cannot bound, and its run is a charge: lower and with a deeper bob than
+// its walk, in longer and quicker strides.
+TEST(HeavyBeasts, RunLowerWithADeeperBobInLongerQuickerStrides) {
+  for (int row = 0; row < SpeciesCount; ++row) {
+    const auto species = static_cast<Species>(row);
+    const Anatomy& anatomy = AnatomyOf(species);
+    if (!anatomy.Heavy() || anatomy.OnAllFours()) continue;
+    SCOPED_TRACE(NameOf(species));
+    const CreatureOptions options;
+    // The torso's mean height and its rise and fall.
+    const auto carried = [&](const Asset<Clip> CreatureClips::*played) {
+      Specimen specimen(species, options);
+      const Asset<Clip>& clip = specimen.creature.clips.*played;
+      specimen.Play(clip);
+      float sum = 0;
+      float low = INFINITY;
+      float high = -INFINITY;
+      const int frames = static_cast<int>(clip->length * 60);
+      for (int frame = 0; frame < frames; ++frame) {
+        specimen.Frames();
+        const float y = specimen.creature.torso->Position().y;
+        sum += y;
+        low = std::min(low, y);
+        high = std::max(high, y);
+      }
+      return std::pair(sum / static_cast<float>(frames), high - low);
+    };
+    const auto [walkHeight, walkBob] = carried(&CreatureClips::walk);
+    const auto [runHeight, runBob] = carried(&CreatureClips::run);
+    const Specimen specimen(species, options);
+    const CreatureClips& clips = specimen.creature.clips;
+    EXPECT_LT(runHeight, walkHeight - 0.1F * specimen.creature.height);
+    EXPECT_GT(runBob, 4.5F * walkBob);
+    EXPECT_LT(clips.run->length, 0.9F * clips.walk->length);
+    EXPECT_GT(clips.run->length * options.runSpeed, 1.1F * clips.walk->length * options.walkSpeed);
+  }
+}
+
+// A footstep is heard as a hind foot comes down.
+TEST_P(EverySpecies, StepsAsAHindFootComesDown) {
+  for (const Asset<Clip> CreatureClips::*clip : {&CreatureClips::walk, &CreatureClips::run}) {
+    const auto landings = Landings(species, clip);
+    Specimen specimen(species);
+    const Asset<Clip>& played = specimen.creature.clips.*clip;
+    std::vector<float> steps;
+    const int frames = static_cast<int>(played->length * 60);
+    int frame = 0;
+    specimen.player.On(creature_events::Step,
+                       [&] { steps.push_back(static_cast<float>(frame) / frames); });
+    specimen.Play(played);
+    for (; frame < frames; ++frame) specimen.Frames();
+    ASSERT_EQ(steps.size(), 2) << (clip == &CreatureClips::walk ? "walking" : "running");
+    for (const float step : steps) {
+      EXPECT_LT(std::min(Apart(step, landings[0]), Apart(step, landings[1])), 0.05F)
+          << (clip == &CreatureClips::walk ? "walking" : "running") << " at " << step;
+    }
+  }
+}
+
 // It never leaves the ground in its pounce; in its jump one on all fours rears on its hind legs,
 // and one on two hops, short and low.
 TEST(HeavyBeasts, KeepAFootDownInTheirPouncesAndHopLowInTheirJumps) {

@@ -147,7 +147,7 @@ void Sway(Stance& stance, const Rig& rig, const Gait& gait, float t, float stren
   const float rightBack = Wave(cycle) * strength;
   // A walker is highest over the planted foot, a runner lowest.
   const float bob = Wave(2 * cycle + 0.25F) *
-                    (Lerp(0.014F, -0.04F, gait.haste * 1.6F) - 0.05F * gait.heave) * strength;
+                    (Lerp(0.014F, -0.04F, gait.haste * 1.6F) - 0.02F * gait.heave) * strength;
   const float rock = rig.anatomy.OnAllFours() ? 0.5F : 1;
   stance.shift += Vec3(0.03F * overRight, bob - 0.035F * strength, 0) * ShortestLeg(rig);
   const float tip = (1.2F + 2 * gait.heave) * Wave(2 * cycle) * strength * rock;
