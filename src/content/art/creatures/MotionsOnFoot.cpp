@@ -45,7 +45,7 @@ Footfalls FootfallsOf(Footfall footfall) {
     case Footfall::Trot:
       return {{0, 0.5F, 0.5F, 0}, 0.8F, 0.36F};
     case Footfall::Gallop:
-      return {{0, 0.14F, 0.5F, 0.64F}, 0.65F, 0.3F};
+      return {{0, 0.14F, 0.5F, 0.64F}, 0.8F, 0.3F};
   }
   return {};
 }
@@ -131,10 +131,10 @@ void Tread(Stance& stance, const Rig& rig, const Gait& gait, const Journey& jour
 void Rock(Stance& stance, const Rig& rig, const Gait& gait, float t, float strength) {
   const float stride = t / gait.period;
   const float pitch = Wave(stride + 0.25F) * strength;
-  stance.lean.x -= 6 * pitch;
-  stance.spine.x += 4 * pitch;
+  stance.lean.x -= 8 * pitch;
+  stance.spine.x += 5 * pitch;
   stance.neck.x += 4 * pitch;
-  stance.shift.y += (0.06F * Wave(stride - 0.1F) - 0.04F) * strength * ShortestLeg(rig);
+  stance.shift.y += (0.08F * Wave(stride - 0.1F) - 0.04F) * strength * ShortestLeg(rig);
   stance.lean.z += 1.5F * Wave(stride) * strength;
   stance.tail.y += 8 * Wave(stride - 0.1F) * strength;
 }
