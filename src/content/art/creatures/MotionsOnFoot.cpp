@@ -127,13 +127,14 @@ void Tread(Stance& stance, const Rig& rig, const Gait& gait, const Journey& jour
 }
 
 // A galloper heaves up off its hind feet and comes down onto its forefeet: nose up as the hind
-// ones land, down as the fore ones do, and highest between.
+// ones land, down as the fore ones do, and highest between. Its neck holds its head steadier than
+// its trunk.
 void Rock(Stance& stance, const Rig& rig, const Gait& gait, float t, float strength) {
   const float stride = t / gait.period;
   const float pitch = Wave(stride + 0.25F) * strength;
   stance.lean.x -= 8 * pitch;
   stance.spine.x += 5 * pitch;
-  stance.neck.x += 4 * pitch;
+  stance.neck.x += 9 * pitch;
   stance.shift.y += (0.08F * Wave(stride - 0.1F) - 0.04F) * strength * ShortestLeg(rig);
   stance.lean.z += 1.5F * Wave(stride) * strength;
   stance.tail.y += 8 * Wave(stride - 0.1F) * strength;
