@@ -154,11 +154,11 @@ void Sway(Stance& stance, const Rig& rig, const Gait& gait, float t, float stren
   const float tip = (1.2F + 2 * gait.heave) * Wave(2 * cycle) * strength * rock;
   stance.lean += Vec3(tip, 4.5F * rightBack * rock, 2.5F * overRight * rock);
   stance.spine.y -= 7 * rightBack * rock;
-  // A heavy runner's head is held level against the tip of its trunk.
+  // A heavy runner's head and tail are held level against the tip of its trunk.
   stance.neck +=
       Vec2(3.5F * Wave(2 * cycle + 0.1F) * strength * (1 - gait.heave) - tip * gait.heave,
            2 * rightBack);
-  stance.tail.y += 24 * rightBack * rock;
+  stance.tail += Vec2(-tip * gait.heave, 24 * rightBack * rock);
   stance.arms += 0.14F * Wave(2 * cycle - 0.15F) * strength;
 }
 
