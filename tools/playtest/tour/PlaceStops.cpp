@@ -9,6 +9,7 @@ namespace fern::playtest {
 namespace {
 
 constexpr float EyeHeight = 1.8F;
+constexpr float LandmarkPitch = -8;
 
 // Smoke and mist have had time to rise.
 Session& Enter(Tour& tour, const places::Place& place) {
@@ -28,8 +29,9 @@ void View(Tour& tour, const std::string& name, Vec3 position, float yaw, float p
 }
 
 void ViewOnFoot(Tour& tour, const std::string& name, const places::Place& place,
-                const places::Lookout& from) {
-  View(tour, "place-" + name, place.OnGround(from.position) + axis::Up * EyeHeight, from.yaw);
+                const places::Lookout& from, float pitch = 0) {
+  View(tour, "place-" + name, place.OnGround(from.position) + axis::Up * EyeHeight, from.yaw,
+       pitch);
 }
 
 void ViewLookouts(Tour& tour, const places::Place& place, std::string_view name) {
@@ -44,9 +46,10 @@ void ViewLookouts(Tour& tour, const places::Place& place, std::string_view name)
 void VisitJungle(Tour& tour) {
   const places::Place& jungle = places::Jungle();
   ViewLookouts(tour, jungle, "jungle");
+  // From the glade before each landmark, looking up a little to take in its top.
   for (int number = 1; const places::Lookout& lookout : jungle.lookouts) {
     ViewOnFoot(tour, fmt::format("jungle-landmark-{}", number++), jungle,
-               {lookout.Ahead(places::GladeDistance + 10), lookout.yaw});
+               {lookout.Ahead(places::GladeDistance), lookout.yaw}, LandmarkPitch);
   }
   ViewOnFoot(tour, "jungle-lane", jungle, {{-74, -14}, 25});
   ViewOnFoot(tour, "jungle-forest", jungle, {{-47, -10}, 5});
