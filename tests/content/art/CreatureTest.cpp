@@ -409,31 +409,38 @@ class Flesh {
 };
 
 // Feathers keep clear of the legs and arms, and each of two heads of the other, whatever the
-// creature does, alive or dead.
+// creature does, alive or dead. Seen from the side, a wing also ends ahead of the knee: one that
+// only passes beside the knee still looks to cross it.
 TEST(Adornments, KeepClearOfTheLimbsAndHeadsNearThem) {
   struct Case {
     Species species;
     // The trimmings on these bones, or with `skin` all that follows them.
     std::vector<std::string> bearers;
     bool skin;
+    // With `fromTheSide`, the shins of these sides, each a taper from the knee to the ankle.
     std::vector<std::string> limbs;
     // How far they keep from the limbs' flesh. A feather that lies along a limb may brush it.
     float gap;
+    bool fromTheSide = false;
   };
   const std::vector<std::string> legsAndArms = {
       "RightThigh", "RightShin",    "LeftThigh",   "LeftShin",  "RightArm",
       "LeftArm",    "RightForearm", "LeftForearm", "RightHand", "LeftHand"};
   const std::vector<std::string> wings = {"RightForearm", "LeftForearm"};
+  const std::vector<std::string> sides = {"Right", "Left"};
   const auto head = [](const std::string& side) {
     return std::vector{side + "Head", side + "Jaw", side + "Neck2"};
   };
-  for (const auto& [species, bearers, skin, limbs, gap] :
+  for (const auto& [species, bearers, skin, limbs, gap, fromTheSide] :
        {Case{Species::Ovi, wings, false, legsAndArms, -0.02F},
+        Case{Species::Ovi, wings, false, sides, 0.02F, true},
         Case{Species::Velociraptor, wings, false, legsAndArms, -0.02F},
+        Case{Species::Velociraptor, wings, false, sides, 0.02F, true},
         Case{Species::Orthros, head("Right"), true, head("Left"), 0.15F}}) {
     SCOPED_TRACE(NameOf(species));
     Specimen specimen(species);
     const Flesh flesh(specimen);
+    const LimbAnatomy leg = AnatomyOf(species).hind;
     std::vector<int> bearing;
     for (const std::string& name : bearers) bearing.push_back(flesh.Bone(name));
     const std::vector<Flesh::Part> trim = skin ? std::vector<Flesh::Part>() : flesh.TrimOn(bearing);
@@ -444,6 +451,8 @@ TEST(Adornments, KeepClearOfTheLimbsAndHeadsNearThem) {
           std::pair(clips.attack, "attack"), std::pair(clips.pounce, "pounce"),
           std::pair(clips.roar, "roar"), std::pair(clips.jump, "jump"),
           std::pair(clips.hurt, "hurt"), std::pair(clips.death, "death")}) {
+      // Lying, it shows the sky its side.
+      if (fromTheSide && clip == clips.death) continue;
       for (int frame = 1; frame <= 6; ++frame) {
         StrikePose(specimen.root, *clip, frame / 6.0F);
         std::vector<Vec3> points;
@@ -458,9 +467,23 @@ TEST(Adornments, KeepClearOfTheLimbsAndHeadsNearThem) {
           points = flesh.Posed(trim);
         }
         for (const std::string& limb : limbs) {
-          const int bone = flesh.Bone(limb);
           float nearest = INFINITY;
-          for (const Vec3& point : points) nearest = std::min(nearest, flesh.Gap(bone, point, gap));
+          if (fromTheSide) {
+            const auto flat = [&](const char* bone) {
+              const Vec3 at = specimen.root.FindDescendant(limb + bone)->Position();
+              return Vec3(0, at.y, at.z);
+            };
+            const std::vector shin = {std::pair(flat("Shin"), leg.middle.radius * flesh.scale),
+                                      std::pair(flat("Foot"), leg.ankle.radius * flesh.scale)};
+            for (const Vec3& point : points) {
+              nearest = std::min(nearest, -DepthIn(shin, {0, point.y, point.z}));
+            }
+          } else {
+            const int bone = flesh.Bone(limb);
+            for (const Vec3& point : points) {
+              nearest = std::min(nearest, flesh.Gap(bone, point, gap));
+            }
+          }
           EXPECT_GT(nearest, gap) << name << " at " << frame << "/6, " << limb;
         }
       }

@@ -155,7 +155,7 @@ void Ovi(Sculptor& s) {
   s.AddToHead(
       {.sections = {{{0, -0.3F, 0.3F}, 0.16F, 0.06F}}, .blend = 0.03F, .color = Rgb(s.hide.accent)},
       Sculptor::JawPiece);
-  Plumes(s, 0.8F);
+  Plumes(s, 0.66F);
 }
 
 // Twin crests, and a ruff of ribbed skin spread behind the jaws: it sweeps back like a cup, so

@@ -140,10 +140,14 @@ class Poser {
 
   void PoseArm(int side) {
     const float reach = motion(now - 0.06F * side).arms;
-    const float outwards = (side == 0 ? 1 : -1) * std::max(reach, 0.0F);
+    const float out = std::max(reach, 0.0F);
+    // Tucked in, the elbow stays by the chest and the forearm folds up, so that a wing's feathers
+    // keep ahead of the knee.
+    const float tuck = std::max(-reach, 0.0F);
+    const float outwards = (side == 0 ? 1 : -1) * out;
     pose.Turn(BoneOf(2 + side, 0),
-              Euler(-40 * reach - Upright(side), 14 * outwards, 18 * outwards));
-    pose.Turn(BoneOf(2 + side, 1), Euler(22 * reach, 0, 0));
+              Euler(10 * tuck - 40 * out - Upright(side), 14 * outwards, 18 * outwards));
+    pose.Turn(BoneOf(2 + side, 1), Euler(22 * out - 42 * tuck, 0, 0));
     pose.Turn(BoneOf(2 + side, 2), Euler(-22 * reach, 0, 0));
     const LimbAnatomy& arm = anatomy.fore;
     Settle(BoneOf(2 + side, 0), OnSide(arm.middle.Position(), side), arm.middle.radius, 0);
