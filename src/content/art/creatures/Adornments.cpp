@@ -179,7 +179,7 @@ void Dilo(Sculptor& s) {
       const float rib = fold % 2 == 0;
       const float span = out * (0.74F + 0.1F * rib) * (0.8F + 0.2F * std::sin(Pi * fold / Folds));
       const Vec3 point =
-          Euler(0, 0, -Lerp(16, 128, static_cast<float>(fold) / Folds)) * axis::Up * span;
+          Euler(0, 0, -Lerp(16, 112, static_cast<float>(fold) / Folds)) * axis::Up * span;
       shapes::AddVertex(
           ruff, {s.rig.OnHead(point + Vec3(0, 0.08F, out * (0.05F * rib - 0.5F + 0.08F * out))),
                  {},
