@@ -142,7 +142,8 @@ TEST_P(EverySpecies, KeepsItsFeetPlantedAsItStrikes) {
   }
 }
 
-// Jaws gape for the bite, and nothing else does; a club or spikes swing round beside it as the blow
+// Jaws gape for the bite, and nothing else does, with the tail held out behind the trunk, where
+// the victim does not see it beside the neck; a club or spikes swing round beside it as the blow
 // lands.
 TEST_P(EverySpecies, StrikesWithWhatItsBodyBears) {
   const Weapon weapon = AnatomyOf(species).weapon;
@@ -150,6 +151,7 @@ TEST_P(EverySpecies, StrikesWithWhatItsBodyBears) {
   const Creature& creature = specimen.creature;
   const Rig& rig = Rig::Of(species);
   const Object& tip = *specimen.root.FindDescendant(rig.skeleton[rig.tail.back()].name);
+  const Object& hips = *specimen.root.FindDescendant("Hips");
   const auto gape = [&] {
     return glm::degrees(
         glm::angle(glm::conjugate(creature.head->Rotation()) * creature.jaw->Rotation()));
@@ -158,19 +160,24 @@ TEST_P(EverySpecies, StrikesWithWhatItsBodyBears) {
   const float tipAtRest = tip.Position().x;
   float widest = 0;
   float swung = 0;
-  specimen.player.On(creature_events::Bite,
-                     [&] { swung = std::abs(tip.Position().x - tipAtRest); });
+  float aside = 0;
+  specimen.player.On(creature_events::Bite, [&] {
+    swung = std::abs(tip.Position().x - tipAtRest);
+    aside = std::abs(tip.Position().x - hips.Position().x);
+  });
   specimen.Play(creature.clips.attack);
   for (int frame = 0; frame < creature.clips.attack->length * 60; ++frame) {
     specimen.Frames();
     widest = std::max(widest, gape() - shut);
   }
+  const float scale = creature.model->Scale().x;
   if (weapon == Weapon::Jaws) {
     EXPECT_GT(widest, 20);
+    EXPECT_LT(aside, rig.anatomy.HalfWidth() * scale);
   } else {
     EXPECT_LT(widest, 8);
   }
-  const float tail = -rig.anatomy.tail.back().z * creature.model->Scale().x;
+  const float tail = -rig.anatomy.tail.back().z * scale;
   if (weapon == Weapon::Tail) {
     EXPECT_GT(swung, 0.5F * tail);
   }

@@ -416,6 +416,9 @@ Clip Attack(const Rig& rig, Prey prey, bool leaps) {
     const bool airborne = leaps && t > start && t < bite;
     const float pace = std::abs(journey(t + 0.1F) - journey(t - 0.1F)) * 5 / rig.HipHeight();
     if (!airborne) Sway(stance, rig, gait, t, Clamp01(pace));
+    // Jaws strike with the tail held out straight behind: curled aside, its tip would show past
+    // the neck like a stick poking out of it.
+    if (bites) stance.tail.y *= 1 - std::max(thrust, 0.0F);
     if (leaps && t < bite) {
       for (Stance::Footing& foot : stance.feet) foot.offset.z += journey(t);
       Soar(stance, rig, InverseLerp(start, bite, t), 0.5F * rig.HipHeight());
