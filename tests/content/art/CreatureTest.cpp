@@ -415,9 +415,9 @@ class Flesh {
   float scale;
 };
 
-// Feathers keep clear of the legs and arms, and each of two heads of the other, whatever the
-// creature does, alive or dead. Seen from the side, a wing also ends ahead of the knee: one that
-// only passes beside the knee still looks to cross it.
+// Feathers keep clear of the legs and arms, each of two heads of the other, and a big head of the
+// chest under it, whatever the creature does, alive or dead. Seen from the side, a wing also ends
+// ahead of the knee: one that only passes beside the knee still looks to cross it.
 TEST(Adornments, KeepClearOfTheLimbsAndHeadsNearThem) {
   struct Case {
     Species species;
@@ -443,7 +443,8 @@ TEST(Adornments, KeepClearOfTheLimbsAndHeadsNearThem) {
         Case{Species::Ovi, wings, false, sides, 0.02F, true},
         Case{Species::Velociraptor, wings, false, legsAndArms, -0.02F},
         Case{Species::Velociraptor, wings, false, sides, 0.02F, true},
-        Case{Species::Orthros, head("Right"), true, head("Left"), 0.15F}}) {
+        Case{Species::Orthros, head("Right"), true, head("Left"), 0.15F},
+        Case{Species::Triceratops, {"Head", "Jaw"}, true, {"Chest"}, 0.02F}}) {
     SCOPED_TRACE(NameOf(species));
     Specimen specimen(species);
     const Flesh flesh(specimen);

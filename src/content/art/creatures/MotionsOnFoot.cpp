@@ -449,7 +449,9 @@ Clip Rear(const Rig& rig) {
     Stoop(stance, rig, 0.3F * std::max(-rear, 0.0F));
     RearUp(stance, rig, up);
     stance.shift.z += 0.08F * lunge * rig.HipHeight();
+    // Its head tips up with the trunk, or a big one would fold its open jaw into its chest.
     stance.neck.x -= 14 * up;
+    stance.head.x -= 16 * up;
     stance.jaw += 24 * up;
     stance.tail.x -= 10 * up;
     for (const int fore : {2, 3}) stance.feet[fore].offset.z += 0.16F * lunge * rig.HipHeight();
