@@ -415,9 +415,10 @@ class Flesh {
   float scale;
 };
 
-// Feathers keep clear of the legs and arms, each of two heads of the other, and a big head of the
-// chest under it, whatever the creature does, alive or dead. Seen from the side, a wing also ends
-// ahead of the knee: one that only passes beside the knee still looks to cross it.
+// Feathers keep clear of the legs and arms, each of two heads of the other, a big head of the chest
+// under it and forelegs of the chest over them, whatever the creature does, alive or dead. Seen
+// from the side, a wing also ends ahead of the knee: one that only passes beside the knee still
+// looks to cross it.
 TEST(Adornments, KeepClearOfTheLimbsAndHeadsNearThem) {
   struct Case {
     Species species;
@@ -428,23 +429,27 @@ TEST(Adornments, KeepClearOfTheLimbsAndHeadsNearThem) {
     std::vector<std::string> limbs;
     // How far they keep from the limbs' flesh. A feather that lies along a limb may brush it.
     float gap;
+    // Only while it lives; lying, it also shows the sky its side.
+    bool alive = false;
     bool fromTheSide = false;
   };
   const std::vector<std::string> legsAndArms = {
       "RightThigh", "RightShin",    "LeftThigh",   "LeftShin",  "RightArm",
       "LeftArm",    "RightForearm", "LeftForearm", "RightHand", "LeftHand"};
-  const std::vector<std::string> wings = {"RightForearm", "LeftForearm"};
+  const std::vector<std::string> forearms = {"RightForearm", "LeftForearm"};
   const std::vector<std::string> sides = {"Right", "Left"};
   const auto head = [](const std::string& side) {
     return std::vector{side + "Head", side + "Jaw", side + "Neck2"};
   };
-  for (const auto& [species, bearers, skin, limbs, gap, fromTheSide] :
-       {Case{Species::Ovi, wings, false, legsAndArms, -0.02F},
-        Case{Species::Ovi, wings, false, sides, 0.02F, true},
-        Case{Species::Velociraptor, wings, false, legsAndArms, -0.02F},
-        Case{Species::Velociraptor, wings, false, sides, 0.02F, true},
+  for (const auto& [species, bearers, skin, limbs, gap, alive, fromTheSide] :
+       {Case{Species::Ovi, forearms, false, legsAndArms, -0.02F},
+        Case{Species::Ovi, forearms, false, sides, 0.02F, true, true},
+        Case{Species::Velociraptor, forearms, false, legsAndArms, -0.02F},
+        Case{Species::Velociraptor, forearms, false, sides, 0.02F, true, true},
         Case{Species::Orthros, head("Right"), true, head("Left"), 0.15F},
-        Case{Species::Triceratops, {"Head", "Jaw"}, true, {"Chest"}, 0.02F}}) {
+        Case{Species::Triceratops, {"Head", "Jaw"}, true, {"Chest"}, 0.02F},
+        Case{Species::Ankylosaurus, forearms, true, {"Chest"}, -0.03F, true},
+        Case{Species::Stegosaurus, forearms, true, {"Chest"}, -0.03F, true}}) {
     SCOPED_TRACE(NameOf(species));
     Specimen specimen(species);
     const Flesh flesh(specimen);
@@ -459,8 +464,7 @@ TEST(Adornments, KeepClearOfTheLimbsAndHeadsNearThem) {
           std::pair(clips.attack, "attack"), std::pair(clips.pounce, "pounce"),
           std::pair(clips.roar, "roar"), std::pair(clips.jump, "jump"),
           std::pair(clips.hurt, "hurt"), std::pair(clips.death, "death")}) {
-      // Lying, it shows the sky its side.
-      if (fromTheSide && clip == clips.death) continue;
+      if (alive && clip == clips.death) continue;
       for (int frame = 1; frame <= 6; ++frame) {
         StrikePose(specimen.root, *clip, frame / 6.0F);
         std::vector<Vec3> points;

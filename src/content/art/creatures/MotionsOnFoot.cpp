@@ -315,10 +315,11 @@ void Strike(Stance& stance, const Rig& rig, Weapon weapon, Blow blow, float sinc
     }
     case Weapon::Tail:
       // The hips turn and the tail swings round the other way, its club or spikes leading, while
-      // the head keeps its eyes on the victim.
-      stance.lean.y += 28 * blow.body;
-      stance.spine.y += 12 * blow.body;
-      stance.neck.y -= 28 * blow.body;
+      // the head keeps its eyes on the victim. The trunk turns little: its chest would swing aside
+      // over the planted forefeet, and the forelegs pass through it.
+      stance.lean.y += 10 * blow.body;
+      stance.spine.y += 4 * blow.body;
+      stance.neck.y -= 14 * blow.body;
       stance.tail += Vec2(18 * std::max(blow.tail, 0.0F), 100 * blow.tail);
       stance.head.x += 10 * home;
       return;
