@@ -416,7 +416,7 @@ class Flesh {
 };
 
 // Feathers keep clear of the legs and arms, each of two heads of the other, a big head of the chest
-// under it and forelegs of the chest over them, whatever the creature does, alive or dead. Seen
+// under it and forelegs of the trunk over them, whatever the creature does, alive or dead. Seen
 // from the side, a wing also ends ahead of the knee: one that only passes beside the knee still
 // looks to cross it.
 TEST(Adornments, KeepClearOfTheLimbsAndHeadsNearThem) {
@@ -438,6 +438,7 @@ TEST(Adornments, KeepClearOfTheLimbsAndHeadsNearThem) {
       "LeftArm",    "RightForearm", "LeftForearm", "RightHand", "LeftHand"};
   const std::vector<std::string> forearms = {"RightForearm", "LeftForearm"};
   const std::vector<std::string> sides = {"Right", "Left"};
+  const std::vector<std::string> trunk = {"Chest", "Belly"};
   const auto head = [](const std::string& side) {
     return std::vector{side + "Head", side + "Jaw", side + "Neck2"};
   };
@@ -448,8 +449,8 @@ TEST(Adornments, KeepClearOfTheLimbsAndHeadsNearThem) {
         Case{Species::Velociraptor, forearms, false, sides, 0.02F, true, true},
         Case{Species::Orthros, head("Right"), true, head("Left"), 0.15F},
         Case{Species::Triceratops, {"Head", "Jaw"}, true, {"Chest"}, 0.02F},
-        Case{Species::Ankylosaurus, forearms, true, {"Chest"}, -0.03F, true},
-        Case{Species::Stegosaurus, forearms, true, {"Chest"}, -0.03F, true}}) {
+        Case{Species::Ankylosaurus, forearms, true, trunk, -0.05F, true},
+        Case{Species::Stegosaurus, forearms, true, trunk, -0.05F, true}}) {
     SCOPED_TRACE(NameOf(species));
     Specimen specimen(species);
     const Flesh flesh(specimen);

@@ -267,14 +267,15 @@ void BareTeeth(Stance& stance, float thrust, float sinceBite) {
   stance.jaw += 46 * snap * thrust;
 }
 
-// Up on its planted hind legs, its forefeet lifted with its shoulders and tucked.
+// Up on its planted hind legs, its forefeet lifted with its shoulders and tucked, and carried
+// forward, or the forelegs would fold back into its belly.
 void RearUp(Stance& stance, const Rig& rig, float up) {
   const float pitch = 22 * up;
   stance.lean.x -= pitch;
   const float shoulders = rig.anatomy.fore.top.z * std::sin(glm::radians(pitch));
   for (const int fore : {2, 3}) {
     Stance::Footing& foot = stance.feet[fore];
-    foot.offset.y += shoulders + 0.4F * up * ShortestLeg(rig);
+    foot.offset += Vec3(0, shoulders + 0.4F * up * ShortestLeg(rig), 0.3F * up * ShortestLeg(rig));
     foot.curl = std::max(foot.curl, up);
   }
 }
