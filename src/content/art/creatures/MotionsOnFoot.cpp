@@ -99,7 +99,10 @@ Gait GaitAt(const Rig& rig, float speed, bool runs = false) {
   }
   gait.bounds = gait.contact < 0.5F && (!allFours || (runs && rig.anatomy.run == Footfall::Trot));
   gait.heave = heavy && runs ? 1 : 0;
-  gait.lift = Lerp(0.13F, 0.3F, gait.haste) + 0.12F * gait.heave;
+  // One on all fours lifts its feet less: a forefoot raised as high as a runner's on two legs
+  // folds its forearm up into the chest.
+  gait.lift = allFours ? Lerp(0.13F, 0.26F, gait.haste)
+                       : Lerp(0.13F, 0.3F, gait.haste) + 0.12F * gait.heave;
   const float stride =
       std::min(2.5F * rig.HipHeight() * std::pow(froude, 0.3F) * (runs ? 1.35F : 1),
                sweep * ShortestLeg(rig) / gait.contact);
