@@ -117,11 +117,14 @@ class Poser {
 
   void PoseLeg(int leg) {
     const FootPlace foot = PlaceFoot(leg);
-    for (const float lift : {0.0F, FootClearance(leg)}) {
+    // Lifted as far as its toes would go underground once it is there.
+    const auto place = [&](float lift) {
       pose.Reach(BoneOf(leg, 2), foot.ankle + axis::Up * (lift * stance.fallen));
       pose.Orient(BoneOf(leg, 2), foot.tilt);
       pose.Orient(BoneOf(leg, 3), foot.toes);
-    }
+    };
+    place(0);
+    place(FootClearance(leg));
   }
 
   // How far a fallen foot, lying on its side, must rise for the edge of its toes to be out of
