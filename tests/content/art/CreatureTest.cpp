@@ -239,9 +239,10 @@ TEST_P(EverySpecies, IsSeenWhereItCanBeHitAndEndsUpLyingOnTheGround) {
   EXPECT_LT(buried, lying.size() * 0.1F);
 }
 
-// It falls with its right flank up: the upper legs rest out from the belly, not through it, the
-// head lies on its jaw, frill, crest, ruff or horns, and the trunk on its flank, spikes, plates or
-// sail, without any of them sinking into the ground.
+// It falls with its right flank up: the upper legs rest out from the belly, not through it, with
+// every knee given and the feet down by the ground, the head lies on its jaw, frill, crest, ruff or
+// horns, and the trunk on its flank, spikes, plates or sail, without any of them sinking into the
+// ground.
 TEST_P(EverySpecies, LiesDeadWithItsUpperLegsClearOfTheTrunkAndItsHeadOnTheGround) {
   Specimen specimen(species);
   const Creature& creature = specimen.creature;
@@ -274,10 +275,15 @@ TEST_P(EverySpecies, LiesDeadWithItsUpperLegsClearOfTheTrunkAndItsHeadOnTheGroun
   float lowestTrunk = INFINITY;
   float highestFlank = -INFINITY;
   float highestOnBack = -INFINITY;
+  float highestFoot = -INFINITY;
+  const bool allFours = anatomy.OnAllFours();
   for (size_t i = 0; i < lying.size(); ++i) {
     const std::string& bone = BoneOf(*creature.renderer, i);
     const auto is = [&](std::string_view part) { return bone.find(part) != std::string::npos; };
     if (is("Head") || is("Jaw") || is("Ruff")) lowestHead = std::min(lowestHead, lying[i].y);
+    if (is("Foot") || is("Toes") || (allFours && (is("Hand") || is("Fingers")))) {
+      highestFoot = std::max(highestFoot, lying[i].y);
+    }
     if (bone == "Hips" || bone == "Belly" || bone == "Chest") {
       lowestTrunk = std::min(lowestTrunk, lying[i].y);
       const Vec3 rest = creature.renderer->mesh->vertices[i].position;
@@ -293,6 +299,21 @@ TEST_P(EverySpecies, LiesDeadWithItsUpperLegsClearOfTheTrunkAndItsHeadOnTheGroun
   EXPECT_GT(lowestHead, -0.01F * creature.height);
   EXPECT_GT(lowestTrunk, -0.01F * creature.height);
   EXPECT_LT(highestOnBack, highestFlank);
+  EXPECT_LT(highestFoot, 0.9F * highestFlank);
+  // A leg held out straight reads as a toy tipped over.
+  using Joints = std::array<const char*, 3>;
+  std::vector<Joints> legs = {{"Thigh", "Shin", "Foot"}};
+  if (allFours) legs.push_back({"Arm", "Forearm", "Hand"});
+  for (const char* side : {"Left", "Right"}) {
+    for (const Joints& joints : legs) {
+      std::array<Vec3, 3> at;
+      for (int i = 0; i < 3; ++i) {
+        at[i] = specimen.root.FindDescendant(std::string(side) + joints[i])->Position();
+      }
+      EXPECT_LT(Distance(at[0], at[2]), 0.97F * (Distance(at[0], at[1]) + Distance(at[1], at[2])))
+          << side << joints[0];
+    }
+  }
 }
 
 // The flesh of a posed creature, bone by bone: carried back to where it would be were the bone at

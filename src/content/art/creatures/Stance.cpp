@@ -25,6 +25,11 @@ constexpr float HeadStagger = 12;
 constexpr float UpperHeadFan = -15;
 constexpr float LowerHeadFan = 90;
 
+// How far a dead leg reaches, of its length held straight: the knee gives. An upper one gives less,
+// or it would fold into the belly.
+constexpr float LimpReach = 0.88F;
+constexpr float UpperReach = 0.92F;
+
 Quat Bend(Vec2 angles) { return Euler(angles.x, angles.y, 0); }
 
 class Poser {
@@ -63,24 +68,41 @@ class Poser {
     return rig.Sided((leg < 2 ? rig.hind : rig.fore)[joint], leg % 2);
   }
 
-  // Where a foot lies once the body has keeled over: both legs stretch out from the belly, the
-  // lower on the ground and the upper on top of it, clear of the trunk.
+  // Where a foot lies once the body has keeled over: the legs give at the knee, the lower ones
+  // resting on the ground out from the belly and the upper ones across them, a hind foot on the
+  // lower foot and a forefoot on the forearm, where it clears a chest that hangs lower than the
+  // hips.
   Vec3 FallenBall(int leg) const {
     const LimbAnatomy& limb = LimbOf(leg);
-    // Unless it only tips over, and the upper ones reach the ground on their own side, or it
-    // barely leaves its belly, and the upper ones stick out stiff from its flank.
+    const Vec3 hip = pose.Position(BoneOf(leg, 0));
+    Vec3 straight = pose.Carry(leg < 2 ? rig.hips : rig.chest, OnSide(StretchedBall(leg), leg % 2));
+    straight.y = std::max(straight.y, limb.ball.y);
+    const Vec3 out = Flat(straight - hip);
+    if (leg % 2 == 1) return Lerp(straight, LimpBall(leg, out, 0, LimpReach), stance.limp);
+    // Unless it only tips over, and the upper ones fall to the ground on their own side.
     const float tipped = Clamp01((anatomy.deathRoll - 40) / 30);
-    const float stiff = Clamp01((45 - anatomy.deathRoll) / 10);
-    const bool upper = leg % 2 == 0;
+    const Vec3 own = Flat(pose.Rotation(rig.hips) * axis::Right) * Length(out);
+    const float across = limb.ball.radius * (leg < 2 ? 2.2F : 4) * tipped;
+    return Lerp(straight, LimpBall(leg, Lerp(own, out, tipped), across, UpperReach), stance.limp);
+  }
+
+  // The ball of the foot at rest, with the leg stretched out straight.
+  Vec3 StretchedBall(int leg) const {
+    const LimbAnatomy& limb = LimbOf(leg);
     // A hind leg that stands under the hips reaches forward, or its foot would lie on the tail.
     const float forward = leg < 2 && !anatomy.OnAllFours() ? 0.3F : 0.05F;
-    const Vec3 stretch = Vec3(upper ? 0.4F * stiff : 0, -0.1F, forward) * limb.top.y;
-    Vec3 ball =
-        pose.Carry(leg < 2 ? rig.hips : rig.chest, OnSide(limb.ball.Position() + stretch, leg % 2));
-    const float onLower = upper ? limb.ball.radius * 2.2F * tipped : 0;
-    ball.y = Lerp(std::max(ball.y, limb.ball.y), limb.ball.y * 1.3F + onLower,
-                  stance.limp * (1 - stiff));
-    return ball;
+    return limb.ball.Position() + Vec3(0, -0.1F, forward) * limb.top.y;
+  }
+
+  // That way from the hip and that high above the ground, with the leg reaching that share of its
+  // stretch.
+  Vec3 LimpBall(int leg, Vec3 way, float height, float reach) const {
+    const LimbAnatomy& limb = LimbOf(leg);
+    const Vec3 hip = pose.Position(BoneOf(leg, 0));
+    const float span = reach * Distance(limb.top.Position(), StretchedBall(leg));
+    Vec3 ball = hip + axis::Up * (limb.ball.y * 1.3F + height - hip.y);
+    const float drop = hip.y - ball.y;
+    return ball + Normalized(way) * std::sqrt(std::max(span * span - drop * drop, 0.0F));
   }
 
   FootPlace PlaceFoot(int leg) const {
