@@ -71,19 +71,21 @@ class Poser {
   // Where a foot lies once the body has keeled over: the legs give at the knee, the lower ones
   // resting on the ground out from the belly and the upper ones across them, a hind foot on the
   // lower foot and a forefoot on the forearm, where it clears a chest that hangs lower than the
-  // hips.
+  // hips. An upper leg lies square out from the trunk: swung forward with the lower one, its thigh
+  // would roll up into a ball against the belly.
   Vec3 FallenBall(int leg) const {
     const LimbAnatomy& limb = LimbOf(leg);
     const Vec3 hip = pose.Position(BoneOf(leg, 0));
     Vec3 straight = pose.Carry(leg < 2 ? rig.hips : rig.chest, OnSide(StretchedBall(leg), leg % 2));
     straight.y = std::max(straight.y, limb.ball.y);
-    const Vec3 out = Flat(straight - hip);
-    if (leg % 2 == 1) return Lerp(straight, LimpBall(leg, out, 0, LimpReach), stance.limp);
+    if (leg % 2 == 1)
+      return Lerp(straight, LimpBall(leg, Flat(straight - hip), 0, LimpReach), stance.limp);
     // Unless it only tips over, and the upper ones fall to the ground on their own side.
     const float tipped = Clamp01((anatomy.deathRoll - 40) / 30);
-    const Vec3 own = Flat(pose.Rotation(rig.hips) * axis::Right) * Length(out);
-    const float across = limb.ball.radius * (leg < 2 ? 2.2F : 4) * tipped;
-    return Lerp(straight, LimpBall(leg, Lerp(own, out, tipped), across, UpperReach), stance.limp);
+    const Quat trunk = pose.Rotation(leg < 2 ? rig.hips : rig.chest);
+    const Vec3 way = Lerp(Flat(trunk * axis::Right), Flat(trunk * -axis::Up), tipped);
+    const float across = limb.ball.radius * (leg < 2 ? 2.2F : 4.0F) * tipped;
+    return Lerp(straight, LimpBall(leg, way, across, UpperReach), stance.limp);
   }
 
   // The ball of the foot at rest, with the leg stretched out straight.
