@@ -19,11 +19,11 @@ constexpr float HeadSplay = 12;
 constexpr float NeckStagger = 12;
 constexpr float HeadStagger = 12;
 // It falls with its right flank up, and both necks would lie out behind its back, one on the
-// other. They swing apart: the upper one a little towards its back, and the lower one round in
-// front of its chest on the side of its belly, so that neither head lies on the other or behind
-// the trunk.
-constexpr float UpperHeadFan = -15;
-constexpr float LowerHeadFan = 90;
+// other. They fan apart along the ground in a V ahead of the shoulders: the upper one towards its
+// back and the lower one towards its belly, each head on its side. Swung further round, the lower
+// head would lie against the chest with its jaws to the belly.
+constexpr float UpperHeadFan = -45;
+constexpr float LowerHeadFan = 60;
 
 // How far a dead leg reaches, of its length held straight: the knee gives. An upper one gives less,
 // or it would fold into the belly.
