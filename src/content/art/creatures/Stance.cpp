@@ -125,8 +125,11 @@ class Poser {
     const Quat toes = Euler(footing.curl * glm::degrees(room) * 1.1F, 0, 0);
     const Quat fallen = Euler(stance.lean * stance.fallen);
     const Quat heel = fallen * Slerp(tilt, {}, stance.fallen);
+    // Fallen, the toes curl a little; a round foot hangs from its ankle, its sole turned away
+    // behind it rather than held out flat like a toy's.
+    const Quat lying = Euler(pillar ? 60 : 15, 0, 0);
     return {ball + heel * OnSide(limb.ankle.Position() - limb.ball.Position(), leg % 2), heel,
-            fallen * Slerp(toes, Euler(15, 0, 0), stance.fallen)};
+            fallen * Slerp(toes, lying, stance.fallen)};
   }
 
   // How far the body must come down for this leg to reach its foot without locking.
