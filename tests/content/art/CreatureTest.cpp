@@ -240,9 +240,9 @@ TEST_P(EverySpecies, IsSeenWhereItCanBeHitAndEndsUpLyingOnTheGround) {
 }
 
 // It falls with its right flank up: the upper legs rest out from the belly, not through it, with
-// every knee given and the feet down by the ground, the head lies on its jaw, frill, crest, ruff or
-// horns, and the trunk on its flank, spikes, plates or sail, without any of them sinking into the
-// ground.
+// every knee given and the feet down by the ground, the head lies out ahead on its jaw, frill,
+// crest, ruff or horns, and the trunk on its flank, spikes, plates or sail, without any of them
+// sinking into the ground.
 TEST_P(EverySpecies, LiesDeadWithItsUpperLegsClearOfTheTrunkAndItsHeadOnTheGround) {
   Specimen specimen(species);
   const Creature& creature = specimen.creature;
@@ -300,6 +300,13 @@ TEST_P(EverySpecies, LiesDeadWithItsUpperLegsClearOfTheTrunkAndItsHeadOnTheGroun
   EXPECT_GT(lowestTrunk, -0.01F * creature.height);
   EXPECT_LT(highestOnBack, highestFlank);
   EXPECT_LT(highestFoot, 0.9F * highestFlank);
+  // Each head lies out ahead along its neck, not turned back across the chest.
+  const Vec3 ahead = Normalized(Flat(specimen.root.FindDescendant("Chest")->Position() -
+                                     specimen.root.FindDescendant("Hips")->Position()));
+  for (const HitBox& head : creature.heads) {
+    const Vec3 snout = Flat(head.object->TransformPoint(head.center) - head.object->Position());
+    EXPECT_GT(glm::dot(Normalized(snout), ahead), 0.5F) << head.object->name;
+  }
   // A leg held out straight reads as a toy tipped over.
   using Joints = std::array<const char*, 3>;
   std::vector<Joints> legs = {{"Thigh", "Shin", "Foot"}};
