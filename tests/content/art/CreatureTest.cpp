@@ -240,7 +240,7 @@ TEST_P(EverySpecies, IsSeenWhereItCanBeHitAndEndsUpLyingOnTheGround) {
 }
 
 // It falls with its right flank up: the upper legs rest out from the belly, not through it, with
-// every knee given and the feet down by the ground, the head lies out ahead on its jaw, frill,
+// every knee given and the feet down on the ground, the head lies out ahead on its jaw, frill,
 // crest, ruff or horns, and the trunk on its flank, spikes, plates or sail, without any of them
 // sinking into the ground.
 TEST_P(EverySpecies, LiesDeadWithItsUpperLegsClearOfTheTrunkAndItsHeadOnTheGround) {
@@ -276,14 +276,16 @@ TEST_P(EverySpecies, LiesDeadWithItsUpperLegsClearOfTheTrunkAndItsHeadOnTheGroun
   float highestFlank = -INFINITY;
   float highestOnBack = -INFINITY;
   float highestFoot = -INFINITY;
+  float lowestFoot = INFINITY;
   const bool allFours = anatomy.OnAllFours();
   for (size_t i = 0; i < lying.size(); ++i) {
     const std::string& bone = BoneOf(*creature.renderer, i);
     const auto is = [&](std::string_view part) { return bone.find(part) != std::string::npos; };
     if (is("Head") || is("Jaw") || is("Ruff")) lowestHead = std::min(lowestHead, lying[i].y);
-    if (is("Foot") || is("Toes") || (allFours && (is("Hand") || is("Fingers")))) {
-      highestFoot = std::max(highestFoot, lying[i].y);
-    }
+    const bool foot = is("Foot") || is("Toes");
+    const bool hand = is("Hand") || is("Fingers");
+    if (foot || hand) lowestFoot = std::min(lowestFoot, lying[i].y);
+    if (foot || (hand && allFours)) highestFoot = std::max(highestFoot, lying[i].y);
     if (bone == "Hips" || bone == "Belly" || bone == "Chest") {
       lowestTrunk = std::min(lowestTrunk, lying[i].y);
       const Vec3 rest = creature.renderer->mesh->vertices[i].position;
@@ -298,6 +300,7 @@ TEST_P(EverySpecies, LiesDeadWithItsUpperLegsClearOfTheTrunkAndItsHeadOnTheGroun
   EXPECT_LT(deepestUpperLimb, 0);
   EXPECT_GT(lowestHead, -0.01F * creature.height);
   EXPECT_GT(lowestTrunk, -0.01F * creature.height);
+  EXPECT_GT(lowestFoot, -0.01F * creature.height);
   EXPECT_LT(highestOnBack, highestFlank);
   EXPECT_LT(highestFoot, 0.9F * highestFlank);
   // Each head lies out ahead along its neck, not turned back across the chest.

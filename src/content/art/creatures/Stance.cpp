@@ -154,10 +154,10 @@ class Poser {
     place(FootClearance(leg));
   }
 
-  // How far a fallen foot, lying on its side, must rise for the edge of its toes to be out of
-  // the ground. A pillar of a foot has no toes to speak of, and would fold its leg into the trunk.
+  // How far a fallen foot, lying on its side, must rise for the edge of its toes or its sole to be
+  // out of the ground.
   float FootClearance(int leg) const {
-    if (!outline || LimbOf(leg).foot == Foot::Pillar) return 0;
+    if (!outline) return 0;
     float lowest = 0;
     for (const Landmark& mark : outline->limbs) {
       const int bone = rig.Sided(mark.bone, leg % 2);
