@@ -28,7 +28,9 @@ constexpr float LowerHeadFan = 60;
 // How far a dead leg reaches, of its length held straight: the knee gives. An upper one gives less,
 // or it would fold into the belly.
 constexpr float LimpReach = 0.88F;
-constexpr float UpperReach = 0.92F;
+constexpr float UpperReach = 0.9F;
+// How far a dead beast's legs fan out along its trunk, for each length they reach out from it.
+constexpr float LegSplay = 0.3F;
 
 Quat Bend(Vec2 angles) { return Euler(angles.x, angles.y, 0); }
 
@@ -72,18 +74,23 @@ class Poser {
   // resting on the ground out from the belly and the upper ones across them, a hind foot on the
   // lower foot and a forefoot on the forearm, where it clears a chest that hangs lower than the
   // hips. An upper leg lies square out from the trunk: swung forward with the lower one, its thigh
-  // would roll up into a ball against the belly.
+  // would roll up into a ball against the belly. On all fours, the hind legs splay back and the
+  // forelegs forward, or the four would stand out side by side like a toy's.
   Vec3 FallenBall(int leg) const {
     const LimbAnatomy& limb = LimbOf(leg);
     const Vec3 hip = pose.Position(BoneOf(leg, 0));
+    const Quat trunk = pose.Rotation(leg < 2 ? rig.hips : rig.chest);
     Vec3 straight = pose.Carry(leg < 2 ? rig.hips : rig.chest, OnSide(StretchedBall(leg), leg % 2));
     straight.y = std::max(straight.y, limb.ball.y);
-    if (leg % 2 == 1)
-      return Lerp(straight, LimpBall(leg, Flat(straight - hip), 0, LimpReach), stance.limp);
+    const float splay = anatomy.OnAllFours() ? (leg < 2 ? -LegSplay : LegSplay) : 0;
+    const Vec3 along = Flat(trunk * axis::Forward) * splay;
+    if (leg % 2 == 1) {
+      const Vec3 way = Normalized(Flat(straight - hip)) + along;
+      return Lerp(straight, LimpBall(leg, way, 0, LimpReach), stance.limp);
+    }
     // Unless it only tips over, and the upper ones fall to the ground on their own side.
     const float tipped = Clamp01((anatomy.deathRoll - 40) / 30);
-    const Quat trunk = pose.Rotation(leg < 2 ? rig.hips : rig.chest);
-    const Vec3 way = Lerp(Flat(trunk * axis::Right), Flat(trunk * -axis::Up), tipped);
+    const Vec3 way = Lerp(Flat(trunk * axis::Right), Flat(trunk * -axis::Up), tipped) + along;
     const float across = limb.ball.radius * (leg < 2 ? 2.2F : 4.0F) * tipped;
     return Lerp(straight, LimpBall(leg, way, across, UpperReach), stance.limp);
   }
