@@ -25,8 +25,8 @@ constexpr float HeadStagger = 12;
 constexpr float UpperHeadFan = -45;
 constexpr float LowerHeadFan = 60;
 
-// How far a dead leg reaches, of its length held straight: the knee gives. An upper one gives less,
-// or it would fold into the belly.
+// How far a dead leg reaches, of its length held straight: the knee gives. An upper one gives a
+// little less, or it would fold into the belly.
 constexpr float LimpReach = 0.88F;
 constexpr float UpperReach = 0.9F;
 // How far a dead beast's legs fan out along its trunk, for each length they reach out from it.
@@ -79,8 +79,9 @@ class Poser {
   Vec3 FallenBall(int leg) const {
     const LimbAnatomy& limb = LimbOf(leg);
     const Vec3 hip = pose.Position(BoneOf(leg, 0));
-    const Quat trunk = pose.Rotation(leg < 2 ? rig.hips : rig.chest);
-    Vec3 straight = pose.Carry(leg < 2 ? rig.hips : rig.chest, OnSide(StretchedBall(leg), leg % 2));
+    const int root = leg < 2 ? rig.hips : rig.chest;
+    const Quat trunk = pose.Rotation(root);
+    Vec3 straight = pose.Carry(root, OnSide(StretchedBall(leg), leg % 2));
     straight.y = std::max(straight.y, limb.ball.y);
     const float splay = anatomy.OnAllFours() ? (leg < 2 ? -LegSplay : LegSplay) : 0;
     const Vec3 along = Flat(trunk * axis::Forward) * splay;
