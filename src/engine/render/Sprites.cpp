@@ -53,6 +53,18 @@ std::pair<Vec3, Vec3> Axes(const Emitter& emitter, const ParticleSystem::Particl
   return {facing * axis::Right * half, facing * axis::Up * half};
 }
 
+// A puff low over the ground would be cut by a straight line where its flat picture meets the
+// ground. Its corners below its middle slide along their lines of sight, which keeps the picture
+// where it is on screen, up to the height of the middle, as the round front of a ball would reach
+// out of the ground towards the eye; but no nearer than the ball's front.
+Vec3 Lifted(Vec3 corner, Vec3 middle, float half, Vec3 eye) {
+  constexpr float FrontReach = 1.5F;
+  if (corner.y >= middle.y || eye.y <= middle.y) return corner;
+  const float level = (eye.y - middle.y) / (eye.y - corner.y);
+  const float front = 1 - FrontReach * half / Distance(eye, corner);
+  return Lerp(eye, corner, std::max({level, front, 0.5F}));
+}
+
 Sprites Make(const ParticleSystem& system, const View& view) {
   Sprites sprites = Begin(system);
   sprites.sides = Sprites::RoundSides;
@@ -73,7 +85,8 @@ Sprites Make(const ParticleSystem& system, const View& view) {
     const float nearer = std::max(1 - emitter.lead * system.object.Scale().x / distance, 0.5F);
     const auto [right, up] = Axes(emitter, particle, half, view);
     for (const Vec2& uv : RoundCorners) {
-      const Vec3 corner = particle.position + right * (uv.x * 2 - 1) + up * (uv.y * 2 - 1);
+      Vec3 corner = particle.position + right * (uv.x * 2 - 1) + up * (uv.y * 2 - 1);
+      if (!emitter.level) corner = Lifted(corner, particle.position, half, view.eye);
       sprites.corners.push_back(
           {Lerp(view.eye, corner, nearer), uv, Premultiplied(color, system.material.blend)});
     }

@@ -172,27 +172,45 @@ TEST_F(Drawing, ATallMeshCostsOnlyTheBlocksInSightAndShowsWhole) {
   EXPECT_TRUE(Near(Seen({1, 0, 5.5F}), colors::Black));
 }
 
+// Also when the ball it stands for sinks into the ground below the eye: a flat disc would be cut
+// along a straight line there.
 TEST_F(Drawing, AParticleShowsAsAWholeDiscWithNothingInItsCorners) {
-  // A drop two metres across, six metres ahead, solid to near its rim.
-  NewObject("Spray", {0, 0, 6})
-      .Add<ParticleSystem>(
-          Emitter{.burst = 1, .speed = {0}, .lifetime = {10}, .size = {2}},
-          Material{.texture = art::motes::Drop(), .blend = Blend::Additive, .unlit = true});
-  stage.Frames();
-  Draw();
-  const Vec2 middle = camera.WorldToScreen({0, 0, 6});
-  const float radius = camera.WorldToScreen({1, 0, 6}).x - middle.x;
-  int missing = 0, stray = 0;
-  for (int x = 0; x < 128; ++x) {
-    for (int y = 0; y < 96; ++y) {
-      const Vec2 pixel = Vec2(x, y) + 0.5F;
-      const float out = glm::distance(pixel, middle) / radius;
-      missing += out < 0.85F && At(pixel).r < 0.15F;
-      stray += out > 1.1F && At(pixel).r > 0.01F;
+  struct Case {
+    const char* name;
+    Vec3 eye;
+    Vec3 middle;
+    float size;
+    float ground;
+  };
+  NewObject("Air").Add<Environment>(Atmosphere{.hazeLimit = 0});
+  for (const Case& c : {Case{"in the air", {}, {0, 0, 6}, 2, -3},
+                        Case{"sunk in the ground", {0, 1.7F, 0}, {0, 0.35F, 4}, 1.2F, 0}}) {
+    SCOPED_TRACE(c.name);
+    camera.object.SetPosition(c.eye);
+    Object& ground = NewObject("Ground", {0, c.ground - 0.05F, 0});
+    AddCube(ground, Color(0, 0, 0, 1), {40, 0.1F, 40});
+    Object& spray = NewObject("Spray", c.middle);
+    spray.Add<ParticleSystem>(
+        Emitter{.burst = 1, .speed = {0}, .lifetime = {10}, .size = {c.size}},
+        Material{.texture = art::motes::Drop(), .blend = Blend::Additive, .unlit = true});
+    stage.Frames();
+    Draw();
+    const Vec2 middle = camera.WorldToScreen(c.middle);
+    const float radius = camera.WorldToScreen(c.middle + Vec3(c.size / 2, 0, 0)).x - middle.x;
+    int missing = 0, stray = 0;
+    for (int x = 0; x < 128; ++x) {
+      for (int y = 0; y < 96; ++y) {
+        const Vec2 pixel = Vec2(x, y) + 0.5F;
+        const float out = glm::distance(pixel, middle) / radius;
+        missing += out < 0.85F && At(pixel).r < 0.15F;
+        stray += out > 1.1F && At(pixel).r > 0.01F;
+      }
     }
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(stray, 0);
+    Destroy(spray);
+    Destroy(ground);
   }
-  EXPECT_EQ(missing, 0);
-  EXPECT_EQ(stray, 0);
 }
 
 TEST_F(Drawing, APortraitShowsItsModelAndLeavesTheGameAsItWas) {
