@@ -58,21 +58,22 @@ EffectLayer Twinkles(int count, float speed, float height) {
 
 }  // namespace
 
+// A red mist that sinks round the wound, and drops thrown out and up that fall in arcs.
 Template Blood() {
   return Layered("Blood",
                  {{"Mist",
                    Lit(Puff()),
-                   {.burst = 4,
-                    .radius = 0.1F,
-                    .speed = {0.5F, 1.6F},
-                    .lifetime = {0.4F, 0.7F},
-                    .gravity = 1.5F,
+                   {.burst = 5,
+                    .radius = 0.12F,
+                    .speed = {0.4F, 1.2F},
+                    .lifetime = {0.5F, 0.8F},
+                    .gravity = 1.2F,
                     .drag = 3,
-                    .size = {0.4F, 0.6F},
-                    .growth = 2.4F,
+                    .size = {0.3F, 0.5F},
+                    .growth = 2.2F,
                     .spin = 60,
                     .lead = 0.6F,
-                    .colors = {Rgb(0xB0120E, 0.8F), Rgb(0x7A0A0A, 0.4F), Rgb(0x5A0808, 0)}}},
+                    .colors = {Rgb(0xA0100C, 0.7F), Rgb(0x7A0A0A, 0.35F), Rgb(0x5A0808, 0)}}},
                   {"Splat",
                    Bright(Splat()),
                    {.burst = 2,
@@ -85,16 +86,18 @@ Template Blood() {
                     .colors = Lasting(0xC4140F)}},
                   {"Drops",
                    Lit(Drop()),
-                   {.burst = 26,
-                    .speed = {1.5F, 5},
-                    .lifetime = {0.4F, 0.8F},
-                    .gravity = 11,
-                    .drag = 1,
-                    .size = {0.04F, 0.11F},
-                    .growth = 0.6F,
-                    .stretch = 0.035F,
+                   {.burst = 22,
+                    .radius = 0.08F,
+                    .direction = axis::Up,
+                    .spread = 75,
+                    .speed = {1, 3.2F},
+                    .lifetime = {0.55F, 0.9F},
+                    .gravity = 9.8F,
+                    .drag = 0.5F,
+                    .size = {0.05F, 0.1F},
+                    .stretch = 0.012F,
                     .lead = 0.6F,
-                    .colors = Lasting(0xA80E0C)}}});
+                    .colors = Lasting(0x9A0C0A)}}});
 }
 
 Template Dust() {
