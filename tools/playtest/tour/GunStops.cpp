@@ -86,6 +86,14 @@ void VisitGunClips(Tour& tour) {
     close.Add(studio.ShootHeld(clips::Reload, phase));
   }
   tour.Save("gun-hands", close);
+  // Every gun's reload as the left hand takes the magazine, carries it and seats it.
+  ContactSheet reloads(3, 2);
+  for (int gun = 1; gun <= GunCount; ++gun) {
+    studio.Hold(gun);
+    for (const float phase : {0.2F, 0.36F, 0.72F})
+      reloads.Add(studio.ShootHeld(clips::Reload, phase));
+  }
+  tour.Save("gun-reloads", reloads);
 }
 
 }  // namespace fern::playtest
