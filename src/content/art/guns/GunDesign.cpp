@@ -68,7 +68,7 @@ bool GunDesign::TakesShells() const { return &magazine == &LooseShell; }
 
 Vec3 GunDesign::Support() const {
   const float reach = TakesShells() ? 145 : 95;
-  return {0, foreEnd.belly, std::min(receiver.front + reach, foreEndTip - 62)};
+  return {0, foreEnd.belly, std::min(receiver.front + reach, foreEndTip - 76)};
 }
 
 std::array<Mesh, FinishCount> GunDesign::Build() const {

@@ -107,7 +107,7 @@ const Magazine BananaMagazine{{20, -130}, Banana};
 const Magazine RifleMagazine{{8, -135}, Rifle};
 const Magazine LongMagazine{{10, -140}, Long};
 const Magazine SmokedMagazine{{12, -130}, Smoked};
-const Magazine BoxMagazine{{2, -110}, Box};
+const Magazine BoxMagazine{{2, -130}, Box};
 const Magazine DrumMagazine{{14, -160}, Drum};
 
 }  // namespace fern::art::guns
