@@ -63,6 +63,7 @@ void VisitCreatures(Tour& tour) {
   ContactSheet sides(3, 2);
   ContactSheet fronts(3, 2);
   ContactSheet heads(3, 2);
+  ContactSheet headsFront(3, 2);
   ContactSheet fallen(3, 2);
   ContactSheet fallenFront(3, 2);
   for (int species = 0; species < art::SpeciesCount; ++species) {
@@ -78,10 +79,14 @@ void VisitCreatures(Tour& tour) {
     const art::HitBox& head = creature.heads.front();
     const float size = creature.model->Scale().x * std::max(head.size.z, head.size.y);
     heads.Add(studio.Shoot(head.object->TransformPoint(head.center), size * 1.6F, 235));
+    // Head-on, with its mouth shut, as one that charges is seen.
+    studio.Strike(&art::CreatureClips::idle1, 0);
+    headsFront.Add(studio.Shoot(head.object->TransformPoint(head.center), size * 1.1F, 180));
   }
   tour.Save("creatures-side", sides);
   tour.Save("creatures-front", fronts);
   tour.Save("creatures-heads", heads);
+  tour.Save("creatures-heads-front", headsFront);
   tour.Save("creatures-fallen", fallen);
   tour.Save("creatures-fallen-front", fallenFront);
 }
