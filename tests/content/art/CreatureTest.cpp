@@ -4,6 +4,7 @@
 #include "content/art/creatures/Anatomy.h"
 #include "content/art/creatures/Creature.h"
 #include "content/art/creatures/CreatureSculptor.h"
+#include "content/art/figures/Atlas.h"
 #include "content/art/shapes/MeshEdit.h"
 #include "content/templates/CreatureParts.h"
 #include "engine/animation/ClipPlayer.h"
@@ -237,6 +238,32 @@ TEST_P(EverySpecies, IsSeenWhereItCanBeHitAndEndsUpLyingOnTheGround) {
   const auto buried =
       std::ranges::count_if(lying, [&](Vec3 at) { return at.y < -0.04F * creature.height; });
   EXPECT_LT(buried, lying.size() * 0.1F);
+}
+
+// The head's scales are too fine for the texture and come from the material, over the skin of the
+// face alone: not over the teeth, eyes and horns, which have no texture, nor the trunk, whose
+// scales are painted.
+TEST_P(EverySpecies, HasFineScalesOnItsFaceAlone) {
+  Specimen specimen(species);
+  const SkinnedMeshRenderer& renderer = *specimen.creature.renderer;
+  EXPECT_EQ(renderer.material.detail, Detail::Scales);
+  const Mesh& mesh = *renderer.mesh;
+  const Vec2 blank = BlankTexel(renderer.material.texture.AsPicture()->width);
+  Vec2 face(0);
+  float trunk = 0;
+  for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+    const Vertex& vertex = mesh.vertices[i];
+    if (vertex.uv == blank) {
+      EXPECT_EQ(vertex.color.a, 0);
+      continue;
+    }
+    const std::string& bone = BoneOf(renderer, i);
+    if (bone.ends_with("Head")) face += Vec2(vertex.color.a, 1);
+    if (bone == "Belly" || bone == "Chest") trunk = std::max(trunk, vertex.color.a);
+  }
+  // A beak, a frill and the inside of the mouth have none.
+  EXPECT_GT(face.x / face.y, 0.35F);
+  EXPECT_LT(trunk, 0.05F);
 }
 
 // It falls with its right flank up: the upper legs rest out from the belly, not through it, with

@@ -1,6 +1,7 @@
 #include "content/art/creatures/Creature.h"
 
 #include "content/art/creatures/CreatureSculptor.h"
+#include "content/art/creatures/HidePainter.h"
 #include "content/art/creatures/HitBoxes.h"
 #include "content/art/creatures/Motions.h"
 
@@ -49,6 +50,15 @@ std::vector<std::array<Ref<Object>, 4>> LegsOf(const Rig& rig,
 Figure FigureOf(const Rig& rig) {
   return {fmt::format("creature {}", rig.anatomy.name), rig.skeleton,
           [&rig] { return CreatureSculptor::Design(rig); }};
+}
+
+SkinnedMeshRenderer& Dress(const Rig& rig, Object& model, std::vector<Ref<Object>> bones) {
+  SkinnedMeshRenderer& renderer = FigureOf(rig).Dress(model, std::move(bones));
+  // Finer than the head's share of the texture can show, and sharp however near it comes.
+  renderer.material.detail = Detail::Scales;
+  renderer.material.detailSize = rig.anatomy.head.length * HidePainter::HeadScale;
+  renderer.material.detailStrength = 1.2F;
+  return renderer;
 }
 
 CreatureClips ClipsOf(const Rig& rig, const Fit& fit) {
@@ -133,7 +143,7 @@ Creature AddCreature(Object& root, Species species, const CreatureOptions& optio
   const std::vector<Ref<Object>> bones = rig.skeleton.Instantiate(model);
   const Vec3 mouth = rig.OnHead({0, -0.12F, 0.9F}) - rig.skeleton[rig.head].position;
   Creature creature{.model = model,
-                    .renderer = FigureOf(rig).Dress(model, bones),
+                    .renderer = Dress(rig, model, bones),
                     .torso = bones[rig.belly],
                     .head = bones[rig.head],
                     .jaw = bones[rig.jaw],

@@ -56,21 +56,25 @@ Color HidePainter::operator()(const SkinSpot& spot) const {
   const Anatomy& anatomy = rig.anatomy;
   const Vec3 inHead = rig.InHead(spot.position);
   const float onHead = 1 - SmoothStep(0.5F, 0.75F, Distance(inHead, {0, 0.1F, 0.55F}));
-  const float scaleSize =
-      onHead > 0.5F ? anatomy.head.length * 0.03F : anatomy.belly.radius * 0.095F;
+  const float scaleSize = anatomy.belly.radius * 0.095F;
   const Tile scale = TileAt(spot.position / scaleSize);
-  // Colours change from scale to scale rather than across one.
-  const Vec3 at = Lerp(spot.position, scale.center * scaleSize, 0.7F);
+  // Colours change from scale to scale rather than across one. The head's scales are too fine for
+  // its share of the texture: there they are the material's, and the colours run smoothly.
+  const Vec3 at = Lerp(spot.position, scale.center * scaleSize, 0.7F * (1 - onHead));
   const float mottle = shapes::Fractal(at * (1.6F / anatomy.hide.patternSize), 3);
   const float underside = Underside(spot, 0.2F * mottle + 0.1F * (scale.chance - 0.5F));
 
   const float banded = 0.8F * SmoothStep(0.6F, 1, underside) * (1 - spot.mark) * (1 - onHead);
   const float band = (spot.position.z + 0.6F * spot.position.y) / (2.2F * scaleSize) + mottle;
-  const float relief = Lerp(ScaleShading(scale, spot.position / scaleSize), Bands(band), banded) *
-                       Lerp(Wrinkles(spot, mottle), 1, onHead);
+  const float relief =
+      Lerp(Lerp(ScaleShading(scale, spot.position / scaleSize), Bands(band), banded) *
+               Wrinkles(spot, mottle),
+           1, onHead);
   const bool beak = anatomy.head.beak > 0 && inHead.z > anatomy.head.beak && spot.tint.a > 0.9F;
   const Color skin = Pigment(spot, at, mottle, underside, onHead) * (beak ? 1 : relief);
-  return Lerp(skin, Flesh(spot, inHead), Mouth(spot, inHead)) * Lerp(0.42F, 1.04F, spot.openness);
+  const float mouth = Mouth(spot, inHead);
+  const Color color = Lerp(skin, Flesh(spot, inHead), mouth) * Lerp(0.42F, 1.04F, spot.openness);
+  return {Vec3(color), onHead * (1 - mouth) * !beak};
 }
 
 Color HidePainter::Pigment(const SkinSpot& spot, Vec3 at, float mottle, float underside,

@@ -6,8 +6,13 @@
 namespace fern::art {
 
 // Colours a creature's skin: dark above and pale below, its markings, its scales and its mouth.
+// Its alpha is how much of the material's fine scales shows there: the head's, which are too fine
+// for the texture.
 class HidePainter {
  public:
+  // In head lengths.
+  static constexpr float HeadScale = 0.03F;
+
   HidePainter(const Rig& rig, Sculpture jaw) : rig(rig), jaw(std::move(jaw)) {}
 
   Color operator()(const SkinSpot& spot) const;

@@ -138,7 +138,10 @@ Mesh RemoteMesh(const FigureDesign& design, Mesh half, const Skeleton& skeleton)
 
 BuiltFigure BuildFigure(FigureDesign design, const Skeleton& skeleton) {
   for (Mesh* trim : {&design.pairedTrim, &design.singleTrim}) {
-    for (Vertex& vertex : trim->vertices) vertex.uv = BlankTexel(design.textureSize);
+    for (Vertex& vertex : trim->vertices) {
+      vertex.uv = BlankTexel(design.textureSize);
+      vertex.color.a = 0;
+    }
   }
   Mesh half = SkinHalf(design, skeleton);
   Mesh remote = RemoteMesh(design, half, skeleton);
@@ -146,7 +149,9 @@ BuiltFigure BuildFigure(FigureDesign design, const Skeleton& skeleton) {
          [&](int bone) { return std::ranges::count(design.detailedBones, bone) ? 2.0F : 1.0F; });
   Picture texture = PaintAtlas(half, design.textureSize,
                                [&](const auto& corners) { return PainterOf(design, corners); });
-  shapes::Paint(half, [](const Vertex&) { return colors::White; });
+  shapes::Paint(half, [&](const Vertex& at) {
+    return Color(Vec3(1), PainterOf(design, {at, at, at})(at).a);
+  });
   return {std::make_shared<const Mesh>(
               Assemble(std::move(half), design.pairedTrim, design.singleTrim, skeleton)),
           std::make_shared<const Mesh>(std::move(remote)),

@@ -36,6 +36,8 @@ struct FigureDesign {
   Vec3 focus;
   float focusRadius = 0;
   std::vector<int> detailedBones;
+  // Its alpha, on the skin's vertices, is how much of the material's detail shows; the trimmings
+  // have none.
   std::function<Color(const SkinSpot&)> paint;
   int textureSize = 512;
   // Parts with vertex colours, added with Attach: those that are repeated on the left, and the
