@@ -404,7 +404,21 @@ class Flesh {
   // The outer halves of the trimmings that move with any of those bones, on both sides, sampled
   // all over. Each is rooted where it lies deepest in the body.
   std::vector<Part> TrimOn(const std::vector<int>& bones) const {
-    const Mesh& trim = design.pairedTrim;
+    std::vector<Part> parts = TrimOn(bones, design.pairedTrim, {1, -1});
+    std::ranges::move(TrimOn(bones, design.singleTrim, {1}), std::back_inserter(parts));
+    const Sculpture& body = design.pieces[CreatureSculptor::BodyPiece].sculpture;
+    for (Part& part : parts) {
+      const Vec3 root = *std::ranges::min_element(part.points, {},
+                                                  [&](Vec3 point) { return body.Distance(point); });
+      float reach = 0;
+      for (const Vec3& point : part.points) reach = std::max(reach, Distance(point, root));
+      std::erase_if(part.points, [&](Vec3 point) { return Distance(point, root) < reach / 2; });
+    }
+    return parts;
+  }
+
+  std::vector<Part> TrimOn(const std::vector<int>& bones, const Mesh& trim,
+                           std::initializer_list<float> sides) const {
     // A trimming's triangles share their corners.
     std::vector<uint32_t> group(trim.vertices.size());
     std::iota(group.begin(), group.end(), 0);
@@ -418,7 +432,7 @@ class Flesh {
       }
     }
     std::vector<Part> parts;
-    for (const float side : {1.0F, -1.0F}) {
+    for (const float side : sides) {
       std::map<uint32_t, Part> found;
       for (size_t i = 0; i < trim.indices.size(); i += 3) {
         SkinWeights skin = trim.skin[trim.indices[i]];
@@ -439,14 +453,6 @@ class Flesh {
         }
       }
       for (auto& [key, part] : found) parts.push_back(std::move(part));
-    }
-    const Sculpture& body = design.pieces[CreatureSculptor::BodyPiece].sculpture;
-    for (Part& part : parts) {
-      const Vec3 root = *std::ranges::min_element(part.points, {},
-                                                  [&](Vec3 point) { return body.Distance(point); });
-      float reach = 0;
-      for (const Vec3& point : part.points) reach = std::max(reach, Distance(point, root));
-      std::erase_if(part.points, [&](Vec3 point) { return Distance(point, root) < reach / 2; });
     }
     return parts;
   }
@@ -473,10 +479,10 @@ class Flesh {
   float scale;
 };
 
-// Feathers keep clear of the legs and arms, each of two heads of the other, a big head of the chest
-// under it and forelegs of the trunk over them, whatever the creature does, alive or dead. Seen
-// from the side, a wing also ends ahead of the knee: one that only passes beside the knee still
-// looks to cross it.
+// Feathers keep clear of the legs and arms, plates of the neck, each of two heads of the other, a
+// big head of the chest under it and forelegs of the trunk over them, whatever the creature does,
+// alive or dead. Seen from the side, a wing also ends ahead of the knee: one that only passes
+// beside the knee still looks to cross it.
 TEST(Adornments, KeepClearOfTheLimbsAndHeadsNearThem) {
   struct Case {
     Species species;
@@ -505,6 +511,7 @@ TEST(Adornments, KeepClearOfTheLimbsAndHeadsNearThem) {
         Case{Species::Ovi, forearms, false, sides, 0.02F, true, true},
         Case{Species::Velociraptor, forearms, false, legsAndArms, -0.02F},
         Case{Species::Velociraptor, forearms, false, sides, 0.02F, true, true},
+        Case{Species::Stegosaurus, {"Chest", "Neck1"}, false, {"Neck1", "Neck2", "Head"}, 0},
         Case{Species::Orthros, head("Right"), true, head("Left"), 0.15F},
         Case{Species::Triceratops, {"Head", "Jaw"}, true, {"Chest"}, 0.02F},
         Case{Species::Ankylosaurus, forearms, true, trunk, -0.05F, true},

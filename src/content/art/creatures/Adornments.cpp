@@ -342,18 +342,23 @@ void Triceratops(Sculptor& s) {
   Ridge(s, 24, 0.1F, s.hide.accent);
 }
 
+// Two rows, staggered, that lean further apart towards the tail and turn their faces a little
+// forward: from ahead their tips fan out, and read as plates rather than a pair of thin blades.
 void Stegosaurus(Sculptor& s) {
-  constexpr int Plates = 11;
-  Spread(Plates, [&](float t) {
+  constexpr int Plates = 19;
+  for (int i = 0; i < Plates; ++i) {
+    const float t = static_cast<float>(i) / (Plates - 1);
     const float z = Lerp(3.3F, -3.3F, t);
     const float size = 0.28F + (s.anatomy.sailHeight - 0.28F) *
                                    std::pow(std::sin(Pi * Lerp(0.02F, 0.92F, t)), 1.6F);
     const auto [position, normal] = s.OnBody(z, 11);
-    const Vec3 up = Normalized(Vec3(0.16F, normal.y, normal.z * 0.8F - 0.08F));
-    s.AddBlade(position,
-               {up * size, Normalized(glm::cross(axis::Right, up)) * (0.1F + size * 0.25F),
-                s.hide.marking, s.hide.accent});
-  });
+    const float lean = Lerp(0.05F, 0.45F, t) + (i % 4 < 2 ? 0 : 0.35F * t);
+    const Vec3 up = Normalized(Vec3(lean, normal.y, normal.z * 0.8F - 0.08F));
+    const Vec3 along = Euler(0, 28, 0) * Normalized(glm::cross(axis::Right, up));
+    const Vec3 side = OnSide(Vec3(1), i % 2);
+    s.AddBlade(position * side, {up * side * size, along * side * (0.04F + size * 0.3F),
+                                 s.hide.marking, s.hide.accent, false});
+  }
   for (const float z : {-3.9F, -4.4F}) {
     s.AddHorn(s.OnBody(z, 50).position,
               {{0.62F, 0.62F, (z + 3.5F) * 0.8F}, 0.085F, {0.03F, -0.03F, 0}, OldBone, Ivory});

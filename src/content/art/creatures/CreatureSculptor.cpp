@@ -261,10 +261,13 @@ void CreatureSculptor::SculptPillarFoot(const LimbAnatomy& limb, int bone) {
   }
 }
 
-void CreatureSculptor::AddTrim(Mesh part, Vec3 base, int bone) {
-  Mesh& trim = std::abs(base.x) < 1e-3F ? design.singleTrim : design.pairedTrim;
+void CreatureSculptor::AddTrim(Mesh part, Vec3 base, int bone, bool mirrored) {
+  Mesh& trim = mirrored && std::abs(base.x) >= 1e-3F ? design.pairedTrim : design.singleTrim;
   if (bone >= 0) return Attach(trim, std::move(part), bone);
-  Attach(trim, std::move(part), Body().BindingAt(base).weights);
+  // The body is sculpted on the right, and a part on the left follows the bones mirrored there.
+  SkinWeights skin = Body().BindingAt(base * Vec3(base.x < 0 ? -1 : 1, 1, 1)).weights;
+  for (int i = 0; i < 4 && base.x < 0; ++i) skin.bones[i] = rig.skeleton[skin.bones[i]].mirror;
+  Attach(trim, std::move(part), skin);
 }
 
 void CreatureSculptor::AddHorn(Vec3 base, const Horn& horn, int bone) {
@@ -296,7 +299,7 @@ void CreatureSculptor::AddBlade(Vec3 base, const Blade& blade, int bone) {
       if (corner > hub + 1) mesh.indices.insert(mesh.indices.end(), {hub, corner - 1, corner});
     }
   }
-  AddTrim(std::move(mesh), base, bone);
+  AddTrim(std::move(mesh), base, bone, blade.mirrored);
 }
 
 Section CreatureSculptor::SpineAt(float z) const {

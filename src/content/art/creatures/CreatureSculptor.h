@@ -34,6 +34,8 @@ class CreatureSculptor {
     Vec3 halfWidth;
     unsigned color = 0;
     unsigned tipColor = 0;
+    // Else it stands on the side of `base` alone, as in rows that are staggered.
+    bool mirrored = true;
   };
 
   static FigureDesign Design(const Rig& rig) { return CreatureSculptor(rig).design; }
@@ -46,11 +48,12 @@ class CreatureSculptor {
   const Anatomy& anatomy;
   const Hide& hide;
 
-  // Only the right side and the middle are adorned; the left is mirrored.
+  // Only the right side and the middle are adorned; the left is mirrored, but for trimmings that
+  // are not.
   void Add(Form form, Piece piece = BodyPiece);
   void AddHorn(Vec3 base, const Horn& horn, int bone = -1);
   void AddBlade(Vec3 base, const Blade& blade, int bone = -1);
-  void AddTrim(Mesh part, Vec3 base, int bone = -1);
+  void AddTrim(Mesh part, Vec3 base, int bone = -1, bool mirrored = true);
 
   // The middle of the trunk, neck or tail at that z, and the bone that moves it.
   Form::Section SpineAt(float z) const;
