@@ -132,32 +132,58 @@ void CreatureSculptor::SculptSkull() {
                           {{brow.width * 0.8F, cheek * 1.3F, 0.44F}, cheek * 0.6F}},
              .blend = 0.04F});
   if (head.beak == 0) return;
-  PaintBeak(BodyPiece);
-  if (head.snout.width > 0.13F) return;
-  // A narrow beak ends in a hook that closes over the chin.
   const auto [height, width] = head.snout;
-  AddToHead({.sections = {{{0, height * 0.52F, 0.84F}, height * 0.46F, width * 0.85F},
-                          {{0, height * 0.24F, 0.97F}, height * 0.3F, width * 0.68F},
-                          {{0, -height * 0.36F, 1.03F}, 0.02F}},
-             .blend = 0.03F});
+  if (width > 0.13F) {
+    // A broad beak is a sheath of horn, square across the front, whose cutting edge stands out
+    // from the skin and closes over the chin.
+    AddToHead({.sections = {{{0, height * 0.3F, head.beak}, height * 0.5F, width * 1.06F},
+                            {{0, height * 0.12F, 1 - height * 0.3F}, height * 0.32F, width * 0.9F}},
+               .blend = 0.012F,
+               .boxiness = 0.75F,
+               .cut = [&head](Vec3 at) { return LipHeight(head, at.z) - 0.015F - at.y; }});
+  } else {
+    // A narrow beak ends in a hook.
+    AddToHead({.sections = {{{0, height * 0.52F, 0.84F}, height * 0.46F, width * 0.85F},
+                            {{0, height * 0.24F, 0.97F}, height * 0.3F, width * 0.68F},
+                            {{0, -height * 0.36F, 1.03F}, 0.02F}},
+               .blend = 0.03F});
+  }
+  PaintBeak(BodyPiece);
 }
 
 void CreatureSculptor::PaintBeak(Piece piece) {
-  for (const auto& [from, color] : {std::pair(anatomy.head.beak, BeakRoot), {0.97F, BeakTip}}) {
+  const HeadAnatomy& head = anatomy.head;
+  for (const auto& [from, color] : {std::pair(head.beak, BeakRoot), {0.97F, BeakTip}}) {
     AddToHead({.sections = {{{0, -0.1F, 1.3F}, 1.3F - from, 0.8F}},
                .blend = color == BeakTip ? 0.13F : 0.01F,
                .effect = Effect::Paint,
                .color = Rgb(color)},
               piece);
   }
+  // The cutting edge is darker, round the front from one corner of the beak to the other.
+  Form edge{.blend = 0.03F, .effect = Effect::Paint, .color = Rgb(BeakTip, 0.8F)};
+  for (const float along : {0.0F, 0.5F, 0.85F, 1.0F}) {
+    const float z = Lerp(head.beak + 0.03F, 0.99F, along);
+    const Vec3 outwards = Euler(0, Lerp(90, 0, along), 0) * axis::Forward;
+    edge.sections.push_back(
+        {OnSkull({0, LipHeight(head, z) + (piece == BodyPiece ? 0.01F : -0.01F), z}, outwards,
+                 piece),
+         0.025F});
+  }
+  AddToHead(std::move(edge), piece);
 }
 
 void CreatureSculptor::SculptFace() {
   const HeadAnatomy& head = anatomy.head;
-  const Vec3 nostril = OnSkull(
-      {0, head.snout.height * 0.45F, head.beak > 0 ? std::max(head.beak - 0.13F, 0.62F) : 0.84F},
-      {0.8F, 0.6F, 0.45F});
-  const float flare = head.snout.height * 0.15F;
+  // A browser without a beak breathes through nostrils high on its snout, raised so that they
+  // show from ahead.
+  const bool browser = head.beak == 0 && !anatomy.Hunts();
+  const Vec3 nostril = OnSkull({0, head.snout.height * 0.45F,
+                                head.beak > 0 ? std::max(head.beak - 0.13F, 0.62F)
+                                : browser     ? 0.74F
+                                              : 0.84F},
+                               browser ? Vec3(0.5F, 0.9F, 0.35F) : Vec3(0.8F, 0.6F, 0.45F));
+  const float flare = head.snout.height * (browser ? 0.24F : 0.15F);
   AddToHead(
       {.sections = {{nostril - Vec3(0.6F, 0.2F, 0.5F) * flare, flare * 1.35F}}, .blend = 0.03F});
   AddToHead({.sections = {{nostril + Vec3(0.6F, 0.2F, 0.5F) * flare, flare * 0.62F},
@@ -188,12 +214,14 @@ void CreatureSculptor::SculptEye() {
              .blend = radius * 0.7F,
              .effect = Effect::Carve,
              .color = shapes::Shade(Rgb(hide.back, 0.9F), 0.5F)});
-  // A hunter's brow slants down over the eye in a scowl.
+  // A hunter's brow is a heavy ridge that slants down over the eye in a scowl, and juts out far
+  // enough to show from ahead.
   const float scowl = anatomy.Hunts() ? 0.55F : 1.0F;
+  const float ridge = anatomy.Hunts() ? 1.3F : 1.0F;
   AddToHead(
       {.sections = {{eye + Vec3(-0.15F, 0.9F, -1.7F) * radius, radius * 0.65F},
-                    {eye + Vec3(0, 1.3F, -0.3F) * radius, radius * 0.72F},
-                    {eye + Vec3(-0.7F, scowl, 1.6F) * radius, radius * 0.55F}},
+                    {eye + Vec3(0.25F * (ridge - 1), 1.3F, -0.3F) * radius, radius * 0.72F * ridge},
+                    {eye + Vec3(-0.7F, scowl, 1.6F) * radius, radius * 0.55F * ridge}},
        .blend = radius * 0.5F,
        .color = Lerp(Rgb(hide.back, 0.6F), Rgb(hide.accent, 0.6F), anatomy.Hunts() ? 0.5F : 0)});
   for (int side = 0; side < HeadSides(eye.x); ++side) {
