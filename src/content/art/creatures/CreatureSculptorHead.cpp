@@ -131,6 +131,18 @@ void CreatureSculptor::SculptSkull() {
   AddToHead({.sections = {{{head.back.width * 0.88F, cheek * 1.3F, 0.2F}, cheek * 1.1F},
                           {{brow.width * 0.8F, cheek * 1.3F, 0.44F}, cheek * 0.6F}},
              .blend = 0.04F});
+  if (anatomy.Hunts()) {
+    // The upper jaw swells out over the teeth, so that from ahead the muzzle narrows upwards, and
+    // a darker lip runs along it.
+    Form lip{.blend = 0.03F, .color = shapes::Shade(Rgb(hide.back, 0.5F), 0.7F)};
+    for (const float z : {0.42F, 0.62F, 0.8F, 0.92F}) {
+      const float y = LipHeight(head, z) + 0.06F;
+      const float swell = head.middle.height * 0.12F;
+      lip.sections.push_back(
+          {OnSkull({0, y, z}, axis::Right) - axis::Right * (swell * 0.55F), swell, swell * 0.8F});
+    }
+    AddToHead(std::move(lip));
+  }
   if (head.beak == 0) return;
   const auto [height, width] = head.snout;
   if (width > 0.13F) {
