@@ -135,11 +135,10 @@ void CreatureSculptor::SculptSkull() {
     // The upper jaw swells out over the teeth, so that from ahead the muzzle narrows upwards, and
     // a darker lip runs along it.
     Form lip{.blend = 0.03F, .color = shapes::Shade(Rgb(hide.back, 0.5F), 0.7F)};
+    const float swell = head.middle.height * 0.12F;
     for (const float z : {0.42F, 0.62F, 0.8F, 0.92F}) {
-      const float y = LipHeight(head, z) + 0.06F;
-      const float swell = head.middle.height * 0.12F;
-      lip.sections.push_back(
-          {OnSkull({0, y, z}, axis::Right) - axis::Right * (swell * 0.55F), swell, swell * 0.8F});
+      const Vec3 side = OnSkull({0, LipHeight(head, z) + 0.06F, z}, axis::Right);
+      lip.sections.push_back({side - axis::Right * (swell * 0.55F), swell, swell * 0.8F});
     }
     AddToHead(std::move(lip));
   }

@@ -10,7 +10,7 @@ namespace fern::art {
 // for the texture.
 class HidePainter {
  public:
-  // In head lengths.
+  // The size of the head's scales, in head lengths.
   static constexpr float HeadScale = 0.03F;
 
   HidePainter(const Rig& rig, Sculpture jaw) : rig(rig), jaw(std::move(jaw)) {}
