@@ -117,7 +117,9 @@ TEST_F(Guns, HandsHoldTheGunAndTheMagazineWithoutSinkingIntoThem) {
         }
         EXPECT_LT(deepest, Pressed) << arm->hand;
         const bool carrying = phase > 0 && !design.TakesShells();
-        if (arm == &LeftArm && carrying) EXPECT_LT(touch, Millimetre) << "the magazine is not held";
+        if (arm == &LeftArm && carrying) {
+          EXPECT_LT(touch, Millimetre) << "the magazine is not held";
+        }
       }
     }
   });
