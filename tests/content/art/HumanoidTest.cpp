@@ -1,5 +1,7 @@
+#include "content/art/humanoids/Cast.h"
 #include "content/art/humanoids/Humanoids.h"
 #include "content/art/humanoids/Walkers.h"
+#include "content/art/humanoids/Weaponry.h"
 #include "content/art/shapes/MeshEdit.h"
 #include "engine/animation/ClipPlayer.h"
 #include "support/Siege.h"
@@ -20,6 +22,83 @@ ClipPlayer& Play(Object& root, const Asset<Clip>& clip) {
 bool Holds(const BodyPart& part, Vec3 point) {
   const Vec3 local = part.object->InverseTransformPoint(point);
   return glm::all(glm::lessThan(glm::abs(local), part.size / 2.0F));
+}
+
+// Points along the edges of a mesh's triangles, so that a long thin shaft is sampled all along.
+std::vector<Vec3> Outline(const Mesh& mesh, const Object& carrier) {
+  std::vector<Vec3> points;
+  for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+    for (size_t edge = 0; edge < 3; ++edge) {
+      const Vec3 from = mesh.vertices[mesh.indices[i + edge]].position;
+      const Vec3 to = mesh.vertices[mesh.indices[i + (edge + 1) % 3]].position;
+      for (int step = 0; step < 8; ++step) {
+        points.push_back(carrier.TransformPoint(Lerp(from, to, step / 8.0F)));
+      }
+    }
+  }
+  return points;
+}
+
+// How far the deepest of those points lies inside the head, with all that it wears, in metres:
+// negative while they all stay clear. The head is taken as the hull of its skin.
+float DepthInHead(const SkinnedMeshRenderer& renderer, const std::vector<Vec3>& points) {
+  const std::vector<Vec3> skin = SkinOf(renderer);
+  std::vector<Vec3> head;
+  for (size_t i = 0; i < skin.size(); ++i) {
+    const SkinWeights& weights = renderer.mesh->skin[i];
+    if (renderer.bones[weights.bones[0]]->name == "Head" && weights.weights[0] > 0.5F) {
+      head.push_back(skin[i]);
+    }
+  }
+  Vec3 middle(0);
+  for (const Vec3& at : head) middle += at / static_cast<float>(head.size());
+  float depth = -INFINITY;
+  for (const Vec3& point : points) {
+    const Vec3 way = Normalized(point - middle);
+    float reach = -INFINITY;
+    for (const Vec3& at : head) reach = std::max(reach, glm::dot(at - middle, way));
+    depth = std::max(depth, reach - Distance(point, middle));
+  }
+  return depth;
+}
+
+// A dart wound up, a blade dipped, an arrow drawn from the quiver: none passes through the head,
+// its hood or its hat, at any moment of any clip.
+TEST(Humanoids, WhatTheyHoldKeepsClearOfTheirHeads) {
+  Stage stage;
+  const auto expectClear = [](Object& root, std::string_view name, const Asset<Clip>& clip,
+                              const Mesh& held, const Object& carrier) {
+    const auto& renderer = *root.GetInChildren<SkinnedMeshRenderer>();
+    for (int frame = 0; frame < 24; ++frame) {
+      StrikePose(root, *clip, frame / 24.0F);
+      // Shrunk away while the hand is empty.
+      if (carrier.Scale().x < 0.5F) continue;
+      EXPECT_LT(DepthInHead(renderer, Outline(held, carrier)), 0)
+          << name << " at " << frame << "/24";
+    }
+  };
+  for (const GoblinKind kind : {GoblinKind::Scout, GoblinKind::Slinger}) {
+    Object& root = NewObject("Goblin");
+    const Goblin goblin = AddGoblin(root, kind);
+    expectClear(root, PersonaOf(kind).name, goblin.toss, weaponry::Dart(),
+                *root.FindDescendant("Dart"));
+  }
+  for (const WalkerKind kind : Walkers) {
+    Object& root = NewObject("Walker");
+    const auto& [run, walk, idle, legHit, headShot] = AddWalker(root, kind).clips;
+    const Gear gear = PersonaOf(kind).gear;
+    const Mesh weapon = gear == Gear::Knife ? weaponry::Knife()
+                        : gear == Gear::Axe ? weaponry::Axe()
+                                            : weaponry::Club();
+    for (const Asset<Clip>& clip : {run, walk, idle, legHit, headShot}) {
+      expectClear(root, PersonaOf(kind).name, clip, weapon, *root.FindDescendant("Held"));
+    }
+  }
+  Object& root = NewObject("Archer");
+  const Archer archer = AddArcher(root);
+  for (const Asset<Clip>& clip : {archer.idle, archer.aim, archer.reload}) {
+    expectClear(root, "archer", clip, weaponry::Arrow(ArrowLook::Plain), *archer.idleArrow);
+  }
 }
 
 TEST(Humanoids, TheArchersArrowIsOnTheStringAndPointsAlongTheArcAtAnyAim) {

@@ -61,11 +61,11 @@ Clip Aim(const Physique& body) {
 Clip Reload(const Physique& body) {
   Clip clip = Record(body, 0.55F, Wrap::Hold, [&](Poser poser, float time) {
     const BowPose bow = Stand(poser, 1 - SmoothStep(0.12F, 0.5F, time));
-    const Vec3 quiver = poser.pose.Carry(bone::Ribs, body.OnTorso({0.32F, 1.45F, -0.16F}));
+    const Vec3 quiver = poser.pose.Carry(bone::Ribs, body.OnTorso({0.45F, 1.4F, -0.3F}));
     const Vec3 hand = Along({{0, bow.Nock(DrawLength)},
-                             {0.08F, {-0.14F, 1.92F, -0.06F}},
+                             {0.08F, {-0.2F, 1.9F, -0.3F}},
                              {0.24F, quiver},
-                             {0.35F, {-0.2F, 2.12F, -0.2F}},
+                             {0.35F, {-0.25F, 2.15F, -0.4F}},
                              {0.52F, bow.Nock(BraceHeight)}},
                             time);
     const float reaching = Interpolate({{0.06F, 0}, {0.24F, 1}, {0.3F, 1}, {0.48F, 0}}, time);

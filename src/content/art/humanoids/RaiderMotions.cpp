@@ -102,13 +102,22 @@ void Throw(Poser poser, float time) {
                            {ReleaseTime, {0.5F, 0.6F, 0.65F}},
                            {2.2F, {0, -0.4F, 0.85F}},
                            {2.45F, easy},
-                           {2.8F, {0.35F, 0.5F, -0.3F}},
+                           {2.8F, {0.65F, 0.45F, -0.3F}},
                            {3.3F, easy}},
                           time);
   const float level = Interpolate({{1.1F, 0}, {1.6F, 1}, {2.2F, 1}, {2.6F, 0}}, time);
-  // Wound up high and wide of the hood, so that the long shaft passes over and beside the head.
-  const Vec3 dart = Lerp(Vec3(0.15F, 1, 0.3F), {0.05F, 0.5F, 1}, level) +
-                    axis::Right * (0.35F * std::max(coil, 0.0F));
+  // Held wide of the hood from the wind-up to the throw, and as the next dart comes off its back,
+  // so that the long shaft passes beside the head and its hood's tail, never through them.
+  const float wide = Interpolate({{1.2F, 0},
+                                  {1.8F, 1},
+                                  {1.9F, 1},
+                                  {ReleaseTime, -0.8F},
+                                  {2.2F, 0},
+                                  {2.45F, 0.3F},
+                                  {2.8F, 1.2F},
+                                  {3.3F, 0}},
+                                 time);
+  const Vec3 dart = Lerp(Vec3(0.15F, 1, 0.3F), {0.05F, 0.5F, 1}, level) + axis::Right * wide;
   Swing(poser, RightSide, hand, dart, {1, -0.6F, -0.4F});
   poser.pose.Orient(bone::Held, LookRotation(dart, axis::Right));
 }
@@ -148,7 +157,9 @@ Clip Kneel(const Physique& body) {
     poser.Step(RightSide, Vec3(x, 0.08F * body.hip * down, -0.45F * body.hip * down),
                {55 * down, 0, 0});
     poser.Step(LeftSide, {-x, 0, 0.3F * body.hip * down}, {0, -10, 0});
-    Swing(poser, RightSide, {0.3F + 0.3F * down, -0.8F + 0.25F * down, 0.3F}, {0.2F, 0.6F, 1});
+    // The weapon dips ahead and out as it goes down, its point well below the face.
+    Swing(poser, RightSide, {0.3F + 0.3F * down, -0.8F + 0.25F * down, 0.3F},
+          Lerp(Vec3(0.2F, 0.6F, 1), {0.45F, -0.35F, 1}, down));
     Swing(poser, LeftSide, {0.25F - 0.45F * down, -0.8F + 0.15F * down, 0.2F}, {-1, 0, 1},
           {1, 0, -0.3F});
   });
