@@ -49,7 +49,8 @@ void Bend(Mesh& bow, Mesh part, int from, int to, const std::function<float(Vec3
   Append(bow, part);
 }
 
-// From afar a string must be stouter than life to be seen at all.
+// From afar a string must be stouter than life to be seen at all. Where the arrow is nocked it is
+// wrapped thicker, as the limbs are where the arrow lies on a leather shelf beside the grip.
 Mesh BuildBow(float stringRadius) {
   Mesh bow;
   for (const int limb : {UpperLimb, LowerLimb}) {
@@ -58,7 +59,15 @@ Mesh BuildBow(float stringRadius) {
          [](Vec3 at) { return SmoothStep(0.15F, 0.7F, std::abs(at.y)); });
     Bend(bow, Cylinder(NockAtRest, Tip * flip, stringRadius, 4), Nock, limb,
          [](Vec3 at) { return std::abs(at.y) > 0.5F ? 1 : 0; });
+    const Vec3 serving = NockAtRest + Normalized(Tip * flip - NockAtRest) * 0.06F;
+    Bend(bow, Cylinder(NockAtRest, serving, stringRadius * 2.5F, 6), Nock, Nock,
+         [](Vec3) { return 0.0F; });
   }
+  // Just under the shaft, and half sunk in the riser.
+  Mesh shelf;
+  Append(shelf, Box({0.045F, 0.012F, 0.045F}, 0.004F),
+         ArrowRest * Vec3(0.75F, 1, 1) - axis::Up * 0.022F, Leather);
+  Bend(bow, shelf, Riser, Riser, [](Vec3) { return 0.0F; });
   return bow;
 }
 

@@ -15,8 +15,8 @@ inline constexpr float BraceHeight = 0.3F;
 inline constexpr float DrawLength = 0.8F;
 // How long the draw takes. The hand stays on the string if the archer takes just as long.
 inline constexpr float DrawSeconds = 0.12F;
-// Where an arrow lies on the bow, from the grip.
-inline const Vec3 ArrowRest{0.03F, 0.085F, 0};
+// Where an arrow lies on the bow, from the grip: on the shelf beside the riser, clear of the hand.
+inline const Vec3 ArrowRest{-0.06F, 0.1F, 0};
 
 // A child, 1.8 m tall, whose origin is the grip and which shoots along its z. Its own Animator
 // draws it while the bool "Aiming" is set.
