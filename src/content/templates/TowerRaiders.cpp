@@ -49,9 +49,10 @@ constexpr Kind Kinds[] = {
     {"Tiranosaurus", "T-REX", Species::Trex, 1.2F, 3.6F, 50, 30},
 };
 
-// In the world: the jaws close a little inside the wall, and the attack box is wide enough to stay
-// on it while the head shakes.
-constexpr float BiteDepth = 0.15F;
+// In the world: the jaws close just short of the wall, which bulges a little out of the tower's
+// round, and the attack box is wide enough to reach it from there and stay on it while the head
+// shakes.
+constexpr float BiteGap = 0.1F;
 constexpr float AttackBoxRadius = 0.7F;
 
 art::CreatureOptions OptionsOf(const Kind& kind) {
@@ -61,7 +62,7 @@ art::CreatureOptions OptionsOf(const Kind& kind) {
           .runSpeed = kind.speed * unit,
           .biteDistance = (AttackingDistance - places::TowerWallRadius) * unit,
           .biteHeight = 2 * unit,
-          .biteGap = -BiteDepth * unit};
+          .biteGap = BiteGap * unit};
 }
 
 // Mirrors the health of the creature it hangs over, once that is hurt.
