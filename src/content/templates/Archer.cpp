@@ -119,6 +119,7 @@ void BuildArcher(Object& root, art::Outfit outfit, float shootingForce) {
   archer.aimParticles = {art::AddAimGlint(head)};
   archer.timeToShoot = 0.4F;
   archer.circleParticlePrefab = Fleeting(art::BowRelease(), 3);
+  art::LeanIntoHighAims(root, body);
 }
 
 Template FallenArcher(art::Outfit outfit) {

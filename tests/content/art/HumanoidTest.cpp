@@ -111,6 +111,9 @@ TEST(Humanoids, TheArchersArrowIsOnTheStringAndPointsAlongTheArcAtAnyAim) {
     EXPECT_GT(glm::dot(-archer.idleArrow->Up(), archer.bow->Forward()), 0.999F);
   };
   expectNocked();
+  // He leans into a high aim on the feet that he stands on.
+  const Object& foot = *archer.object.FindDescendant("LeftFoot");
+  const Vec3 standing = foot.Position();
   playtest::ArcheryBot thumb(siege);
   for (const float aim : {-50.0F, 0.0F, 50.0F}) {
     SCOPED_TRACE(aim);
@@ -118,6 +121,7 @@ TEST(Humanoids, TheArchersArrowIsOnTheStringAndPointsAlongTheArcAtAnyAim) {
     thumb.DragTo(aim);
     siege.Wait(0.3);
     expectNocked();
+    EXPECT_TRUE(Near(foot.Position(), standing, 0.02F));
     // The bend also twists him a little.
     const std::vector<Vec3>& arc = archer.lineRenderer->points;
     const float agreement = glm::dot(-archer.idleArrow->Up(), Normalized(arc.at(1) - arc.at(0)));

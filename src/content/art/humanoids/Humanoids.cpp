@@ -34,6 +34,78 @@ Asset<Mesh> DartMesh() { return {"goblin dart", weaponry::Dart}; }
 
 Asset<Clip> TossOf(const Physique& body) { return moves::Shared("toss", moves::Toss, body); }
 
+// The turn that takes one direction to another, in the world.
+Quat Swing(Vec3 from, Vec3 to) {
+  const Vec3 about = glm::cross(from, to);
+  if (Length(about) < 1e-6F) return {};
+  return AngleAxis(glm::degrees(std::atan2(Length(about), glm::dot(from, to))), about);
+}
+
+// Bends a hip and a knee to bring the foot back to where it stood, turned as it was.
+void Plant(Object& thigh, Object& shin, Object& foot, Vec3 sole, Quat turn) {
+  const Vec3 hip = thigh.Position();
+  const float upper = Distance(shin.Position(), hip);
+  const float lower = Distance(foot.Position(), shin.Position());
+  const float reach =
+      std::clamp(Distance(sole, hip), std::abs(upper - lower) + 0.001F, upper + lower - 0.001F);
+  const Vec3 line = Normalized(sole - hip);
+  const Vec3 bend = shin.Position() - hip;
+  const Vec3 out = Normalized(bend - line * glm::dot(bend, line));
+  const float along = (upper * upper - lower * lower + reach * reach) / (2 * reach);
+  const Vec3 knee =
+      hip + line * along + out * std::sqrt(std::max(upper * upper - along * along, 0.0F));
+  thigh.SetRotation(Swing(bend, knee - hip) * thigh.Rotation());
+  shin.SetRotation(Swing(foot.Position() - knee, sole - knee) * shin.Rotation());
+  foot.SetRotation(turn);
+}
+
+class HighAimLean : public Component {
+ public:
+  HighAimLean(Object& root, const Archer& archer)
+      : spine(archer.spine), hips(root.FindDescendant("Hips")), head(root.FindDescendant("Head")) {
+    for (const std::string_view side : {"Right", "Left"}) {
+      legs.push_back({root.FindDescendant(fmt::format("{}Thigh", side)),
+                      root.FindDescendant(fmt::format("{}Shin", side)),
+                      root.FindDescendant(fmt::format("{}Foot", side))});
+    }
+  }
+
+ private:
+  struct Leg {
+    Ref<Object> thigh;
+    Ref<Object> shin;
+    Ref<Object> foot;
+  };
+
+  // Of each degree of the bend above level, these go to the hips and are taken back from the head.
+  static constexpr float Lean = 0.45F;
+  static constexpr float HeadUp = 0.4F;
+
+  void OnLateFrame() override {
+    // The spine's x axis stands up the back, and it takes half of the bend.
+    const Vec3 about = spine->Forward();
+    const Vec3 back = spine->Right();
+    const float raised = 2 * glm::degrees(std::atan2(glm::dot(glm::cross(object.Up(), back), about),
+                                                     glm::dot(object.Up(), back)));
+    if (raised < 0.5F) return;
+    std::vector<std::pair<Vec3, Quat>> soles;
+    for (const Leg& leg : legs) soles.emplace_back(leg.foot->Position(), leg.foot->Rotation());
+    // The spine keeps its turn in the world, which the aim is read from.
+    const Quat bent = spine->Rotation();
+    hips->RotateAround(spine->Position(), about, Lean * raised);
+    spine->SetRotation(bent);
+    head->RotateAround(head->Position(), about, -HeadUp * raised);
+    for (size_t i = 0; i < legs.size(); ++i) {
+      Plant(*legs[i].thigh, *legs[i].shin, *legs[i].foot, soles[i].first, soles[i].second);
+    }
+  }
+
+  Ref<Object> spine;
+  Ref<Object> hips;
+  Ref<Object> head;
+  std::vector<Leg> legs;
+};
+
 }  // namespace
 
 Archer AddArcher(Object& root, Outfit outfit) {
@@ -55,6 +127,8 @@ Archer AddArcher(Object& root, Outfit outfit) {
   StrikePose(root, *archer.idle, 0);
   return archer;
 }
+
+void LeanIntoHighAims(Object& root, const Archer& archer) { root.Add<HighAimLean>(root, archer); }
 
 Template ArcherRagdoll(Outfit outfit) {
   return {"ArcherRagdoll", [outfit](Object& root) {

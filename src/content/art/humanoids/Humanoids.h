@@ -37,6 +37,11 @@ struct Archer {
 };
 
 Archer AddArcher(Object& root, Outfit outfit = Outfit::Ranger);
+// To be added after whatever bends his aim, so that it runs after the bend. As he aims high he tips
+// his hips back under him and bends his knees, his feet where they stood, rather than folding back
+// at the waist alone, and tips his head back less than the bow. The spine and all that it carries,
+// the bow and the arrow too, stay as the bend left them.
+void LeanIntoHighAims(Object& root, const Archer& archer);
 
 // Spawned in the archer's place as the tower collapses under him. It falls and comes to rest.
 Template ArcherRagdoll(Outfit outfit = Outfit::Ranger);
