@@ -111,9 +111,22 @@ TEST(Humanoids, TheArchersArrowIsOnTheStringAndPointsAlongTheArcAtAnyAim) {
     EXPECT_GT(glm::dot(-archer.idleArrow->Up(), archer.bow->Forward()), 0.999F);
   };
   expectNocked();
-  // He leans into a high aim on the feet that he stands on.
+  // He leans into a high aim on the feet that he stands on, and the string passes beside his face
+  // and his hat.
   const Object& foot = *archer.object.FindDescendant("LeftFoot");
   const Vec3 standing = foot.Position();
+  const auto expectStringClear = [&] {
+    const Object& nock = *archer.bow->FindChild("Nock");
+    std::vector<Vec3> string;
+    for (const float end : {1.0F, -1.0F}) {
+      const Object& limb = *archer.bow->FindChild(end > 0 ? "UpperLimb" : "LowerLimb");
+      const Vec3 tip = limb.TransformPoint(Vec3(0, 0.6F * end, -BraceHeight));
+      for (int step = 0; step <= 20; ++step) {
+        string.push_back(Lerp(nock.Position(), tip, static_cast<float>(step) / 20));
+      }
+    }
+    EXPECT_LT(DepthInHead(*archer.object.GetInChildren<SkinnedMeshRenderer>(), string), 0);
+  };
   playtest::ArcheryBot thumb(siege);
   for (const float aim : {-50.0F, 0.0F, 50.0F}) {
     SCOPED_TRACE(aim);
@@ -121,7 +134,8 @@ TEST(Humanoids, TheArchersArrowIsOnTheStringAndPointsAlongTheArcAtAnyAim) {
     thumb.DragTo(aim);
     siege.Wait(0.3);
     expectNocked();
-    EXPECT_TRUE(Near(foot.Position(), standing, 0.02F));
+    expectStringClear();
+    EXPECT_TRUE(Near(foot.Position(), standing, 0.005F));
     // The bend also twists him a little.
     const std::vector<Vec3>& arc = archer.lineRenderer->points;
     const float agreement = glm::dot(-archer.idleArrow->Up(), Normalized(arc.at(1) - arc.at(0)));

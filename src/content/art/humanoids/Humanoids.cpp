@@ -78,8 +78,8 @@ class HighAimLean : public Component {
   };
 
   // Of each degree of the bend above level, these go to the hips and are taken back from the head.
-  static constexpr float Lean = 0.45F;
-  static constexpr float HeadUp = 0.4F;
+  static constexpr float Lean = 0.3F;
+  static constexpr float HeadUp = 0.2F;
 
   void OnLateFrame() override {
     // The spine's x axis stands up the back, and it takes half of the bend.
