@@ -28,7 +28,7 @@ BowPose Stand(Poser poser, float raised, float breath = 0, float glance = 0) {
   poser.Step(LeftSide, {0.32F, 0, Aside + 0.08F}, {0, 118, 0});
   poser.Step(RightSide, {-0.3F, 0, Aside - 0.1F}, {0, 188, 0});
   const BowPose bow{
-      Lerp(Vec3(0.54F, 1.33F + breath * 0.008F, -0.19F), {0.88F, 1.76F, -0.08F}, raised),
+      Lerp(Vec3(0.54F, 1.33F + breath * 0.008F, -0.19F), {0.88F, 1.745F, -0.08F}, raised),
       Euler(Lerp(Vec3(24, 92, 10), {0, 90, 0}, raised))};
   poser.Grasp(LeftSide, bow.grip, bow.Forward(), bow.Up(), {0, -0.5F, 1});
   return bow;
