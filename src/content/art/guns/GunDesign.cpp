@@ -23,7 +23,7 @@ const std::array<GunDesign, GunCount>& Designs() {
      380, 680, {Black, 0x5E8450}},
     {HeavyBoltReceiver, MarksmanStock, VentedGuard, BoxMagazine, LongScope, TankBrake,
      470, 760, {0xC4B494, 0x8C8068}, {PistolGrip, Bipod}},
-    {BullpupReceiver, BullpupButt, TaperedGuard, RifleMagazine, ReflexSight, FlashHider,
+    {HandledBullpupReceiver, BullpupButt, TaperedGuard, RifleMagazine, ReflexSight, FlashHider,
      250, 290, {Black, Olive}, {PistolGrip}},
     {MouldedReceiver, SkeletonStock, VentedGuard, SmokedMagazine, FlipSight, FlashHider,
      290, 310, {0x565C64, 0x565C64}, {PistolGrip}},
@@ -33,7 +33,7 @@ const std::array<GunDesign, GunCount>& Designs() {
      340, 470, {0xE0B868, 0xB8905C}, {PistolGrip, TopRail}},
     {CarbineReceiver, FixedStock, RibbedGuard, LongMagazine, TubeSight, FlashHider,
      440, 610, {Grey, 0x4C6C54}, {PistolGrip}},
-    {WedgeReceiver, WireStock, VentedGuard, DrumMagazine, ReflexSight, Compensator,
+    {WedgeReceiver, WireStock, VentedGuard, SmallDrumMagazine, ReflexSight, Compensator,
      270, 290, {0x6484AC, Black}, {PistolGrip}},
     {SelfLoadingReceiver, SlidingStock, ShieldedGuard, LooseShell, ReflexSight, Choke,
      360, 500, {Black, 0xF08428}, {PistolGrip, ShellSaddle}},
@@ -43,10 +43,10 @@ const std::array<GunDesign, GunCount>& Designs() {
      390, 490, {Black, 0xD03430}, {PistolGrip, TopRail, Torch}},
     {BullpupReceiver, BullpupButt, SlottedGuard, LongMagazine, HoloSight, Silencer,
      280, 295, {0xF47C20, White}, {PistolGrip, TopRail}},
-    {BattleReceiver, MarksmanStock, SlottedGuard, BoxMagazine, TubeSight, Silencer,
+    {BattleReceiver, ThumbholeStock, SlottedGuard, BoxMagazine, TubeSight, Silencer,
      460, 520, {0x44649C, 0xB8C0CC}, {PistolGrip, TopRail, Bipod}},
-    {MouldedReceiver, SkeletonStock, VentedGuard, DrumMagazine, ReflexSight, Compensator,
-     410, 490, {Gold, 0x3C3A40}, {PistolGrip, Torch}},
+    {MouldedReceiver, SkeletonStock, VentedGuard, DrumMagazine, ReflexSight, FlashHider,
+     410, 560, {Gold, 0x3C3A40}, {PistolGrip, Torch, Bipod}},
   }};
   return designs;
 }

@@ -86,14 +86,14 @@ struct GunDesign {
 const GunDesign& DesignOf(int gun);
 
 extern const Receiver CarbineReceiver, StampedReceiver, TubeReceiver, BattleReceiver,
-    MouldedReceiver, BullpupReceiver, WedgeReceiver, PumpReceiver, SelfLoadingReceiver,
-    BoltReceiver, HeavyBoltReceiver;
+    MouldedReceiver, BullpupReceiver, HandledBullpupReceiver, WedgeReceiver, PumpReceiver,
+    SelfLoadingReceiver, BoltReceiver, HeavyBoltReceiver;
 extern const Stock SportingStock, PlankStock, FixedStock, SlidingStock, SkeletonStock, WireStock,
-    BootStock, MarksmanStock, BullpupButt;
+    BootStock, MarksmanStock, ThumbholeStock, BullpupButt;
 extern const ForeEnd PumpSlide, ShieldedGuard, TaperedGuard, GasTubeGuard, RibbedGuard, RailedGuard,
     SlottedGuard, VentedGuard, SportingForeEnd, SilencedGuard;
 extern const Magazine LooseShell, StickMagazine, BananaMagazine, RifleMagazine, LongMagazine,
-    SmokedMagazine, BoxMagazine, DrumMagazine;
+    SmokedMagazine, BoxMagazine, DrumMagazine, SmallDrumMagazine;
 extern const Sight BeadSight, NotchSight, HoodedSight, HandleSight, FlipSight, ReflexSight,
     HoloSight, TubeSight, HuntingScope, LongScope;
 extern const MuzzleDevice Crown, Choke, FlashHider, Compensator, TankBrake, Silencer;

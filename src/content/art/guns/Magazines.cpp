@@ -66,18 +66,22 @@ void Smoked(Workbench& b, const GunDesign&) {
   }
 }
 
-void Drum(Workbench& b, const GunDesign&) {
-  const Vec2 hub{14, -138};
-  b.Block(Polymer, {-28, 28}, {-100, -28}, 25, 2);
-  b.Pin(Polymer, hub, 60, 44, 20);
-  b.Pin(Frame, hub, 50, 49, 20);
-  b.Pin(Rubber, hub, 22, 52, 12);
+// A drum of `radius` about `hub`, on a neck that rises into the well.
+void AddDrum(Workbench& b, Vec2 hub, float radius) {
+  const float scale = radius / 60;
+  b.Block(Polymer, {-28, 28}, {hub.y + 38 * scale, -28}, 25, 2);
+  b.Pin(Polymer, hub, radius, 44, 20);
+  b.Pin(Frame, hub, 50 * scale, 49, 20);
+  b.Pin(Rubber, hub, 22 * scale, 52, 12);
   b.Pin(Bright, hub, 8, 56);
   for (float angle = 0; angle < 6; angle += Pi / 3) {
-    b.Pin(Brass, hub + 36.0F * Vec2(std::cos(angle), std::sin(angle)), 5, 50.5F, 6);
+    b.Pin(Brass, hub + 36 * scale * Vec2(std::cos(angle), std::sin(angle)), 5, 50.5F, 6);
   }
   TopRound(b, 56);
 }
+
+void Drum(Workbench& b, const GunDesign&) { AddDrum(b, {14, -138}, 60); }
+void SmallDrum(Workbench& b, const GunDesign&) { AddDrum(b, {8, -106}, 44); }
 
 // At rest it lies out of sight in the receiver.
 void Shell(Workbench& b, const GunDesign&) { AddShotShell(b, {0, -24, -32}); }
@@ -109,5 +113,6 @@ const Magazine LongMagazine{{10, -140}, Long};
 const Magazine SmokedMagazine{{12, -130}, Smoked};
 const Magazine BoxMagazine{{2, -130}, Box};
 const Magazine DrumMagazine{{14, -160}, Drum};
+const Magazine SmallDrumMagazine{{8, -122}, SmallDrum};
 
 }  // namespace fern::art::guns

@@ -127,13 +127,26 @@ void Bullpup(Workbench& b, const GunDesign&) {
                      {-118, -68}, {-200, -74}, {-290, -112}}, 44, 7, 12);
   b.Slab(Frame, {{-130, -6}, {-130, 22}, {-100, 30}, {96, 30}, {112, 18}, {112, -6}}, 36, 4);
   b.Block(Rubber, {-270, -150}, {10, 25}, 36, 5);
-  b.Slab(Furniture, {{52, -40}, {74, -40}, {26, -146}, {-56, -152}, {-56, -141}, {17, -135}}, 20, 2);
   b.Row(Hollow, {10, 100}, {-18, -11}, 44.8F, 20, 30);
   b.Slab(Frame, {{-260, -8}, {-150, -8}, {-166, -42}, {-260, -62}}, 45.5F, 1, 6);
-  b.Rail({-92, 96}, 30);
   Controls(b, 44, -31);
   CockingHandle(b, {0, 90}, 16, 36);
   Trigger(b);
+}
+
+void FlatTopBullpup(Workbench& b, const GunDesign& gun) {
+  Bullpup(b, gun);
+  b.Rail({-92, 96}, 30);
+}
+
+// The whole hand goes through its guard, and the sights stand on a handle that runs the length
+// of the action.
+void HandledBullpup(Workbench& b, const GunDesign& gun) {
+  Bullpup(b, gun);
+  b.Slab(Furniture, {{52, -40}, {74, -40}, {26, -146}, {-56, -152}, {-56, -141}, {17, -135}}, 20, 2);
+  b.Slab(Frame, {{-128, 28}, {-112, 66}, {84, 66}, {110, 28}, {86, 28}, {70, 54}, {-80, 54},
+                 {-96, 28}}, 24, 2);
+  b.Rail({-92, 80}, 66);
 }
 
 void Wedge(Workbench& b, const GunDesign&) {
@@ -198,7 +211,8 @@ const Receiver BattleReceiver{148, 34, 86, Cycle::Automatic, Battle};
 const Receiver StampedReceiver{165, 26, 86, Cycle::Automatic, Stamped};
 const Receiver TubeReceiver{146, 28, 85, Cycle::Automatic, Tube};
 const Receiver MouldedReceiver{148, 60, 86, Cycle::Automatic, Moulded};
-const Receiver BullpupReceiver{106, 38, -160, Cycle::Automatic, Bullpup};
+const Receiver BullpupReceiver{106, 38, -160, Cycle::Automatic, FlatTopBullpup};
+const Receiver HandledBullpupReceiver{106, 74, -160, Cycle::Automatic, HandledBullpup};
 const Receiver WedgeReceiver{148, 34, 88, Cycle::Automatic, Wedge};
 const Receiver PumpReceiver{140, 18, 88, Cycle::Pump, Shotgun};
 const Receiver SelfLoadingReceiver{140, 18, 88, Cycle::Automatic, Shotgun};

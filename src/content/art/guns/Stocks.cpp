@@ -86,6 +86,18 @@ void Marksman(Workbench& b, const GunDesign&) {
   ButtPad(b, -360, {-122, 10});
 }
 
+// Solid, with a comb raised for the cheek, a hole for the thumb behind the grip and a hook under
+// the butt for the other hand.
+void Thumbhole(Workbench& b, const GunDesign&) {
+  b.Slab(Furniture, {{-90, 6}, {-120, 8}, {-176, 30}, {-348, 30}, {-348, -128}, {-304, -128},
+                     {-292, -104}, {-266, -98}, {-250, -124}, {-226, -122}, {-150, -62}, {-90, -34}},
+         36, 7, 12);
+  b.Slab(Hollow, {{-106, -20}, {-138, -14}, {-162, -24}, {-170, -42}, {-154, -60}, {-120, -46}},
+         36.8F);
+  b.Block(FurnitureRecess, {-330, -190}, {16, 19}, 36.8F);
+  ButtPad(b, -347, {-132, 32}, 38);
+}
+
 void Butt(Workbench& b, const GunDesign&) { ButtPad(b, -288, {-112, 21}, 46); }
 
 }  // namespace
@@ -105,6 +117,7 @@ const Stock SkeletonStock{-334, Skeleton};
 const Stock WireStock{-291, Struts};
 const Stock BootStock{-329, Boot};
 const Stock MarksmanStock{-376, Marksman};
+const Stock ThumbholeStock{-365, Thumbhole};
 const Stock BullpupButt{-304, Butt};
 
 }  // namespace fern::art::guns
