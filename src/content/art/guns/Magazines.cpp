@@ -113,6 +113,6 @@ const Magazine LongMagazine{{10, -140}, Long};
 const Magazine SmokedMagazine{{12, -130}, Smoked};
 const Magazine BoxMagazine{{2, -130}, Box};
 const Magazine DrumMagazine{{14, -160}, Drum};
-const Magazine SmallDrumMagazine{{8, -122}, SmallDrum};
+const Magazine SmallDrumMagazine{{8, -138}, SmallDrum};
 
 }  // namespace fern::art::guns
