@@ -115,30 +115,35 @@ TEST_P(EverySpecies, BitesAtItsVictimASecondAfterTheLungeAndBacksOff) {
   }
 }
 
-// Whatever it strikes with, a turn of the hips, a rearing or a charge, a foot that is down stays
-// where it was put.
-TEST_P(EverySpecies, KeepsItsFeetPlantedAsItStrikes) {
-  Specimen specimen(species, {.biteDistance = 3, .biteGap = content::EyeBiteGap});
-  std::vector<Ref<Object>> feet;
-  for (const char* digits : {"LeftToes", "RightToes", "LeftFingers", "RightFingers"}) {
-    const Ref<Object> found = specimen.root.FindDescendant(digits);
-    if (found && found->Position().y < 0.5F) feet.push_back(found);
-  }
-  std::vector<float> ground;
-  for (const Ref<Object>& foot : feet) ground.push_back(foot->Position().y);
-  specimen.Play(specimen.creature.clips.attack);
-  specimen.Frames();
-  std::vector<Vec3> before;
-  for (const Ref<Object>& foot : feet) before.push_back(foot->Position());
-  for (int frame = 1; frame < specimen.creature.clips.attack->length * 60; ++frame) {
+// Whatever it strikes with, a turn of the hips, a rearing or a charge, and as it springs off and
+// lands from a jump, a foot that is down stays where it was put, and none goes into the ground.
+TEST_P(EverySpecies, KeepsItsFeetPlantedAsItStrikesAndJumps) {
+  for (const Asset<Clip> CreatureClips::*played : {&CreatureClips::attack, &CreatureClips::jump}) {
+    SCOPED_TRACE(played == &CreatureClips::attack ? "attack" : "jump");
+    Specimen specimen(species, {.biteDistance = 3, .biteGap = content::EyeBiteGap});
+    const Asset<Clip>& clip = specimen.creature.clips.*played;
+    std::vector<Ref<Object>> feet;
+    for (const char* digits : {"LeftToes", "RightToes", "LeftFingers", "RightFingers"}) {
+      const Ref<Object> found = specimen.root.FindDescendant(digits);
+      if (found && found->Position().y < 0.5F) feet.push_back(found);
+    }
+    std::vector<float> ground;
+    for (const Ref<Object>& foot : feet) ground.push_back(foot->Position().y);
+    specimen.Play(clip);
     specimen.Frames();
-    for (size_t i = 0; i < feet.size(); ++i) {
-      const Vec3 now = feet[i]->Position();
-      if (now.y < ground[i] + 0.01F && before[i].y < ground[i] + 0.01F) {
-        EXPECT_LT(glm::length(Vec2(now.x - before[i].x, now.z - before[i].z)), 0.02F)
-            << feet[i]->name << " at frame " << frame;
+    std::vector<Vec3> before;
+    for (const Ref<Object>& foot : feet) before.push_back(foot->Position());
+    for (int frame = 1; frame < clip->length * 60; ++frame) {
+      specimen.Frames();
+      for (size_t i = 0; i < feet.size(); ++i) {
+        const Vec3 now = feet[i]->Position();
+        EXPECT_GT(now.y, ground[i] - 0.03F) << feet[i]->name << " at frame " << frame;
+        if (now.y < ground[i] + 0.01F && before[i].y < ground[i] + 0.01F) {
+          EXPECT_LT(glm::length(Vec2(now.x - before[i].x, now.z - before[i].z)), 0.02F)
+              << feet[i]->name << " at frame " << frame;
+        }
+        before[i] = now;
       }
-      before[i] = now;
     }
   }
 }
@@ -770,8 +775,9 @@ TEST_P(EverySpecies, StepsAsAHindFootComesDown) {
   }
 }
 
-// It never leaves the ground in its pounce; in its jump one on all fours rears on its hind legs,
-// and one on two hops, short and low.
+// It never leaves the ground in its pounce. In its jump all its feet leave it, lower than a light
+// one's but for long enough to be seen off it, and one on all fours bounds with its back near
+// level: reared up on its hind legs, an armoured beast looked to be begging.
 TEST(HeavyBeasts, KeepAFootDownInTheirPouncesAndHopLowInTheirJumps) {
   for (int row = 0; row < SpeciesCount; ++row) {
     const auto species = static_cast<Species>(row);
@@ -782,14 +788,49 @@ TEST(HeavyBeasts, KeepAFootDownInTheirPouncesAndHopLowInTheirJumps) {
       Specimen pouncing(species);
       EXPECT_LT(Airborne(pouncing, pouncing.creature.clips.pounce, 0).first, 0.1F);
     }
+    // Measured at the soles and the tips of the toes: a heavy foot's joints may rise while its
+    // toes hang down to the ground, and it would look to stand on tiptoe.
     Specimen jumping(species);
-    const float hop = Airborne(jumping, jumping.creature.clips.jump, 0).first;
-    if (anatomy.OnAllFours()) {
-      EXPECT_LT(hop, 0.1F);
-    } else {
-      EXPECT_GT(hop, 0.1F);
-      EXPECT_LT(hop, 0.4F * anatomy.hind.top.y * anatomy.scale);
+    const SkinnedMeshRenderer& renderer = *jumping.creature.renderer;
+    std::vector<size_t> soles;
+    for (size_t vertex = 0; vertex < renderer.mesh->skin.size(); ++vertex) {
+      const std::string& bone = BoneOf(renderer, vertex);
+      const bool foot = bone.ends_with("Toes") || bone.ends_with("Foot");
+      const bool forefoot = bone.ends_with("Fingers") || bone.ends_with("Hand");
+      if (foot || (forefoot && anatomy.OnAllFours())) soles.push_back(vertex);
     }
+    const auto lowest = [&] {
+      const std::vector<Vec3> skin = jumping.Skin();
+      float y = INFINITY;
+      for (const size_t vertex : soles) y = std::min(y, skin[vertex].y);
+      return y;
+    };
+    // How far the back is tipped up, from the hips to the chest.
+    const Object& hipBone = *jumping.root.FindDescendant("Hips");
+    const Object& chest = *jumping.root.FindDescendant("Chest");
+    const auto pitch = [&] {
+      const Vec3 back = chest.Position() - hipBone.Position();
+      return glm::degrees(std::atan2(back.y, back.z));
+    };
+    const float ground = lowest();
+    const float level = pitch();
+    const Asset<Clip>& jump = jumping.creature.clips.jump;
+    jumping.Play(jump);
+    float hop = 0;
+    int aloft = 0;
+    float reared = 0;
+    for (int frame = 0; frame < jump->length * 60; ++frame) {
+      jumping.Frames();
+      const float clear = lowest() - ground;
+      hop = std::max(hop, clear);
+      aloft += clear > 0.05F;
+      reared = std::max(reared, pitch() - level);
+    }
+    const float hips = anatomy.hind.top.y * anatomy.scale;
+    EXPECT_GT(hop, 0.2F * hips);
+    EXPECT_LT(hop, 0.5F * hips);
+    EXPECT_GT(aloft, 12) << "frames off the ground";
+    if (anatomy.OnAllFours()) EXPECT_LT(reared, 12);
   }
 }
 

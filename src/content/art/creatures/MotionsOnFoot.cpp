@@ -247,18 +247,36 @@ Clip Travel(const Rig& rig, float speed, float urge, bool flinches) {
   return clip;
 }
 
-void Soar(Stance& stance, const Rig& rig, float flight, float height) {
-  const float arc = 4 * flight * (1 - flight);
-  stance.shift.y += arc * height;
+// Off the ground, `flight` of the way from its take-off to its touch-down, its hips `height` up at
+// the top of the arc. One on all fours bounds: its forefeet leave the ground `lead` of the flight
+// before its hind ones and land as much before them, its shoulders rising and falling with them
+// and its forelegs reaching ahead, so that its back stays near level rather than rearing.
+void Soar(Stance& stance, const Rig& rig, float flight, float height, float lead = 0) {
+  const auto arcAt = [](float at) {
+    at = Clamp01(at);
+    return 4 * at * (1 - at);
+  };
+  const bool allFours = rig.anatomy.OnAllFours();
+  const float arc = arcAt(flight);
+  stance.shift.y += arcAt(flight - lead) * height;
   // Nose up as it springs, then stretched out level over its tucked legs, nose down to land.
-  stance.lean.x -= (rig.anatomy.OnAllFours() ? 6 : 16) * arc * (1.3F - flight) -
-                   (rig.anatomy.OnAllFours() ? 0 : 20) * arc;
+  stance.lean.x -= (allFours ? 6 : 16) * arc * (1.3F - flight) - (allFours ? 0 : 20) * arc;
+  const float shoulders = (arcAt(flight + lead) - arcAt(flight - lead)) * height;
+  stance.lean.x -= glm::degrees(std::atan2(shoulders, rig.anatomy.fore.top.z));
   stance.arms += arc;
-  // A light one draws its legs up as soon as it is off, and a heavy one barely clears the ground.
-  const float tuck = rig.anatomy.Heavy() ? 0.55F * arc : 1;
-  for (Stance::Footing& foot : stance.feet) {
-    foot.offset += Vec3(0, height * arc * (1 + tuck), 0.2F * ShortestLeg(rig) * arc * flight);
-    foot.curl = std::max(foot.curl, arc * (1 - flight));
+  // It draws its legs up under it as soon as it is off, as high again as its hips have risen, and
+  // swings them ahead to land. A light one's toes trail after the push; a heavy one holds its
+  // broad feet flat under it, or their toes would hang down to the ground and it would look to
+  // stand on tiptoe.
+  const float leg = ShortestLeg(rig);
+  const float trail = rig.anatomy.Heavy() ? 0.2F : 1;
+  for (int each = 0; each < 4; ++each) {
+    const float own = each < 2 ? flight - lead : flight + lead;
+    const float up = arcAt(own);
+    const float reach = each < 2 || !allFours ? 0.2F : 0.2F + 1.2F * lead;
+    Stance::Footing& foot = stance.feet[each];
+    foot.offset += Vec3(0, 2 * height * up, reach * leg * up * Clamp01(own));
+    foot.curl = std::max(foot.curl, trail * up * (1 - Clamp01(own)));
   }
 }
 
@@ -437,46 +455,19 @@ Clip Attack(const Rig& rig, Prey prey, bool leaps) {
   return clip.At(bite - 1, events::Lunge).At(bite, events::Bite);
 }
 
-// Rears on its planted hind legs, its forefeet high, lunges a little and stamps them back down.
-Clip Rear(const Rig& rig) {
-  Clip clip = Perform(rig, 1.1F, Wrap::Once, [&](float t) {
-    const float rear = Interpolate({{0, 0},
-                                    {0.14F, -0.3F},
-                                    {0.3F, 0.6F},
-                                    {0.55F, 1},
-                                    {0.82F, 0.1F},
-                                    {0.9F, -0.25F},
-                                    {1.1F, 0}},
-                                   t);
-    const float lunge = Interpolate({{0.2F, 0}, {0.7F, 1}, {0.9F, 1}, {1.1F, 0}}, t);
-    const float up = std::max(rear, 0.0F);
-    Stance stance = AtEase(rig, 0);
-    Stoop(stance, rig, 0.3F * std::max(-rear, 0.0F));
-    RearUp(stance, rig, up);
-    stance.shift.z += 0.08F * lunge * rig.HipHeight();
-    // Its head tips up with the trunk, or a big one would fold its open jaw into its chest.
-    stance.neck.x -= 14 * up;
-    stance.head.x -= 16 * up;
-    stance.jaw += 24 * up;
-    stance.tail.x -= 10 * up;
-    for (const int fore : {2, 3}) stance.feet[fore].offset.z += 0.16F * lunge * rig.HipHeight();
-    return stance;
-  });
-  return clip.At(0.24F, events::TakeOff);
-}
-
-// A light one springs high. A heavy one on two legs crouches deep, hops short and low and lands
-// hard, and one on all fours rears.
+// A light one springs high. A heavy one crouches deep, springs off short and low with its legs
+// tucked up under it, and lands hard, its body dipping as its legs take the weight. One on all
+// fours bounds off its hind legs with its forelegs reaching, and lands on its forefeet first.
 Clip Jump(const Rig& rig) {
   const bool heavy = rig.anatomy.Heavy();
-  if (heavy && rig.anatomy.OnAllFours()) return Rear(rig);
-  const float land = heavy ? 0.6F : 0.84F;
+  const float land = heavy ? 0.66F : 0.84F;
+  const float lead = rig.anatomy.OnAllFours() ? 0.12F : 0;
   Clip clip = Perform(rig, 1.1F, Wrap::Once, [&](float t) {
     const float squat = Interpolate({{0, 0},
-                                     {0.14F, heavy ? 1.3F : 1},
+                                     {0.14F, heavy ? 1.5F : 1},
                                      {0.26F, 0},
                                      {land - 0.02F, 0},
-                                     {land + 0.09F, heavy ? 1.4F : 0.9F},
+                                     {land + 0.1F, heavy ? 1.7F : 0.9F},
                                      {1.1F, 0}},
                                     t);
     const float flight = InverseLerp(0.24F, land, t);
@@ -484,7 +475,10 @@ Clip Jump(const Rig& rig) {
     Stoop(stance, rig, 0.35F * squat);
     stance.shift.y -= 0.15F * squat * ShortestLeg(rig);
     stance.jaw += 22 * std::sin(Pi * flight);
-    Soar(stance, rig, flight, (heavy ? 0.2F : 0.55F) * ShortestLeg(rig));
+    // A heavy tail held out against the spring, or it would drag on the ground as the body rises
+    // and whip up over the back as it lands.
+    stance.stiffTail = heavy ? 0.7F : 0;
+    Soar(stance, rig, flight, (heavy ? 0.2F : 0.55F) * ShortestLeg(rig), lead);
     return stance;
   });
   return clip.At(0.24F, events::TakeOff);
