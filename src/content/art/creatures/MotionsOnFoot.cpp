@@ -467,7 +467,7 @@ Clip Jump(const Rig& rig) {
                                      {0.14F, heavy ? 1.5F : 1},
                                      {0.26F, 0},
                                      {land - 0.02F, 0},
-                                     {land + 0.1F, heavy ? 1.7F : 0.9F},
+                                     {land + 0.09F, heavy ? 1.7F : 0.9F},
                                      {1.1F, 0}},
                                     t);
     const float flight = InverseLerp(0.24F, land, t);
