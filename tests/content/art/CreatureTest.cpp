@@ -830,7 +830,9 @@ TEST(HeavyBeasts, KeepAFootDownInTheirPouncesAndHopLowInTheirJumps) {
     EXPECT_GT(hop, 0.2F * hips);
     EXPECT_LT(hop, 0.5F * hips);
     EXPECT_GT(aloft, 12) << "frames off the ground";
-    if (anatomy.OnAllFours()) EXPECT_LT(reared, 12);
+    if (anatomy.OnAllFours()) {
+      EXPECT_LT(reared, 12);
+    }
   }
 }
 
