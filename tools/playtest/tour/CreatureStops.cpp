@@ -66,6 +66,7 @@ void VisitCreatures(Tour& tour) {
   ContactSheet headsFront(3, 2);
   ContactSheet fallen(3, 2);
   ContactSheet fallenFront(3, 2);
+  ContactSheet fallenBack(3, 2);
   for (int species = 0; species < art::SpeciesCount; ++species) {
     studio.Show(species);
     const art::Creature& creature = studio.creature;
@@ -75,6 +76,8 @@ void VisitCreatures(Tour& tour) {
     fallen.Add(studio.Shoot(creature.torso->Position(), creature.length * 0.55F, 240));
     // From ahead too, where the roll of the trunk, and of what stands on its back, shows.
     fallenFront.Add(studio.Shoot(creature.torso->Position(), creature.length * 0.55F, 180));
+    // And from its back, where a sail or plates lie along the ground.
+    fallenBack.Add(studio.Shoot(creature.torso->Position(), creature.length * 0.55F, 60));
     studio.Strike(&art::CreatureClips::roar, 0.5F);
     const art::HitBox& head = creature.heads.front();
     const float size = creature.model->Scale().x * std::max(head.size.z, head.size.y);
@@ -89,6 +92,7 @@ void VisitCreatures(Tour& tour) {
   tour.Save("creatures-heads-front", headsFront);
   tour.Save("creatures-fallen", fallen);
   tour.Save("creatures-fallen-front", fallenFront);
+  tour.Save("creatures-fallen-back", fallenBack);
 }
 
 // A sheet a species, with a row for each clip.
