@@ -8,7 +8,6 @@
 namespace fern::places {
 namespace {
 
-constexpr int Variants = 4;
 constexpr std::array Ranges{Range::Near, Range::Middle, Range::Far};
 
 // Props are merged into square chunks, which are culled and simplified as a whole.
@@ -31,7 +30,8 @@ struct Planting {
   static constexpr bool PresentationOnly = true;
 
   Land land;
-  std::map<const Species*, std::array<Model, Variants * Ranges.size()>> models;
+  // Each species' variants at the near range, then at the middle and the far.
+  std::map<const Species*, std::vector<Model>> models;
 };
 
 Planting Plant(const Place& place, const Land& solidLand) {
@@ -41,9 +41,9 @@ Planting Plant(const Place& place, const Land& solidLand) {
   for (const Prop& prop : planting.land.props) planting.models.try_emplace(prop.species);
   assets::ParallelFor(static_cast<int>(planting.models.size()), [&](int index) {
     auto& [species, models] = *std::next(planting.models.begin(), index);
-    for (size_t i = 0; i < models.size(); ++i) {
-      models[i] = species->make(Rng(1 + i % Variants), Ranges[i / Variants]);
-    }
+    const auto variants = static_cast<size_t>(species->variants);
+    for (size_t i = 0; i < variants * Ranges.size(); ++i)
+      models.push_back(species->make(Rng(1 + i % variants), Ranges[i / variants]));
   });
   return planting;
 }
@@ -65,8 +65,9 @@ Mesh Merge(const Planting& planting, const Chunk& chunk, Range range) {
   for (size_t i = 0; i < props.size(); ++i) {
     const Prop& prop = props[i];
     if (!chunk.Holds(prop)) continue;
+    const auto variants = static_cast<size_t>(prop.species->variants);
     const Model& model =
-        planting.models.at(prop.species)[static_cast<size_t>(range) * Variants + i % Variants];
+        planting.models.at(prop.species)[static_cast<size_t>(range) * variants + i % variants];
     const Mesh& part = model.*chunk.part;
     if (part.indices.empty()) continue;
     mesh.copies.push_back({&part, prop.position, prop.yaw, prop.scale, prop.tint * 255.0F});

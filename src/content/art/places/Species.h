@@ -25,6 +25,8 @@ struct Species {
   float shade = 0;
   // Undergrowth is drawn only nearby, and casts no shadow.
   bool undergrowth = false;
+  // How many shapes its maker is asked for, from as many seeds.
+  int variants = 4;
 };
 
 namespace species {

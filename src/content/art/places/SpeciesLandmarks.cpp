@@ -39,14 +39,17 @@ void AddBone(Mesh& mesh, const std::vector<Knot>& path, Range range) {
   Append(mesh, shapes::Tube(shapes::Smoothed(path, 2), ByRange(range, 6, 5, 4)));
 }
 
-void AddRibs(Mesh& mesh, Rng& rng, Vec3 top, Range range) {
+// Some have fallen away and some have lost their tips.
+void AddRibs(Mesh& mesh, Rng& rng, Vec3 top, float fallen, Range range) {
   for (float side : {-1.0F, 1.0F}) {
     const float width = side * top.y * 0.52F;
     std::vector<Knot> rib{{top, 0.2F},
                           {top + Vec3(0.2F, -top.y * 0.14F, width * 0.65F), 0.26F},
-                          {{top.x + 0.6F, top.y * 0.5F, width}, 0.22F},
-                          {{top.x + 0.8F, -0.8F, width * 0.8F}, 0.12F}};
-    if (rng.Chance(0.18F)) rib.pop_back();
+                          {top + Vec3(0.6F, -top.y * 0.5F, width), 0.22F},
+                          {{top.x + 0.8F, -0.8F, top.z + width * 0.8F}, 0.12F}};
+    const float loss = rng.Value();
+    if (loss < fallen) continue;
+    if (loss < fallen + 0.2F) rib.pop_back();
     AddBone(mesh, rib, range);
   }
 }
@@ -78,30 +81,55 @@ Mesh Skull(Range range) {
   return half;
 }
 
-// The bleached remains of a giant, lying along the x axis.
+// The bleached remains of a giant, lying along the x axis. Each lies in its own way: its back
+// sunk more or less, its neck and tail swung to one side, some ribs fallen, the tail broken off
+// and the skull rolled away from the neck.
 Model MakeSkeleton(Rng rng, Range range) {
-  const std::vector<Knot> spine = shapes::Smoothed({{{-12.8F, 2.6F, 0}, 0.4F},
-                                                    {{-8, 3.8F, 0}, 0.5F},
-                                                    {{-2.5F, 7.2F, 0}, 0.55F},
-                                                    {{3.5F, 6.2F, 0}, 0.55F},
-                                                    {{9.5F, 2.2F, 0}, 0.42F},
-                                                    {{15, 0.2F, 1.5F}, 0.2F}},
-                                                   3);
+  const float sunk = rng.Range(0.72F, 1);
+  const float swing = rng.Range(-1, 1) * 5;
+  const float fallen = rng.Range(0.05F, 0.4F);
+  const bool tailBroken = rng.Chance(0.5F);
+  const bool skullRolled = rng.Chance(0.5F);
+  const auto lying = [&](Vec3 at, float radius) {
+    return Knot{{at.x, at.y * sunk, at.z + swing * (at.x / 14) * (at.x / 14)}, radius};
+  };
+  const std::vector<Knot> spine = shapes::Smoothed(
+      {lying({-12.8F, 2.6F, 0}, 0.4F), lying({-8, 3.8F, 0}, 0.5F), lying({-2.5F, 7.2F, 0}, 0.55F),
+       lying({3.5F, 6.2F, 0}, 0.55F), lying({9.5F, 2.2F, 0}, 0.42F), lying({15, 0.2F, 1.5F}, 0.2F)},
+      3);
+  // Where the tail broke, and how far its end was dragged.
+  const float breaksAt = tailBroken ? rng.Range(8, 11) : 99;
+  const Vec3 dragged{rng.Range(0.8F, 2), 0, rng.Range(1.5F, 2.5F) * (swing < 0 ? 1 : -1)};
   Model skeleton;
   for (size_t i = 0; i + 1 < spine.size(); ++i) {
-    const Knot& bone = spine[i];
-    const Vec3 middle = (bone.position + spine[i + 1].position) / 2.0F;
-    Append(skeleton.solid, shapes::Tube({bone, {middle, bone.radius * 0.6F}, spine[i + 1]},
+    Knot bone = spine[i];
+    Knot next = spine[i + 1];
+    if (bone.position.x < breaksAt && next.position.x >= breaksAt) continue;
+    if (bone.position.x >= breaksAt) {
+      bone.position += dragged;
+      next.position += dragged;
+    }
+    const Vec3 middle = (bone.position + next.position) / 2.0F;
+    Append(skeleton.solid, shapes::Tube({bone, {middle, bone.radius * 0.6F}, next},
                                         ByRange(range, 6, 5, 4), shapes::Ends::Open));
     Append(skeleton.solid,
            shapes::Cone(bone.position, bone.position + Vec3(0.8F, 3, 0) * bone.radius,
                         bone.radius * 0.6F, 4));
-    if (bone.position.y > 3.9F) AddRibs(skeleton.solid, rng, bone.position, range);
+    if (bone.position.y > 3.9F * sunk) AddRibs(skeleton.solid, rng, bone.position, fallen, range);
   }
-  Append(skeleton.solid, Skull(range), Compose({-13, 0.4F, 0}, Euler(0, -20, 0), Vec3(1.15F)));
-  shapes::Paint(skeleton.solid, [](const Vertex& vertex) {
-    return Lerp(Rgb(0xA89874), Rgb(0xDED0AE, 0.7F), vertex.position.y / 2);
+  const Vec3 neck = spine.front().position;
+  const Mat4 skull =
+      skullRolled
+          ? Compose(neck + Vec3(-0.6F, 0.75F - neck.y, rng.Range(-1.2F, 1.2F)),
+                    Euler(0, rng.Range(-60, 60), 0) * Euler(rng.Chance(0.5F) ? 85 : -85, 0, 0))
+          : Compose({neck.x - 0.2F, 0.4F, neck.z}, Euler(0, -20 - swing * 3, 0), Vec3(1.15F));
+  Append(skeleton.solid, Skull(range), skull);
+  const Color bleached = Lerp(Rgb(0xDED0AE), Rgb(0xC8BC9C), rng.Value());
+  shapes::Paint(skeleton.solid, [&](const Vertex& vertex) {
+    return Lerp(Rgb(0xA89874), Color(Vec3(bleached), 0.7F), vertex.position.y / 2);
   });
+  const float size = rng.Range(0.85F, 1);
+  shapes::Displace(skeleton.solid, [&](const Vertex& vertex) { return vertex.position * size; });
   return skeleton;
 }
 

@@ -138,15 +138,36 @@ Model MakeConifer(Rng rng, Range range) {
   return tree;
 }
 
-// A crooked limb that forks `forks` more times.
+// A jagged end where a limb snapped off, pointing along `way`.
+void AddSplinters(Mesh& mesh, Rng rng, const Knot& stub, Vec3 way, Range range) {
+  for (int i = 0; i < ByRange(range, 3, 2, 1); ++i) {
+    const Vec3 side = Outwards(static_cast<float>(i) * 120 + rng.Range(-30, 30));
+    shapes::Append(
+        mesh,
+        shapes::Cone(stub.position + side * stub.radius * 0.4F,
+                     stub.position + (way + side * 0.15F) * stub.radius * rng.Range(1.2F, 3),
+                     stub.radius * 0.6F, 3),
+        Shade(stub.color, 1.2F));
+  }
+}
+
+// A crooked limb that forks `forks` more times, unless it has snapped off short.
 void AddDeadLimb(Mesh& mesh, Rng rng, const Knot& from, Vec3 reach, int forks, Range range) {
+  const bool snapped = forks > 0 && rng.Chance(0.22F);
+  if (snapped) reach *= rng.Range(0.35F, 0.6F);
   const Knot elbow{from.position + reach * 0.5F + rng.InsideUnitSphere() * Length(reach) * 0.2F,
                    from.radius * 0.75F, from.color};
   const Knot end{from.position + reach, forks > 0 ? from.radius * 0.5F : 0,
                  Shade(from.color, 1.15F)};
   AddLimb(mesh, {from, elbow, end}, from.radius > 0.15F ? ByRange(range, 6, 4, 3) : 3);
+  if (snapped) {
+    AddSplinters(mesh, Rng(rng.Next()), end, Normalized(reach), range);
+    return;
+  }
   if (forks <= ByRange(range, 0, 0, 1)) return;
-  for (const Knot& start : {elbow, end, end}) {
+  const int shoots = rng.Int(2, 4);
+  for (int i = 0; i < shoots; ++i) {
+    const Knot& start = i == 0 ? elbow : end;
     const Vec3 way =
         Normalized(Normalized(reach) * 0.9F + Outwards(rng.Range(0, 360)) + axis::Up * 0.25F);
     AddDeadLimb(mesh, Rng(rng.Next()), {start.position, start.radius * 0.85F, start.color},
@@ -154,17 +175,49 @@ void AddDeadLimb(Mesh& mesh, Rng rng, const Knot& from, Vec3 reach, int forks, R
   }
 }
 
+// A snag burnt bare: it may lean, fork low into crooked leaders or stand tall to where its top
+// snapped off, and it keeps only some of its arms.
 Model MakeDeadTree(Rng rng, Range range) {
-  const Color charred = Rgb(0x40342F);
+  const Color charred = Shade(Rgb(0x40342F), rng.Range(0.85F, 1.2F));
+  const float rise = rng.Range(0.4F, 3.2F);
+  const Vec3 lean = Outwards(rng.Range(0, 360)) * rng.Range(0.05F, 0.3F);
   const Knot waist{{0, 1.3F, 0}, 0.34F, charred};
+  const Knot crotch{waist.position + (axis::Up + lean) * rise, 0.34F - 0.04F * rise, charred};
   Model tree;
   AddLimb(tree.solid,
           {{{0, -0.3F, 0}, 0.7F, Shade(charred, 0.7F)},
            {{0, 0.45F, 0}, 0.42F, charred},
-           {{0, 1.5F, 0}, 0.33F, charred}},
+           waist,
+           {Lerp(waist.position, crotch.position, 0.5F) + rng.InsideUnitSphere() * 0.15F * rise,
+            (waist.radius + crotch.radius) / 2, charred},
+           crotch},
           ByRange(range, 6, 4, 3));
-  const Vec3 reach{rng.Range(-0.7F, 0.7F), rng.Range(3.2F, 4.2F), 0};
-  AddDeadLimb(tree.solid, rng, waist, reach, 2, range);
+  const bool topless = rng.Chance(0.3F);
+  const int leaders = topless ? 1 : rng.Int(1, 4);
+  for (int i = 0; i < leaders; ++i) {
+    const Vec3 out = Outwards(rng.Range(0, 360)) * (leaders == 1 ? 0.3F : rng.Range(0.4F, 0.9F));
+    const Vec3 reach = Normalized(axis::Up + lean + out) * rng.Range(2.6F, 4.2F) *
+                       (topless ? 0.8F : 1.0F - 0.12F * static_cast<float>(leaders));
+    const Knot from{crotch.position, crotch.radius * (leaders == 1 ? 1 : 0.8F), charred};
+    if (topless) {
+      // A bare pole to where it broke, with a stub or two lower down.
+      const Knot top{from.position + reach, from.radius * 0.7F, Shade(charred, 1.1F)};
+      AddLimb(tree.solid,
+              {from, {Lerp(from.position, top.position, 0.5F), from.radius * 0.85F, charred}, top},
+              ByRange(range, 6, 4, 3));
+      AddSplinters(tree.solid, Rng(rng.Next()), top, Normalized(reach), range);
+      const int stubs = rng.Int(1, 3);
+      for (int stub = 0; stub < stubs; ++stub) {
+        const Vec3 on = Lerp(from.position, top.position, rng.Range(0.2F, 0.8F));
+        AddDeadLimb(
+            tree.solid, Rng(rng.Next()), {on, from.radius * 0.5F, charred},
+            Normalized(Outwards(rng.Range(0, 360)) + axis::Up * 0.6F) * rng.Range(0.8F, 1.8F), 1,
+            range);
+      }
+    } else {
+      AddDeadLimb(tree.solid, Rng(rng.Next()), from, reach, 2, range);
+    }
+  }
   return tree;
 }
 
@@ -175,6 +228,11 @@ const Species species::TreeFern{MakeTreeFern, 0.28F, 0.2F, 3.4F, 1.5F};
 const Species species::Broadleaf{MakeBroadleaf<Leaf::Cluster>, 0.9F, 0.45F, 7, 3.4F};
 const Species species::FlameTree{MakeBroadleaf<Leaf::Blossom>, 0.9F, 0.45F, 7, 3.4F};
 const Species species::Conifer{MakeConifer, 0.58F, 0.33F, 11, 2.2F};
-const Species species::DeadTree{MakeDeadTree, 0.48F, 0.25F, 3, 1.6F};
+const Species species::DeadTree{.make = MakeDeadTree,
+                                .footRadius = 0.48F,
+                                .topRadius = 0.25F,
+                                .height = 3,
+                                .shade = 1.6F,
+                                .variants = 8};
 
 }  // namespace fern::places
