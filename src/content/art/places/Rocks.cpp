@@ -209,19 +209,59 @@ Model MakeStones(Rng rng, Range range) {
   return stones;
 }
 
-// Dark, sharp lumps of cooled lava, dusted with ash.
-Model MakeCinders(Rng rng, Range range) {
-  Model cinders;
-  for (int i = 0; i < ByRange(range, 6, 3, 0); ++i) {
-    const float size = rng.Range(0.05F, 0.2F) / (1 + 0.3F * static_cast<float>(i));
+// Dark, sharp lumps of cooled lava, dusted with ash, scattered up to `spread` from the middle and
+// each next one smaller by about `shrink`.
+void AddCinders(Mesh& mesh, Rng& rng, int count, float spread, float largest, float shrink) {
+  for (int i = 0; i < count; ++i) {
+    const float size = rng.Range(0.25F, 1) * largest / (1 + shrink * static_cast<float>(i));
     const Color rock = Lerp(Rgb(0x242126), Rgb(0x443A3E), rng.Value());
     Mesh lump = Pebble(Rng(rng.Next()), Vec3(1.3F, 0.55F, 1) * size);
     shapes::Paint(lump, [&](const Vertex& vertex) {
       return Lerp(rock, Ash, SmoothStep(0.6F, 0.95F, vertex.normal.y) * 0.5F);
     });
-    shapes::Append(cinders.solid, lump, Outwards(rng.Range(0, 360)) * rng.Range(0, 0.9F));
+    shapes::Append(mesh, lump, Outwards(rng.Range(0, 360)) * rng.Range(0, spread));
   }
+}
+
+Model MakeCinders(Rng rng, Range range) {
+  Model cinders;
+  AddCinders(cinders.solid, rng, ByRange(range, 6, 3, 0), 0.9F, 0.2F, 0.3F);
   return cinders;
+}
+
+// A heap of clinker where a flow broke up as it set, or scree at the foot of a slope: a few big
+// lumps among many small ones.
+Model MakeScree(Rng rng, Range range) {
+  Model scree;
+  AddCinders(scree.solid, rng, ByRange(range, 14, 6, 2), 1.1F, 0.4F, 0.1F);
+  return scree;
+}
+
+// A low drift of pale ash, longer than it is broad, sunk at its foot so that it rises out of the
+// ground rather than sitting on it.
+Model MakeAshDrift(Rng rng, Range range) {
+  const int spokes = ByRange(range, 12, 9, 6);
+  constexpr std::array Rings{0.0F, 0.5F, 0.8F, 1.0F};
+  const Vec3 size{rng.Range(1, 2), rng.Range(0.14F, 0.3F), rng.Range(0.55F, 1)};
+  std::vector<float> wobble;
+  for (int spoke = 0; spoke < spokes; ++spoke) wobble.push_back(rng.Range(0.8F, 1.2F));
+  Model drift;
+  Mesh& mesh = drift.solid;
+  for (const float ring : Rings) {
+    for (int spoke = 0; spoke <= spokes; ++spoke) {
+      const float angle = 2 * Pi * static_cast<float>(spoke) / static_cast<float>(spokes);
+      const Vec3 at{std::cos(angle) * size.x * ring * wobble[spoke % spokes],
+                    size.y * (1 - ring * ring) - 0.08F * ring,
+                    -std::sin(angle) * size.z * ring * wobble[spoke % spokes]};
+      const Vec3 normal = Normalized(
+          Vec3(2 * size.y * at.x / (size.x * size.x), 1, 2 * size.y * at.z / (size.z * size.z)));
+      const Color ash = shapes::Shade(Lerp(Rgb(0x7E6A6A), Rgb(0x685656), ring * ring),
+                                      1 + 0.15F * shapes::Noise(at * 3.0F + size * 7.0F));
+      shapes::AddVertex(mesh, {at, normal, ash, Vec2(0)});
+    }
+  }
+  shapes::JoinGrid(mesh, 0, Rings.size(), spokes + 1);
+  return drift;
 }
 
 }  // namespace
@@ -264,5 +304,7 @@ const Species species::Crag{MakeCrag, 3.3F, 1.7F, 8, 5};
 const Species species::Basalt{MakeBasalt, 2.3F, 1, 3.8F, 3.6F};
 const Species species::Stones{.make = MakeStones, .undergrowth = true};
 const Species species::Cinders{.make = MakeCinders, .undergrowth = true};
+const Species species::Scree{.make = MakeScree, .undergrowth = true};
+const Species species::AshDrift{.make = MakeAshDrift, .undergrowth = true};
 
 }  // namespace fern::places

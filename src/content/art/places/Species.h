@@ -33,7 +33,8 @@ namespace species {
 
 extern const Species Palm, TreeFern, Broadleaf, FlameTree, Conifer, DeadTree;
 extern const Species Bush, Cycad, Fern, Taro, Grass, Flowers, Reeds, DryGrass, DeadShrub;
-extern const Species Boulder, Crag, Slag, Basalt, Stones, Cinders;
+extern const Species Boulder, Crag, Slag, Basalt, Stones, Cinders, Scree, AshDrift;
+extern const Species FallenLog, Bones;
 // Landmarks, which Land::RaiseArch and Land::LaySkeleton give their bodies.
 extern const Species Arch, Skeleton;
 inline constexpr float ArchHalfSpan = 13;

@@ -133,9 +133,36 @@ Model MakeSkeleton(Rng rng, Range range) {
   return skeleton;
 }
 
+// What is left of a smaller beast, scattered and half buried: its skull on its side, a few ribs
+// and a leg bone.
+Model MakeBones(Rng rng, Range range) {
+  Model bones;
+  Append(bones.solid, Skull(range),
+         Compose({0, 0.16F, 0}, Euler(0, rng.Range(0, 360), 0) * Euler(80, 0, 0), Vec3(0.2F)));
+  const int ribs = rng.Int(2, 6);
+  for (int i = 0; i < ribs; ++i) {
+    const Vec3 at = Outwards(rng.Range(0, 360)) * rng.Range(0.5F, 1.4F);
+    const Quat turn = Euler(rng.Range(-20, 20), rng.Range(0, 360), 0);
+    const float reach = rng.Range(0.45F, 0.8F);
+    AddBone(bones.solid,
+            {{at, 0.035F},
+             {at + turn * Vec3(reach * 0.5F, reach * 0.3F, 0), 0.04F},
+             {at + turn * Vec3(reach, reach * 0.1F, 0.1F), 0.025F}},
+            range);
+  }
+  const Vec3 knee = Outwards(rng.Range(0, 360)) * rng.Range(0.6F, 1.2F);
+  const Vec3 hip = knee + Outwards(rng.Range(0, 360)) * rng.Range(0.6F, 0.9F);
+  AddBone(bones.solid, {{knee, 0.07F}, {Lerp(knee, hip, 0.5F), 0.045F}, {hip, 0.08F}}, range);
+  shapes::Paint(bones.solid, [&](const Vertex& vertex) {
+    return Lerp(Rgb(0x9A8C6E), Rgb(0xD8CCAA), SmoothStep(0, 0.25F, vertex.position.y));
+  });
+  return bones;
+}
+
 }  // namespace
 
 const Species species::Arch{.make = MakeArch};
 const Species species::Skeleton{.make = MakeSkeleton, .shade = 6};
+const Species species::Bones{.make = MakeBones, .undergrowth = true};
 
 }  // namespace fern::places

@@ -221,6 +221,31 @@ Model MakeDeadTree(Rng rng, Range range) {
   return tree;
 }
 
+// A snag that came down long ago, lying along x: its trunk half sunk in the ash, the root end
+// torn or burnt off, and the stubs of a few limbs.
+Model MakeFallenLog(Rng rng, Range range) {
+  const Color charred = Shade(Rgb(0x3A302C), rng.Range(0.85F, 1.25F));
+  const float length = rng.Range(2.8F, 5.5F);
+  const float girth = rng.Range(0.26F, 0.4F);
+  const float bow = rng.Range(-0.5F, 0.5F);
+  const Knot butt{{0, girth * 0.6F, 0}, girth, Shade(charred, 0.8F)};
+  const Knot tip{{length, girth * 0.3F, rng.Range(-0.4F, 0.4F)}, girth * 0.45F, charred};
+  Model log;
+  AddTrunk(log.solid, {butt, {{length * 0.5F, girth * 0.5F, bow}, girth * 0.8F, charred}, tip},
+           range);
+  AddSplinters(log.solid, Rng(rng.Next()), butt, -axis::Right, range);
+  AddSplinters(log.solid, Rng(rng.Next()), tip, axis::Right, range);
+  const int stubs = rng.Int(1, 4);
+  for (int i = 0; i < stubs; ++i) {
+    const float along = rng.Range(0.3F, 0.85F);
+    const Vec3 on{length * along, girth * 0.6F, bow * (1 - std::abs(along - 0.5F) * 2)};
+    const Vec3 way = Normalized(Vec3(0.5F, rng.Range(0.2F, 1.2F), rng.Range(-1, 1)));
+    AddDeadLimb(log.solid, Rng(rng.Next()), {on, girth * 0.45F, charred},
+                way * rng.Range(0.5F, 1.4F), 1, range);
+  }
+  return log;
+}
+
 }  // namespace
 
 const Species species::Palm{MakePalm, 0.32F, 0.25F, 4, 1.3F};
@@ -234,5 +259,6 @@ const Species species::DeadTree{.make = MakeDeadTree,
                                 .height = 3,
                                 .shade = 1.6F,
                                 .variants = 8};
+const Species species::FallenLog{.make = MakeFallenLog, .undergrowth = true};
 
 }  // namespace fern::places

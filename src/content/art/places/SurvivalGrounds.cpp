@@ -178,7 +178,7 @@ class AshFields final : public Place {
       };
     };
     land.Sow(species::DryGrass,
-             {1.3F, UndergrowthReach(), {0.6F, 1.3F}, colors::White, cool(6, 0.45F)});
+             {1.3F, UndergrowthReach(), {0.6F, 1.5F}, colors::White, cool(6, 0.65F)});
     land.Sow(species::Stones,
              {2.2F, UndergrowthReach(), {0.4F, 1.5F}, Rgb(0x6C6468), cool(9, 0.7F)});
     // Cinders lie even where the ground is hot; only the lava has none.
@@ -188,6 +188,38 @@ class AshFields final : public Place {
               }});
     land.Sow(species::DeadShrub,
              {4.2F, UndergrowthReach(), {0.7F, 1.5F}, colors::White, cool(7, 0.4F)});
+    // Drifts heap up where the ash lies deep on level ground.
+    land.Sow(species::AshDrift,
+             {3.4F, UndergrowthReach(), {0.7F, 1.4F}, colors::White, [&land, this](Vec3 at) {
+                const Vec2 point = OnMap(at);
+                return IsScorched(point) || land.Normal(point).y < 0.95F
+                           ? 0
+                           : 0.35F * SmoothStep(0.4F, 1, Ashen(point, Fractal(point / 4.0F)));
+              }});
+    // Clinker heaps along the lava, where it broke up as it set, and scree where the ground rises
+    // out of the fields.
+    land.Sow(species::Scree,
+             {2.6F, UndergrowthReach(), {0.6F, 1.3F}, colors::White, [&land, this](Vec3 at) {
+                const Vec2 point = OnMap(at);
+                const float molten = Molten(point);
+                if (molten > -1.2F) return 0.0F;
+                const float patches = SmoothStep(0, 0.5F, Noise(point / 7.0F + 20.0F));
+                return 0.1F + 0.4F * patches +
+                       0.6F * std::max({SmoothStep(-6, -2, molten),
+                                        SmoothStep(0.97F, 0.85F, land.Normal(point).y),
+                                        0.5F * SmoothStep(-1, -6, Openness(point))});
+              }});
+    // What is taller than a foot lies off the fields, where nothing runs, and away from the heat.
+    const auto aside = [&land, this](float chance) {
+      return [=, &land, this](Vec3 at) {
+        const Vec2 point = OnMap(at);
+        return Openness(point) > -7 || Molten(point) > -7 || land.Normal(point).y < 0.9F ? 0
+                                                                                         : chance;
+      };
+    };
+    land.Sow(species::FallenLog, {8, UndergrowthReach(), {0.8F, 1.2F}, colors::White, aside(0.4F)});
+    land.Sow(species::Bones, {12, UndergrowthReach(), {0.8F, 1.3F}, colors::White, aside(0.35F)});
+    land.Sow(species::Fern, {4.5F, UndergrowthReach(), {0.5F, 0.9F}, Rgb(0x9A9070), aside(0.25F)});
   }
 
   Color GroundColor(Vec3 point, Vec3 normal) const override {
@@ -206,9 +238,7 @@ class AshFields final : public Place {
     const Color ash =
         Lerp(Lerp(Rgb(0x58545A), Rgb(0x786A62), SmoothStep(-0.3F, 0.3F, Noise(at / 23.0F))),
              Rgb(0x8A807E), SmoothStep(0, 0.6F, Fractal(at / 9.0F + 40.0F, 3)) * 0.8F);
-    const float drifts = SmoothStep(
-        -0.08F, 0.08F,
-        Noise(at / 8.0F) * 0.5F + mottle * 0.8F + std::clamp(Openness(at), -4.0F, 2.0F) / 16);
+    const float drifts = Ashen(at, mottle);
     const float flows = SmoothStep(0.2F, 0.32F, Fractal(at / 15.0F + 7.0F, 3) + 0.1F * mottle);
     // Rusty, scorched ground round the cracks that glow.
     float scorch = 0;
@@ -246,6 +276,13 @@ class AshFields final : public Place {
       const Vec2 at = centre + Bearing(turn * 137.5F, std::sqrt(turn) * 6.3F);
       hotSpots.push_back({at, at, 3.3F + Noise(at)});
     }
+  }
+
+  // 1 where ash lies deep, 0 where the rock beneath shows; `mottle` is the ground's fine pattern.
+  float Ashen(Vec2 point, float mottle) const {
+    return SmoothStep(
+        -0.08F, 0.08F,
+        Noise(point / 8.0F) * 0.5F + mottle * 0.8F + std::clamp(Openness(point), -4.0F, 2.0F) / 16);
   }
 
   bool IsScorched(Vec2 point) const {
@@ -288,6 +325,13 @@ class AshFields final : public Place {
     return lava;
   }
 
+  Mesh Banks() const {
+    Mesh banks;
+    for (const std::vector<Clearing>& river : rivers)
+      AddBanks(banks, river, [this](Vec2 point) { return OnGround(point); });
+    return banks;
+  }
+
   // The flows down the cones keep their breadth, so that none seems to twist as it narrows.
   Mesh Streams() const {
     Mesh streams;
@@ -321,7 +365,8 @@ class AshFields final : public Place {
     std::vector<Piece> pieces{
         Piece{{name + "/lava", [this] { return Lava(); }}, LavaMaterial()},
         Piece{{name + "/streams", [this] { return Streams(); }}, StreamMaterial()},
-        Piece{{name + "/cracks", [this] { return Cracks(); }}, CracksMaterial()}};
+        Piece{{name + "/cracks", [this] { return Cracks(); }}, CracksMaterial()},
+        Piece{{name + "/banks", [this] { return Banks(); }}, StoneMaterial(), Shadow::Static}};
     for (const Cone& cone : Volcanoes) {
       const float size = cone.height / Volcano.height;
       pieces.push_back(

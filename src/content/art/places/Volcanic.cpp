@@ -185,6 +185,34 @@ void AddLavaStream(Mesh& mesh, const std::vector<Clearing>& course,
   shapes::JoinGrid(mesh, first, crossings, Across);
 }
 
+void AddBanks(Mesh& mesh, const std::vector<Clearing>& course,
+              const std::function<Vec3(Vec2)>& groundAt) {
+  for (float side : {-1.0F, 1.0F}) {
+    Mesh bank;
+    const int crossings = Follow(course, [&](Vec2 centre, Vec2 across, float /*travelled*/) {
+      const Vec2 out = glm::normalize(across) * side;
+      const Vec2 edge = centre + across * side * 0.9F;
+      const float breadth = std::min(glm::length(across), 3.0F);
+      const float height =
+          breadth * 0.2F * SmoothStep(-0.25F, 0.25F, Noise(edge / 7.0F + side * 5));
+      // The inner face glows with the heat beside it; the crest and the outer slope have set dark.
+      std::array<std::tuple<float, float, Color>, 4> profile{{{0, -0.05F, Rgb(0x6A2A16)},
+                                                              {0.5F, height, Rgb(0x3A2624)},
+                                                              {1.1F, height * 0.8F, Rgb(0x2E2628)},
+                                                              {2.2F, -0.1F, Rgb(0x3E3638)}}};
+      // Either way the faces turn up.
+      if (side > 0) std::ranges::reverse(profile);
+      for (const auto& [reach, rise, color] : profile) {
+        const Vec2 at = edge + out * reach * (0.7F + 0.1F * breadth);
+        shapes::AddVertex(bank, {groundAt(at) + axis::Up * rise, axis::Up, color, {}});
+      }
+    });
+    shapes::JoinGrid(bank, 0, crossings, 4);
+    shapes::SmoothShade(bank);
+    shapes::Append(mesh, bank);
+  }
+}
+
 Material StreamMaterial() {
   Material stream{
       .texture = Asset<Picture>("lava/stream", [] { return PaintPicture(256, Stream); }),

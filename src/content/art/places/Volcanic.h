@@ -18,6 +18,11 @@ void AddLavaStream(Mesh& mesh, const std::vector<Clearing>& course,
                    const std::function<Vec3(Vec2)>& groundAt);
 Material StreamMaterial();
 
+// Adds the banks of crust that a flow along strips laid end to end has built up on either side,
+// low and broken, on the ground that `groundAt` gives.
+void AddBanks(Mesh& mesh, const std::vector<Clearing>& course,
+              const std::function<Vec3(Vec2)>& groundAt);
+
 // Adds a patch of glowing cracks laid on the ground that `groundAt` gives.
 void AddCracks(Mesh& mesh, Vec2 centre, float heading, float size,
                const std::function<Vec3(Vec2)>& groundAt);
