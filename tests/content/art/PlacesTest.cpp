@@ -1,3 +1,4 @@
+#include <map>
 #include <numeric>
 #include <ranges>
 
@@ -68,6 +69,37 @@ TEST(Places, FieldsAndPathsAreLevelAndEmpty) {
     for (float side : {-PathHalfWidth, 0.0F, PathHalfWidth})
       expectClear(TowerValley(), path.Ahead(PathLength, side), path.Ahead(0, side));
   }
+}
+
+// The ash fields' cover is only seen, so it has no body, and what lies on the ground for a metre or
+// more keeps wholly off the fields, where the creatures run.
+TEST(Places, TheAshFieldsCoverKeepsOutOfTheRunnersWay) {
+  const Place& place = SurvivalGrounds();
+  const Land& solid = *place.SolidLand();
+  Land land = solid;
+  place.Plant(land);
+  std::map<const Species*, float> reaches;
+  const auto reach = [&](const Species& species) {
+    auto [at, added] = reaches.try_emplace(&species, 0.0F);
+    for (int variant = 0; added && variant < species.variants; ++variant) {
+      const Model model = species.make(Rng(1 + variant), Range::Near);
+      for (const Mesh* mesh : {&model.solid, &model.leaves}) {
+        for (const Vertex& vertex : mesh->vertices)
+          at->second = std::max(at->second, Length(Flat(vertex.position)));
+      }
+    }
+    return at->second;
+  };
+  int lying = 0;
+  for (size_t i = solid.props.size(); i < land.props.size(); ++i) {
+    const Prop& prop = land.props[i];
+    EXPECT_EQ(prop.species->footRadius, 0);
+    if (prop.species != &species::FallenLog && prop.species != &species::Bones) continue;
+    ++lying;
+    const Vec2 at = OnMap(prop.position);
+    EXPECT_LT(place.Openness(at) + reach(*prop.species) * prop.scale, 0) << at.x << " " << at.y;
+  }
+  EXPECT_GT(lying, 20);
 }
 
 TEST(Places, NobodyWalksOffTheMap) {
