@@ -209,13 +209,13 @@ Model MakeStones(Rng rng, Range range) {
   return stones;
 }
 
-// Dark, sharp lumps of cooled lava, dusted with ash, scattered up to `spread` from the middle and
-// each next one smaller by about `shrink`.
-void AddCinders(Mesh& mesh, Rng& rng, int count, float spread, float largest, float shrink) {
+// Dark, sharp lumps of cooled lava of up to `largest`, dusted with ash, scattered up to `spread`
+// from the middle and each next one smaller by about `shrink`.
+void AddCinders(Mesh& mesh, Rng& rng, int count, float spread, Vec3 largest, float shrink) {
   for (int i = 0; i < count; ++i) {
-    const float size = rng.Range(0.25F, 1) * largest / (1 + shrink * static_cast<float>(i));
+    const float size = rng.Range(0.25F, 1) / (1 + shrink * static_cast<float>(i));
     const Color rock = Lerp(Rgb(0x242126), Rgb(0x443A3E), rng.Value());
-    Mesh lump = Pebble(Rng(rng.Next()), Vec3(1.3F, 0.55F, 1) * size);
+    Mesh lump = Pebble(Rng(rng.Next()), largest * size);
     shapes::Paint(lump, [&](const Vertex& vertex) {
       return Lerp(rock, Ash, SmoothStep(0.6F, 0.95F, vertex.normal.y) * 0.5F);
     });
@@ -225,7 +225,7 @@ void AddCinders(Mesh& mesh, Rng& rng, int count, float spread, float largest, fl
 
 Model MakeCinders(Rng rng, Range range) {
   Model cinders;
-  AddCinders(cinders.solid, rng, ByRange(range, 6, 3, 0), 0.9F, 0.2F, 0.3F);
+  AddCinders(cinders.solid, rng, ByRange(range, 4, 1, 0), 0.9F, Vec3(1.3F, 0.55F, 1) * 0.2F, 0.3F);
   return cinders;
 }
 
@@ -233,7 +233,7 @@ Model MakeCinders(Rng rng, Range range) {
 // lumps among many small ones.
 Model MakeScree(Rng rng, Range range) {
   Model scree;
-  AddCinders(scree.solid, rng, ByRange(range, 14, 6, 2), 1.1F, 0.4F, 0.1F);
+  AddCinders(scree.solid, rng, ByRange(range, 8, 2, 1), 1, Vec3(0.45F, 0.4F, 0.4F), 0.12F);
   return scree;
 }
 
@@ -255,7 +255,7 @@ Model MakeAshDrift(Rng rng, Range range) {
                     -std::sin(angle) * size.z * ring * wobble[spoke % spokes]};
       const Vec3 normal = Normalized(
           Vec3(2 * size.y * at.x / (size.x * size.x), 1, 2 * size.y * at.z / (size.z * size.z)));
-      const Color ash = shapes::Shade(Lerp(Rgb(0x7E6A6A), Rgb(0x685656), ring * ring),
+      const Color ash = shapes::Shade(Lerp(Rgb(0x8A6C74), Rgb(0x6C5660), ring * ring),
                                       1 + 0.15F * shapes::Noise(at * 3.0F + size * 7.0F));
       shapes::AddVertex(mesh, {at, normal, ash, Vec2(0)});
     }

@@ -137,7 +137,8 @@ Model MakeSkeleton(Rng rng, Range range) {
 // and a leg bone.
 Model MakeBones(Rng rng, Range range) {
   Model bones;
-  Append(bones.solid, Skull(range),
+  // Too small to need the giant's roundness.
+  Append(bones.solid, Skull(ByRange(range, Range::Middle, Range::Far, Range::Far)),
          Compose({0, 0.16F, 0}, Euler(0, rng.Range(0, 360), 0) * Euler(80, 0, 0), Vec3(0.2F)));
   const int ribs = rng.Int(2, 6);
   for (int i = 0; i < ribs; ++i) {

@@ -215,7 +215,7 @@ Model MakeDeadTree(Rng rng, Range range) {
             range);
       }
     } else {
-      AddDeadLimb(tree.solid, Rng(rng.Next()), from, reach, 2, range);
+      AddDeadLimb(tree.solid, Rng(rng.Next()), from, reach, leaders == 1 ? 2 : 1, range);
     }
   }
   return tree;

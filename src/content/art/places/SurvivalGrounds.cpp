@@ -178,7 +178,7 @@ class AshFields final : public Place {
       };
     };
     land.Sow(species::DryGrass,
-             {1.3F, UndergrowthReach(), {0.6F, 1.5F}, colors::White, cool(6, 0.65F)});
+             {1.3F, UndergrowthReach(), {0.6F, 1.5F}, colors::White, cool(6, 0.5F)});
     land.Sow(species::Stones,
              {2.2F, UndergrowthReach(), {0.4F, 1.5F}, Rgb(0x6C6468), cool(9, 0.7F)});
     // Cinders lie even where the ground is hot; only the lava has none.
@@ -196,18 +196,26 @@ class AshFields final : public Place {
                            ? 0
                            : 0.35F * SmoothStep(0.4F, 1, Ashen(point, Fractal(point / 4.0F)));
               }});
-    // Clinker heaps along the lava, where it broke up as it set, and scree where the ground rises
-    // out of the fields.
+    // Clinker heaps along the lava, where it broke up as it set, round the cracks that glow, and
+    // scree on the slopes, with beds of it strewn here and there over the level ash.
     land.Sow(species::Scree,
              {2.6F, UndergrowthReach(), {0.6F, 1.3F}, colors::White, [&land, this](Vec3 at) {
                 const Vec2 point = OnMap(at);
-                const float molten = Molten(point);
-                if (molten > -1.2F) return 0.0F;
-                const float patches = SmoothStep(0, 0.5F, Noise(point / 7.0F + 20.0F));
-                return 0.1F + 0.4F * patches +
-                       0.6F * std::max({SmoothStep(-6, -2, molten),
-                                        SmoothStep(0.97F, 0.85F, land.Normal(point).y),
-                                        0.5F * SmoothStep(-1, -6, Openness(point))});
+                if (IsScorched(point)) return 0.0F;
+                float vent = -9;
+                for (const Clearing& spot : hotSpots) vent = std::max(vent, spot.Depth(point));
+                return std::max({0.7F * SmoothStep(0.1F, 0.5F, Noise(point / 6.0F + 20.0F)),
+                                 0.5F * SmoothStep(-6, -2, Molten(point)),
+                                 0.45F * SmoothStep(-4, -1, vent),
+                                 0.4F * SmoothStep(0.97F, 0.85F, land.Normal(point).y)});
+              }});
+    // Tussocks crowd together wherever a little shelter let them take.
+    land.Sow(species::DryGrass,
+             {0.75F, UndergrowthReach(), {0.7F, 1.5F}, colors::White, [this](Vec3 at) {
+                const Vec2 point = OnMap(at);
+                return IsScorched(point)
+                           ? 0
+                           : 0.7F * SmoothStep(0.4F, 0.6F, Noise(point / 3.5F + 50.0F));
               }});
     // What is taller than a foot lies off the fields, where nothing runs, and away from the heat.
     const auto aside = [&land, this](float chance) {
