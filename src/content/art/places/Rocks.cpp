@@ -215,11 +215,15 @@ void AddCinders(Mesh& mesh, Rng& rng, int count, float spread, Vec3 largest, flo
   for (int i = 0; i < count; ++i) {
     const float size = rng.Range(0.25F, 1) / (1 + shrink * static_cast<float>(i));
     const Color rock = Lerp(Rgb(0x242126), Rgb(0x443A3E), rng.Value());
-    Mesh lump = Pebble(Rng(rng.Next()), largest * size);
+    // Each is its own shape, and lies a little tipped.
+    const Vec3 squashed{rng.Range(0.75F, 1.3F), rng.Range(0.6F, 1.15F), rng.Range(0.75F, 1.3F)};
+    Mesh lump = Pebble(Rng(rng.Next()), largest * squashed * size);
     shapes::Paint(lump, [&](const Vertex& vertex) {
       return Lerp(rock, Ash, SmoothStep(0.6F, 0.95F, vertex.normal.y) * 0.5F);
     });
-    shapes::Append(mesh, lump, Outwards(rng.Range(0, 360)) * rng.Range(0, spread));
+    const Vec3 at = Outwards(rng.Range(0, 360)) * rng.Range(0, spread);
+    shapes::Append(mesh, lump,
+                   Compose(at, Euler(rng.Range(-12, 12), rng.Range(0, 360), rng.Range(-12, 12))));
   }
 }
 
@@ -233,7 +237,7 @@ Model MakeCinders(Rng rng, Range range) {
 // lumps among many small ones.
 Model MakeScree(Rng rng, Range range) {
   Model scree;
-  AddCinders(scree.solid, rng, ByRange(range, 8, 2, 1), 1, Vec3(0.45F, 0.4F, 0.4F), 0.12F);
+  AddCinders(scree.solid, rng, ByRange(range, 8, 2, 1), 1, Vec3(0.5F, 0.34F, 0.42F), 0.12F);
   return scree;
 }
 

@@ -83,13 +83,13 @@ Mesh Skull(Range range) {
 
 // The bleached remains of a giant, lying along the x axis. Each lies in its own way: its back
 // sunk more or less, its neck and tail swung to one side, some ribs fallen, the tail broken off
-// and the skull rolled away from the neck.
+// and the skull fallen away from the neck.
 Model MakeSkeleton(Rng rng, Range range) {
   const float sunk = rng.Range(0.72F, 1);
   const float swing = rng.Range(-1, 1) * 5;
   const float fallen = rng.Range(0.05F, 0.4F);
   const bool tailBroken = rng.Chance(0.5F);
-  const bool skullRolled = rng.Chance(0.5F);
+  const bool skullFallen = rng.Chance(0.4F);
   const auto lying = [&](Vec3 at, float radius) {
     return Knot{{at.x, at.y * sunk, at.z + swing * (at.x / 14) * (at.x / 14)}, radius};
   };
@@ -119,9 +119,9 @@ Model MakeSkeleton(Rng rng, Range range) {
   }
   const Vec3 neck = spine.front().position;
   const Mat4 skull =
-      skullRolled
-          ? Compose(neck + Vec3(-0.6F, 0.75F - neck.y, rng.Range(-1.2F, 1.2F)),
-                    Euler(0, rng.Range(-60, 60), 0) * Euler(rng.Chance(0.5F) ? 85 : -85, 0, 0))
+      skullFallen
+          ? Compose(neck + Vec3(-1.4F, 0.3F - neck.y, rng.Range(-1.2F, 1.2F)),
+                    Euler(0, rng.Range(-45, 5), 0) * Euler(rng.Range(-18, 18), 0, 0), Vec3(1.1F))
           : Compose({neck.x - 0.2F, 0.4F, neck.z}, Euler(0, -20 - swing * 3, 0), Vec3(1.15F));
   Append(skeleton.solid, Skull(range), skull);
   const Color bleached = Lerp(Rgb(0xDED0AE), Rgb(0xC8BC9C), rng.Value());
