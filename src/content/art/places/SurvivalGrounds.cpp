@@ -205,7 +205,7 @@ class AshFields final : public Place {
                 float vent = -9;
                 for (const Clearing& spot : hotSpots) vent = std::max(vent, spot.Depth(point));
                 return std::max({0.7F * SmoothStep(0.1F, 0.5F, Noise(point / 6.0F + 20.0F)),
-                                 0.5F * SmoothStep(-6, -2, Molten(point)),
+                                 0.8F * SmoothStep(-6, -2, Molten(point)),
                                  0.45F * SmoothStep(-4, -1, vent),
                                  0.4F * SmoothStep(0.97F, 0.85F, land.Normal(point).y)});
               }});
@@ -320,7 +320,7 @@ class AshFields final : public Place {
   // 1 where the lava is molten, towards 0 where it has crusted over. The lake is molten
   // throughout, while the channels across the fields have set in stretches.
   static float Heat(Vec2 point) {
-    const float channel = SmoothStep(-0.3F, 0.1F, Noise(point / 17.0F + 60.0F));
+    const float channel = SmoothStep(-0.1F, 0.3F, Noise(point / 14.0F + 60.0F));
     return std::max(channel, SmoothStep(34, 26, glm::length(point)));
   }
 

@@ -193,8 +193,9 @@ void AddBanks(Mesh& mesh, const std::vector<Clearing>& course,
       const Vec2 out = glm::normalize(across) * side;
       const Vec2 edge = centre + across * side * 0.9F;
       const float breadth = std::min(glm::length(across), 3.0F);
-      const float height =
-          breadth * 0.2F * SmoothStep(-0.25F, 0.25F, Noise(edge / 7.0F + side * 5));
+      const float height = breadth * 0.2F *
+                           SmoothStep(-0.25F, 0.25F, Noise(edge / 7.0F + side * 5)) *
+                           (0.7F + 0.5F * std::abs(Noise(edge / 2.0F)));
       // The inner face glows with the heat beside it; the crest and the outer slope have set dark.
       std::array<std::tuple<float, float, Color>, 4> profile{{{0, -0.05F, Rgb(0x6A2A16)},
                                                               {0.5F, height, Rgb(0x3A2624)},
