@@ -194,7 +194,7 @@ class AshFields final : public Place {
                 const Vec2 point = OnMap(at);
                 return IsScorched(point) || land.Normal(point).y < 0.95F
                            ? 0
-                           : 0.35F * SmoothStep(0.4F, 1, Ashen(point, Fractal(point / 4.0F)));
+                           : 0.5F * SmoothStep(0.4F, 1, Ashen(point, Fractal(point / 4.0F)));
               }});
     // Clinker heaps along the lava, where it broke up as it set, round the cracks that glow, and
     // scree on the slopes, with beds of it strewn here and there over the level ash.
@@ -211,11 +211,10 @@ class AshFields final : public Place {
               }});
     // Tussocks crowd together wherever a little shelter let them take.
     land.Sow(species::DryGrass,
-             {0.75F, UndergrowthReach(), {0.7F, 1.5F}, colors::White, [this](Vec3 at) {
+             {0.75F, UndergrowthReach(), {0.9F, 1.8F}, colors::White, [this](Vec3 at) {
                 const Vec2 point = OnMap(at);
-                return IsScorched(point)
-                           ? 0
-                           : 0.7F * SmoothStep(0.4F, 0.6F, Noise(point / 3.5F + 50.0F));
+                const float patch = SmoothStep(0.4F, 0.6F, Noise(point / 3.5F + 50.0F));
+                return patch == 0 || IsScorched(point) ? 0 : 0.7F * patch;
               }});
     // What is taller than a foot lies off the fields, where nothing runs, and away from the heat.
     const auto aside = [&land, this](float chance) {
