@@ -211,7 +211,7 @@ class AshFields final : public Place {
               }});
     // Tussocks crowd together wherever a little shelter let them take.
     land.Sow(species::DryGrass,
-             {0.75F, UndergrowthReach(), {0.9F, 1.8F}, colors::White, [this](Vec3 at) {
+             {0.75F, UndergrowthReach(), {0.7F, 1.5F}, colors::White, [this](Vec3 at) {
                 const Vec2 point = OnMap(at);
                 const float patch = SmoothStep(0.4F, 0.6F, Noise(point / 3.5F + 50.0F));
                 return patch == 0 || IsScorched(point) ? 0 : 0.7F * patch;
