@@ -51,7 +51,23 @@ float BlockHeading(int course, int column) {
   return static_cast<float>(2 * column + course % 2) * BlockAngle / 2;
 }
 
-void AddBlock(Mesh& mesh, int course, int column) {
+// A stone with its corners knocked off, as it comes out of a fall.
+Mesh Chipped(Vec3 size, Rng& rng, int cuts) {
+  Mesh stone = shapes::Box(size, 0.03F);
+  for (int cut = 0; cut < cuts; ++cut) {
+    const Vec3 across{rng.Chance(0.5F) ? 1 : -1, rng.Range(-1, 1), rng.Chance(0.5F) ? 1 : -1};
+    const Vec3 normal = Normalized(across * size);
+    const float depth = glm::dot(normal, size * 0.5F) * rng.Range(0.45F, 0.8F);
+    shapes::Displace(stone, [&](const Vertex& vertex) {
+      const float beyond = glm::dot(vertex.position, normal) - depth;
+      return beyond > 0 ? vertex.position - normal * beyond : vertex.position;
+    });
+  }
+  shapes::FlatShade(stone);
+  return stone;
+}
+
+void AddBlock(Mesh& mesh, int course, int column, bool broken) {
   Rng rng(course * Columns + column + 1);
   const float height = CourseMiddle(course);
   const float heading = BlockHeading(course, column);
@@ -59,10 +75,11 @@ void AddBlock(Mesh& mesh, int course, int column) {
   const Color stone = Lerp(Lerp(Rgb(0xA09884), Rgb(0xC4B496), rng.Value()), Rgb(0x66803C),
                            rng.Value() * (1 - height / 2.2F));
   const Vec3 size{radius * glm::radians(BlockAngle) * 1.03F, CourseHeight, 0.6F};
-  Append(mesh, shapes::Box(size, 0.035F),
-         Compose(Around(heading, radius - 0.3F + rng.Range(-0.03F, 0.03F), height),
-                 Euler(0, heading, 0)),
-         Shade(stone, rng.Range(0.82F, 1)));
+  const float set = rng.Range(-0.03F, 0.03F);
+  const float shade = rng.Range(0.82F, 1);
+  const Mesh block = broken ? Chipped(size, rng, rng.Int(1, 3)) : shapes::Box(size, 0.035F);
+  Append(mesh, block, Compose(Around(heading, radius - 0.3F + set, height), Euler(0, heading, 0)),
+         Shade(stone, shade));
 }
 
 // Which column of a course a heading falls in.
@@ -78,8 +95,71 @@ bool Holds(const Blocks& blocks, int course, float heading) {
   return std::ranges::find(blocks, std::pair{course, ColumnAt(course, heading)}) != blocks.end();
 }
 
-// Struts under the deck and hanging banners, a door at the bottom of the back and arrow slits
-// higher up: each goes with the block it hangs on.
+// Arrow slits as (heading, tier): round the tower and up it, so that some face every way.
+constexpr std::array<std::pair<float, int>, 7> Slits{
+    {{37, 1}, {127, 2}, {307, 2}, {82, 3}, {172, 1}, {262, 2}, {352, 3}}};
+
+// A banner of `width` hanging `length` from a pole across its top, gathered in folds that deepen
+// towards its swallowtail, with a gold lozenge on it. Local x is into the wall, z across it.
+Mesh Banner(float width, float length) {
+  constexpr int Across = 12;
+  constexpr int Down = 14;
+  constexpr float Folds = 2.5F;
+  constexpr float Thickness = 0.02F;
+  Mesh cloth;
+  for (float side : {-1.0F, 1.0F}) {
+    const auto first = static_cast<uint32_t>(cloth.vertices.size());
+    for (int row = 0; row <= Down; ++row) {
+      for (int column = 0; column <= Across; ++column) {
+        const float u = static_cast<float>(side > 0 ? column : Across - column) / Across;
+        const float t = static_cast<float>(row) / Down;
+        const float z = (u - 0.5F) * width;
+        const float y = -t * (length - 0.35F * (1 - std::abs(2 * u - 1)));
+        const float fold = 0.075F * std::sin(u * Folds * 2 * Pi) * (0.3F + 0.7F * t);
+        const bool lozenge = std::abs(z) / 0.2F + std::abs(y + 0.85F) / 0.33F < 1;
+        shapes::AddVertex(cloth, {.position = {fold - side * Thickness / 2 - 0.03F * t * t, y, z},
+                                  .color = lozenge ? Gold : Shade(Cloth, 0.9F + 0.1F * side)});
+      }
+    }
+    shapes::JoinGrid(cloth, first, Down + 1, Across + 1);
+  }
+  shapes::SmoothShade(cloth);
+  Append(cloth,
+         shapes::Cylinder({0, 0.03F, -width / 2 - 0.08F}, {0, 0.03F, width / 2 + 0.08F}, 0.03F, 5),
+         Shade(Timber, 0.7F));
+  return cloth;
+}
+
+void AddDoorway(Mesh& mesh, const Mat4& onWall) {
+  const Mesh door = shapes::Extrude({{-0.5F, -0.7F},
+                                     {0.5F, -0.7F},
+                                     {0.5F, 0.7F},
+                                     {0.3F, 1.05F},
+                                     {0, 1.15F},
+                                     {-0.3F, 1.05F},
+                                     {-0.5F, 0.7F}},
+                                    0.4F, 0.03F);
+  Append(mesh, door, onWall, Shade(Timber, 0.7F));
+  for (float y : {-0.3F, 0.5F})
+    Append(mesh, shapes::Box({0.44F, 0.09F, 1.02F}), onWall * Compose({0, y, 0}), Iron);
+  // Dressed stone round it: jambs, an arch of wedges and a step.
+  const Color dressed = Rgb(0xCFC3A6);
+  for (float z : {-0.62F, 0.62F})
+    Append(mesh, shapes::Box({0.5F, 1.45F, 0.24F}, 0.03F), onWall * Compose({0, -0.02F, z}),
+           Shade(dressed, 0.92F));
+  for (int wedge = 0; wedge < 5; ++wedge) {
+    const float angle = -90 + 45 * static_cast<float>(wedge);
+    const Vec3 at{0, 0.68F + 0.62F * std::cos(glm::radians(angle)),
+                  0.62F * std::sin(glm::radians(angle))};
+    Append(mesh, shapes::Box({0.52F, 0.26F, 0.42F}, 0.03F),
+           onWall * Compose(at, Euler(angle, 0, 0)), Shade(dressed, wedge == 2 ? 1 : 0.88F));
+  }
+  Append(mesh, shapes::Box({0.7F, 0.14F, 1.5F}, 0.03F), onWall * Compose({-0.15F, -0.72F, 0}),
+         Shade(dressed, 0.8F));
+}
+
+// Struts under the deck, banners below it, a door at the bottom of the back and arrow slits up
+// the wall: each goes with the block it hangs on.
 void AddDressing(Mesh& mesh, const Blocks& blocks) {
   constexpr int Top = Courses - 1;
   for (int quarter = 0; quarter < Quarters; ++quarter) {
@@ -92,63 +172,68 @@ void AddDressing(Mesh& mesh, const Blocks& blocks) {
              Shade(Timber, 0.75F));
     }
     if (Holds(blocks, Top, middle)) {
-      const Mat4 hung = Compose(Around(middle, WallRadius(WallHeight) + 0.22F, WallHeight),
-                                Euler(0, middle + 90, 0));
-      Append(mesh,
-             shapes::Extrude(
-                 {{-0.36F, 0}, {0.36F, 0}, {0.36F, -1.9F}, {0, -1.55F}, {-0.36F, -1.9F}}, 0.03F),
-             hung, Cloth);
-      Append(mesh,
-             shapes::Extrude({{0, -0.5F}, {0.2F, -0.85F}, {0, -1.2F}, {-0.2F, -0.85F}}, 0.05F),
-             hung, Gold);
+      Append(mesh, Banner(0.72F, 1.9F),
+             Compose(Around(middle, WallRadius(WallHeight) + 0.22F, WallHeight),
+                     Euler(0, middle + 90, 0)));
     }
-    const int tier = quarter == 2 ? 0 : 1 + quarter % 2;
+  }
+  const auto onWall = [](float heading, float height) {
+    return Compose(Around(heading, WallRadius(height), height), Euler(0, heading + 90, 0));
+  };
+  if (Holds(blocks, 1, Middle(2))) AddDoorway(mesh, onWall(Middle(2), TierHeight / 2));
+  for (auto [heading, tier] : Slits) {
     const float height = (static_cast<float>(tier) + 0.5F) * TierHeight;
-    if (!Holds(blocks, tier * CoursesInATier + 1, middle)) continue;
-    const Mat4 onWall =
-        Compose(Around(middle, WallRadius(height), height), Euler(0, middle + 90, 0));
-    if (quarter == 2) {
-      const Mesh door = shapes::Extrude({{-0.5F, -0.7F},
-                                         {0.5F, -0.7F},
-                                         {0.5F, 0.7F},
-                                         {0.3F, 1.05F},
-                                         {0, 1.15F},
-                                         {-0.3F, 1.05F},
-                                         {-0.5F, 0.7F}},
-                                        0.4F, 0.03F);
-      Append(mesh, door, onWall, Shade(Timber, 0.7F));
-      for (float y : {-0.3F, 0.5F})
-        Append(mesh, shapes::Box({0.44F, 0.09F, 1.02F}), onWall * Compose({0, y, 0}), Iron);
-    } else {
-      Append(mesh, shapes::Box({0.16F, 0.7F, 0.2F}), onWall, Rgb(0x221E1A));
-    }
+    if (!Holds(blocks, tier * CoursesInATier + 1, heading)) continue;
+    const Mat4 slit = onWall(heading, height);
+    Append(mesh, shapes::Box({0.16F, 0.7F, 0.2F}), slit, Rgb(0x221E1A));
+    for (float y : {-0.41F, 0.41F})
+      Append(mesh, shapes::Box({0.26F, 0.12F, 0.42F}, 0.02F), slit * Compose({0, y, 0}),
+             Rgb(0xC8BC9E));
   }
 }
 
-Mesh Masonry(const Blocks& blocks) {
+// Loose stones come out of the fall chipped; the stump's stay as they were laid.
+Mesh Masonry(const Blocks& blocks, bool broken) {
   Mesh mesh;
-  for (auto [course, column] : blocks) AddBlock(mesh, course, column);
+  for (auto [course, column] : blocks) AddBlock(mesh, course, column, broken);
   AddDressing(mesh, blocks);
   return mesh;
 }
 
-// A rail round the back of the deck.
-void AddRail(Mesh& mesh) {
+// A battlement round the back of the deck: merlons on a low parapet, with crenels between.
+void AddBattlement(Mesh& mesh) {
   constexpr float Step = 30;
-  const auto post = [](float heading, float height) {
-    return Around(heading, DeckRadius - 0.12F, TowerHeight + height);
-  };
+  constexpr float Parapet = 0.3F;
+  const float radius = DeckRadius - 0.17F;
+  const float span = 2 * radius * std::sin(glm::radians(Step / 2));
+  Rng rng(5);
   for (float heading = 195; heading < 360; heading += Step) {
-    Append(mesh,
-           shapes::Tube({{post(heading, -0.3F), 0.075F},
-                         {post(heading, 0.5F), 0.07F},
-                         {post(heading, 0.64F), 0}},
-                        6),
-           Shade(Timber, 0.8F));
-    Append(mesh, shapes::Cylinder(post(heading, 0.33F), post(heading, 0.43F), 0.088F, 6), Rope);
-    if (heading + Step < 360)
-      Append(mesh, shapes::Cylinder(post(heading, 0.38F), post(heading + Step, 0.38F), 0.045F, 5),
-             Timber);
+    const Color stone = Lerp(Rgb(0xA09884), Rgb(0xC4B496), rng.Value());
+    Append(mesh, shapes::Box({0.5F, 0.82F, 0.3F}, 0.035F),
+           Compose(Around(heading, radius, TowerHeight + 0.41F), Euler(0, heading, 0)),
+           Shade(stone, rng.Range(0.85F, 1)));
+    if (heading + Step > 360) break;
+    const float between = heading + Step / 2;
+    Append(mesh, shapes::Box({span - 0.48F, Parapet, 0.28F}, 0.03F),
+           Compose(Around(between, radius * std::cos(glm::radians(Step / 2)) + 0.01F,
+                          TowerHeight + Parapet / 2),
+                   Euler(0, between, 0)),
+           Shade(stone, rng.Range(0.8F, 0.95F)));
+  }
+}
+
+// Boards hung round the rim of the deck, hiding its beams, on one side (-1 or 1) of the middle.
+void AddHoarding(Mesh& mesh, float side) {
+  constexpr float Step = 10;
+  Rng rng(side > 0 ? 3 : 4);
+  for (float heading = Step / 2; heading < 360; heading += Step) {
+    const Vec3 at = Around(heading, DeckRadius - 0.03F, TowerHeight - 0.36F);
+    if (at.x * side <= 0) continue;
+    const float drop = rng.Range(0, 0.08F);
+    const Color wood = Lerp(Timber, Rgb(0xA48458), rng.Value());
+    Append(mesh, shapes::Box({0.36F, 0.5F + drop, 0.05F}, 0.012F),
+           Compose(at - axis::Up * (drop / 2), Euler(rng.Range(-3, 3), heading, 0)),
+           Color(Vec3(wood) * 0.8F, 0.4F));
   }
 }
 
@@ -207,29 +292,93 @@ Mesh HalfDeck(float side) {
                             0.13F, 6),
            Shade(Timber, 0.75F));
   }
+  AddHoarding(mesh, side);
   if (side > 0) return mesh;
-  AddRail(mesh);
-  AddPennant(mesh, Around(352, DeckRadius - 0.3F, TowerHeight));
+  AddBattlement(mesh);
+  AddPennant(mesh, Around(358, DeckRadius - 0.3F, TowerHeight));
   AddArrowBarrel(mesh, Around(325, DeckRadius - 0.65F, TowerHeight));
   return mesh;
 }
 
-// Chips knocked off in the fall, most of them where it fell.
+// Where a bit of the fall lands: inside the stump, or out on the ground, most of it the way the
+// tower fell.
+Vec3 Landing(Rng& rng, bool inside, float far) {
+  const float heading =
+      inside || rng.Chance(0.3F) ? rng.Range(0, 360) : TowerFallHeading + rng.Range(-60, 60);
+  return Around(heading, inside ? rng.Range(0, 1.1F) : rng.Range(1.8F, far), 0);
+}
+
+// A plank snapped off the deck, with a splintered end.
+void AddPlank(Mesh& mesh, Rng& rng) {
+  const float length = rng.Range(0.7F, 1.7F);
+  const float width = rng.Range(0.16F, 0.26F);
+  const Mesh plank = shapes::Extrude({{0, -width / 2},
+                                      {length, -width / 2},
+                                      {length - 0.16F, -width / 6},
+                                      {length + 0.06F, width / 8},
+                                      {length - 0.22F, width / 2},
+                                      {0, width / 2}},
+                                     0.06F, 0.01F);
+  const Color wood = Lerp(Timber, Rgb(0xB49468), rng.Value());
+  const Vec3 at = Landing(rng, false, 5.5F) + axis::Up * 0.06F;
+  // Some lie on the ground, some lean on the stones.
+  Append(mesh, plank,
+         Compose(at, Euler(rng.Range(-4, 4), rng.Range(0, 360), 90 + rng.Range(-20, 6))),
+         Color(Vec3(wood), 0.4F));
+}
+
+// A beam from under the deck, its broken end split into splinters.
+void AddBeam(Mesh& mesh, Rng& rng) {
+  const Vec3 from = Landing(rng, false, 4) + axis::Up * 0.1F;
+  const Vec3 along = Around(rng.Range(0, 360), rng.Range(1.2F, 2.2F), rng.Range(0, 0.25F));
+  const Color wood = Shade(Timber, 0.75F);
+  Append(mesh, shapes::Cylinder(from, from + along, 0.12F, 6), wood);
+  const Vec3 end = from + along;
+  for (int splinter = 0; splinter < 4; ++splinter) {
+    const Vec3 off = rng.InsideUnitSphere() * 0.07F;
+    Append(mesh, shapes::Cone(end + off, end + off + along * rng.Range(0.08F, 0.18F), 0.045F, 3),
+           Shade(wood, 1.2F));
+  }
+}
+
+// What is left on the ground once the dust settles: broken stones large and small, grit, planks
+// and beams from the deck, and pale dust spread the way it fell.
 Mesh Rubble() {
   Rng rng(11);
   Mesh mesh;
-  for (int chip = 0; chip < 56; ++chip) {
-    const bool inside = chip < 10;
-    const float heading =
-        inside || chip % 3 == 0 ? rng.Range(0, 360) : TowerFallHeading + rng.Range(-60, 60);
-    const float distance = inside ? rng.Range(0, 1.1F) : rng.Range(1.8F, 6.5F);
-    const float size = rng.Range(0.12F, inside ? 0.5F : 0.34F);
-    const Vec3 block{size * rng.Range(0.8F, 1.6F), size * rng.Range(0.5F, 0.9F), size};
+  for (int chip = 0; chip < 64; ++chip) {
+    const bool inside = chip < 12;
+    // Mostly small, now and then a block that came down nearly whole.
+    const float size = Lerp(0.1F, inside ? 0.55F : 0.75F, std::pow(rng.Value(), 2.2F));
+    const Vec3 block{size * rng.Range(0.9F, 1.8F), size * rng.Range(0.45F, 0.85F), size};
     const Color stone = Lerp(Rgb(0x948C78), Rgb(0xC0B092), rng.Value());
-    Append(mesh, shapes::Box(block, 0.03F),
-           Compose(Around(heading, distance, block.y * (inside ? 0.9F : 0.2F)),
-                   Euler(rng.Range(-25, 25), rng.Range(0, 360), rng.Range(-25, 25))),
-           Shade(stone, rng.Range(0.75F, 1)));
+    const float shade = rng.Range(0.75F, 1);
+    const Vec3 at = Landing(rng, inside, 6.5F) + axis::Up * (block.y * 0.3F);
+    const Quat tumble = Euler(rng.Range(-25, 25), rng.Range(0, 360), rng.Range(-25, 25));
+    Append(mesh, Chipped(block, rng, rng.Int(1, 4)), Compose(at, tumble), Shade(stone, shade));
+  }
+  for (int grit = 0; grit < 70; ++grit) {
+    const Vec3 at = Landing(rng, false, 7.5F);
+    const Vec3 size = Vec3(rng.Range(0.04F, 0.11F)) * Vec3(1.4F, 0.6F, 1);
+    Append(mesh, shapes::Box(size), Compose(at, Euler(0, rng.Range(0, 360), 0)),
+           Shade(Rgb(0xA89C84), rng.Range(0.7F, 1)));
+  }
+  for (int plank = 0; plank < 10; ++plank) AddPlank(mesh, rng);
+  for (int beam = 0; beam < 3; ++beam) AddBeam(mesh, rng);
+  // Low, ragged sheets of dust, the largest round the stump and out along the fall.
+  for (int patch = 0; patch < 5; ++patch) {
+    Mesh dust = shapes::Lathe({{1, 0}, {0.6F, 0.06F}, {0, 0.09F}}, 14);
+    shapes::Displace(dust, [&](const Vertex& vertex) {
+      const float rim = 1 + 0.25F * std::sin(std::atan2(vertex.position.z, vertex.position.x) * 5 +
+                                             static_cast<float>(patch));
+      return Vec3(vertex.position.x * rim, vertex.position.y, vertex.position.z * rim);
+    });
+    shapes::SmoothShade(dust);
+    const float reach = patch == 0 ? 0 : static_cast<float>(patch) * 1.3F;
+    const Vec3 at = Around(TowerFallHeading + rng.Range(-25, 25), reach, 0);
+    const float spread = patch == 0 ? 3.2F : rng.Range(1.4F, 2.4F);
+    Append(mesh, dust, Compose(at, Euler(0, rng.Range(0, 360), 0), {spread, 1, spread * 0.7F}),
+           Rgb(0xAE9F82, 0));
   }
   return mesh;
 }
@@ -275,7 +424,7 @@ Fragment Stones(const std::string& name, const Blocks& blocks, bool falls) {
                                    glm::radians(BlockAngle) * 0.9F
                              : 1.5F;
   centre.y = (low + high) / 2;
-  return {{name, [=] { return Masonry(blocks); }},
+  return {{name, [=] { return Masonry(blocks, falls); }},
           centre,
           {std::min(across, 1.5F), high - low - 0.06F, 0.5F},
           heading,
@@ -306,7 +455,7 @@ Asset<Mesh> WholeTower() {
             for (int course = 0; course < Courses; ++course) {
               for (int column = 0; column < Columns; ++column) blocks.emplace_back(course, column);
             }
-            Mesh mesh = Masonry(blocks);
+            Mesh mesh = Masonry(blocks, false);
             for (float side : {-1.0F, 1.0F}) Append(mesh, HalfDeck(side));
             Append(mesh, shapes::Cylinder({}, {0, WallHeight, 0}, WallRadius(WallHeight) - 0.2F),
                    Rgb(0x3A342C));
