@@ -69,6 +69,10 @@ void VisitTowerValley(Tour& tour) {
     const Vec2 behind = path.Ahead(-9, 8);
     View(tour, fmt::format("place-tower-{}", number++), {behind.x, 8, behind.y}, path.yaw - 22, 10);
   }
+  // High behind the tower, facing down the middle path, with the other two opening to each side.
+  const float middle = places::PathHeadings[1];
+  const Vec2 above = places::Bearing(middle + 180, 20);
+  View(tour, "place-tower-paths", {above.x, 17, above.y}, middle, 24);
   Destroy(tower);
   Spawn(places::BrokenTower());
   session.Wait(0.7);
