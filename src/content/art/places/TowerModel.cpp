@@ -378,7 +378,7 @@ Mesh Rubble() {
     const Vec3 at = Around(TowerFallHeading + rng.Range(-25, 25), reach, 0);
     const float spread = patch == 0 ? 3.2F : rng.Range(1.4F, 2.4F);
     Append(mesh, dust, Compose(at, Euler(0, rng.Range(0, 360), 0), {spread, 1, spread * 0.7F}),
-           Rgb(0xAE9F82, 0));
+           Rgb(0xA89A80, 0.5F));
   }
   return mesh;
 }
