@@ -520,7 +520,8 @@ TEST(Adornments, KeepClearOfTheLimbsAndHeadsNearThem) {
         Case{Species::Orthros, head("Right"), true, head("Left"), 0.15F},
         Case{Species::Triceratops, {"Head", "Jaw"}, true, {"Chest"}, 0.02F},
         Case{Species::Ankylosaurus, forearms, true, trunk, -0.05F, true},
-        Case{Species::Stegosaurus, forearms, true, trunk, -0.05F, true}}) {
+        Case{Species::Stegosaurus, forearms, true, trunk, -0.05F, true},
+        Case{Species::Apatosaurus, forearms, true, trunk, -0.05F, true}}) {
     SCOPED_TRACE(NameOf(species));
     Specimen specimen(species);
     const Flesh flesh(specimen);

@@ -377,6 +377,7 @@ Clip Attack(const Rig& rig, Prey prey, bool leaps) {
   // as a nudge.
   const bool beaked = rig.anatomy.head.beak > 0;
   leaps = leaps && !heavy;
+  const bool rears = weapon == Weapon::Butt && rig.anatomy.OnAllFours();
   // Horns are aimed with the brow, the snout held under it.
   const float aim = weapon == Weapon::Horns ? 0.55F * rig.anatomy.head.length : 0;
   const float stoop = StoopTo(rig, prey.height - aim);
@@ -446,9 +447,20 @@ Clip Attack(const Rig& rig, Prey prey, bool leaps) {
       for (Stance::Footing& foot : stance.feet) foot.offset.z += journey(t);
       Soar(stance, rig, InverseLerp(start, bite, t), 0.5F * rig.HipHeight());
     } else {
+      const std::array ahead = {stance.feet[2].offset.z, stance.feet[3].offset.z};
       Tread(
           stance, rig, gait,
           [&](float then) { return journey(leaps ? std::max(then, bite) : then); }, t);
+      if (rears) {
+        // Its forefeet go up with its shoulders and forward with the lunge, to come down under
+        // them where it lands: left where they stood, they would trail behind and fold its
+        // elbows back into its belly.
+        const float carried = Interpolate({{-0.55F, 0}, {-0.3F, 1}, {0, 1}, {0.3F, 0}}, t - bite);
+        for (const int fore : {2, 3}) {
+          float& z = stance.feet[fore].offset.z;
+          z = Lerp(z, ahead[fore - 2] + journey(t), carried);
+        }
+      }
     }
     return stance;
   });
