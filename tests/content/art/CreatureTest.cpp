@@ -498,10 +498,12 @@ TEST(Adornments, KeepClearOfTheLimbsAndHeadsNearThem) {
     std::vector<std::string> limbs;
     // How far they keep from the limbs' flesh. A feather that lies along a limb may brush it.
     float gap;
-    // Only while it lives; lying, it also shows the sky its side.
-    bool alive = false;
+    // The first of the six frames of its death that is checked, past the last if none is: lying,
+    // it also shows the sky its side, and a beast's forelegs only clear its trunk once it is down.
+    int dyingFrom = 1;
     bool fromTheSide = false;
   };
+  constexpr int Living = 7;
   const std::vector<std::string> legsAndArms = {
       "RightThigh", "RightShin",    "LeftThigh",   "LeftShin",  "RightArm",
       "LeftArm",    "RightForearm", "LeftForearm", "RightHand", "LeftHand"};
@@ -511,17 +513,17 @@ TEST(Adornments, KeepClearOfTheLimbsAndHeadsNearThem) {
   const auto head = [](const std::string& side) {
     return std::vector{side + "Head", side + "Jaw", side + "Neck2"};
   };
-  for (const auto& [species, bearers, skin, limbs, gap, alive, fromTheSide] :
+  for (const auto& [species, bearers, skin, limbs, gap, dyingFrom, fromTheSide] :
        {Case{Species::Ovi, forearms, false, legsAndArms, -0.02F},
-        Case{Species::Ovi, forearms, false, sides, 0.02F, true, true},
+        Case{Species::Ovi, forearms, false, sides, 0.02F, Living, true},
         Case{Species::Velociraptor, forearms, false, legsAndArms, -0.02F},
-        Case{Species::Velociraptor, forearms, false, sides, 0.02F, true, true},
+        Case{Species::Velociraptor, forearms, false, sides, 0.02F, Living, true},
         Case{Species::Stegosaurus, {"Chest", "Neck1"}, false, {"Neck1", "Neck2", "Head"}, 0},
         Case{Species::Orthros, head("Right"), true, head("Left"), 0.15F},
         Case{Species::Triceratops, {"Head", "Jaw"}, true, {"Chest"}, 0.02F},
-        Case{Species::Ankylosaurus, forearms, true, trunk, -0.05F, true},
-        Case{Species::Stegosaurus, forearms, true, trunk, -0.05F, true},
-        Case{Species::Apatosaurus, forearms, true, trunk, -0.05F, true}}) {
+        Case{Species::Ankylosaurus, forearms, true, trunk, -0.05F, 5},
+        Case{Species::Stegosaurus, forearms, true, trunk, -0.05F, 5},
+        Case{Species::Apatosaurus, forearms, true, trunk, -0.05F, 5}}) {
     SCOPED_TRACE(NameOf(species));
     Specimen specimen(species);
     const Flesh flesh(specimen);
@@ -536,8 +538,7 @@ TEST(Adornments, KeepClearOfTheLimbsAndHeadsNearThem) {
           std::pair(clips.attack, "attack"), std::pair(clips.pounce, "pounce"),
           std::pair(clips.roar, "roar"), std::pair(clips.jump, "jump"),
           std::pair(clips.hurt, "hurt"), std::pair(clips.death, "death")}) {
-      if (alive && clip == clips.death) continue;
-      for (int frame = 1; frame <= 6; ++frame) {
+      for (int frame = clip == clips.death ? dyingFrom : 1; frame <= 6; ++frame) {
         StrikePose(specimen.root, *clip, frame / 6.0F);
         std::vector<Vec3> points;
         if (skin) {

@@ -85,12 +85,14 @@ class Poser {
     straight.y = std::max(straight.y, limb.ball.y);
     const float splay = anatomy.OnAllFours() ? (leg < 2 ? -LegSplay : LegSplay) : 0;
     const Vec3 along = Flat(trunk * axis::Forward) * splay;
-    if (leg % 2 == 1) {
-      const Vec3 way = Normalized(Flat(straight - hip)) + along;
-      return Lerp(straight, LimpBall(leg, way, 0, LimpReach), stance.limp);
-    }
-    // Unless it only tips over, and the upper ones fall to the ground on their own side.
+    // One that only tips over lets all its legs down on their own side, the lower ones bent further
+    // to lie out beside it: swung round with the trunk, they would lie under its chest.
     const float tipped = Clamp01((anatomy.deathRoll - 40) / 30);
+    if (leg % 2 == 1) {
+      const Vec3 way =
+          Lerp(Flat(trunk * -axis::Right), Normalized(Flat(straight - hip)), tipped) + along;
+      return Lerp(straight, LimpBall(leg, way, 0, Lerp(0.8F, LimpReach, tipped)), stance.limp);
+    }
     const Vec3 way = Lerp(Flat(trunk * axis::Right), Flat(trunk * -axis::Up), tipped) + along;
     const float across = limb.ball.radius * (leg < 2 ? 2.2F : 4.0F) * tipped;
     return Lerp(straight, LimpBall(leg, way, across, UpperReach), stance.limp);
