@@ -624,6 +624,30 @@ TEST(Runners, LeaveTheGroundBetweenTheirStepsOnlyIfLight) {
   }
 }
 
+// A runner on two legs holds its hands and their fingers well off the ground, however far it
+// stoops: skimming it, or through it, the arms read as a crawl.
+TEST(Runners, HoldTheirHandsWellOffTheGround) {
+  for (int row = 0; row < SpeciesCount; ++row) {
+    const auto species = static_cast<Species>(row);
+    const Anatomy& anatomy = AnatomyOf(species);
+    if (anatomy.OnAllFours()) continue;
+    SCOPED_TRACE(NameOf(species));
+    Specimen specimen(species);
+    float lowest = INFINITY;
+    for (int frame = 1; frame <= 12; ++frame) {
+      StrikePose(specimen.root, *specimen.creature.clips.run, frame / 12.0F);
+      const std::vector<Vec3> skin = specimen.Skin();
+      for (size_t i = 0; i < skin.size(); ++i) {
+        const std::string& bone = BoneOf(*specimen.creature.renderer, i);
+        if (bone.find("Hand") != std::string::npos || bone.find("Fingers") != std::string::npos) {
+          lowest = std::min(lowest, skin[i].y);
+        }
+      }
+    }
+    EXPECT_GT(lowest, 0.06F * anatomy.hind.top.y * anatomy.scale);
+  }
+}
+
 // The jungle's Raptor roams faster than it charges: the faster pace is the one that bounds,
 // whichever state plays it.
 TEST(Runners, RunTheFasterOfTheirTwoPaces) {

@@ -191,8 +191,9 @@ class Poser {
     pose.Turn(BoneOf(2 + side, 2), Euler(-22 * reach, 0, 0));
     const LimbAnatomy& arm = anatomy.fore;
     Settle(BoneOf(2 + side, 0), OnSide(arm.middle.Position(), side), arm.middle.radius, 0);
-    Settle(BoneOf(2 + side, 1), OnSide(arm.ball.Position(), side), arm.ball.radius * 1.5F,
-           0.3F * stance.limp);
+    // On its feet, it holds a hand well clear of the ground, as its fingers hang below it.
+    Settle(BoneOf(2 + side, 1), OnSide(arm.ball.Position(), side),
+           arm.ball.radius * 1.5F + 2 * arm.digitLength * (1 - stance.fallen), 0.3F * stance.limp);
     if (!outline) return;
     // A feathered arm first lifts at the shoulder, or its wing would sweep the ground.
     Prop(BoneOf(2 + side, 0), BoneOf(2 + side, 1), side, arm.middle.Position(), outline->limbs);
