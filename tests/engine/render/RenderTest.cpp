@@ -105,6 +105,51 @@ TEST_F(Drawing, AShadowFollowsItsCasterAndLeavesNoTrace) {
   EXPECT_EQ(shadows(), "..#");
 }
 
+// Seen from above in the dark: which of three spots on the ground a lamp or two light up.
+TEST_F(Drawing, ALampLightsOnlyWhatItsConeAndReachTakeInAndWhatFacesIt) {
+  camera.object.SetPose({0, 12, 0}, Euler(90, 0, 0));
+  Environment& air = NewObject("Air").Add<Environment>();
+  air.sunLight = Vec3(0);
+  air.skyLight = air.groundLight = Vec3(0.05F);
+  // Small tiles, since light falls on the corners.
+  for (const Vec3& spot : {Vec3(-4, 0, 0), Vec3(0), Vec3(4, 0, 0), Vec3(0, 0, -4)})
+    AddCube(NewObject("Tile", spot), Rgb(0x808080), {1, 0.1F, 1}).material.unlit = false;
+  struct Lamp {
+    Vec3 position;
+    float pitch, spotAngle, range;
+  };
+  const Lamp downOnTheLeft{{-4, 2, 0}, 90, 60, 5};
+  const Lamp nearOnTheRight{{4, 1, 0}, 0, 0, 3};
+  const struct {
+    std::vector<Lamp> lamps;
+    std::string_view lit;
+  } cases[] = {
+      {{downOnTheLeft}, "#.."},
+      {{nearOnTheRight}, "..#"},
+      {{downOnTheLeft, nearOnTheRight}, "#.#"},
+      {{{{-4, 2, 0}, -90, 60, 5}}, "..."},  // turned away
+      {{{{0, -1, 0}, 0, 0, 5}}, "..."},     // under the ground
+  };
+  for (const auto& [lamps, lit] : cases) {
+    std::vector<Object*> placed;
+    for (const Lamp& lamp : lamps) {
+      Object& object = NewObject("Lamp", lamp.position);
+      object.SetRotation(Euler(lamp.pitch, 0, 0));
+      Light& light = object.Add<Light>();
+      light.intensity = 2;
+      light.range = lamp.range;
+      light.spotAngle = lamp.spotAngle;
+      placed.push_back(&object);
+    }
+    Draw();
+    std::string row;
+    for (const float x : {-4.0F, 0.0F, 4.0F})
+      row += Seen({x, 0, 0}).r > Seen({0, 0, -4}).r + 0.1F ? '#' : '.';
+    EXPECT_EQ(row, lit);
+    for (Object* object : placed) object->SetActive(false);
+  }
+}
+
 // As a creature's does: posed by its bones, from the mesh that stands in for it at a distance.
 TEST_F(Drawing, ASkinCastsItsShadowWhereItsBonesHoldIt) {
   camera.object.SetPose({0, 12, 0}, Euler(90, 0, 0));
