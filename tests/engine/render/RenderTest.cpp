@@ -1,4 +1,5 @@
 #include <fstream>
+#include <ranges>
 #include <sstream>
 
 #include "content/art/effects/EffectPictures.h"
@@ -79,6 +80,16 @@ TEST_F(Drawing, ThingsAppearWhereTheCameraSaysAndAGunCameraDrawsOverThem) {
   Draw();
   EXPECT_TRUE(Near(Seen({1, 1, 4}), Blue, 0.02F));
   EXPECT_TRUE(Near(Seen({0.2F, 0.2F, 4}), colors::Red, 0.02F));
+}
+
+// Straight up, where all the dome's slices meet, the sky hides the black behind it everywhere.
+TEST_F(Drawing, TheSkyStraightOverheadIsWhole) {
+  camera.clear = Camera::Clear::Sky;
+  camera.fieldOfView = 20;
+  camera.object.SetPose({}, Euler(-90, 0, 0));
+  Draw();
+  const auto blue = [](glm::u8vec4 pixel) { return int{pixel.b}; };
+  EXPECT_GT(std::ranges::min(picture.pixels | std::views::transform(blue)), 160);
 }
 
 TEST_F(Drawing, AShadowFollowsItsCasterAndLeavesNoTrace) {

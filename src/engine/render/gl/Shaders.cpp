@@ -296,7 +296,8 @@ layout(location = 0) in vec3 direction;
 void main() {
   gl_Position = (viewProjection * vec4(direction, 0.0)).xyww;
   gl_Position.z *= 0.999999;
-  float height = max(direction.y, 0.0);
+  // Rounding can lift the top of the dome a hair past one, where pow() would have no answer.
+  float height = clamp(direction.y, 0.0, 1.0);
   float sunward = max(dot(direction, towardsSun), 0.0);
   vec3 sky = mix(zenith, horizon, pow(1.0 - height, 3.2));
   sky = mix(sky, sunGlow, 0.3 * pow(sunward, 6.0) + 0.45 * pow(sunward, 40.0));
