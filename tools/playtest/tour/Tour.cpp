@@ -18,10 +18,12 @@ glm::u8vec4 Average(const Picture& picture, int left, int top, int side) {
 }  // namespace
 
 void ContactSheet::Add(const Picture& picture) {
+  // A dark line between the cells, or two skies that meet read as one cut by a straight seam.
+  constexpr int Gap = 2;
   const glm::ivec2 cell = glm::ivec2(picture.width, picture.height) / shrink;
-  const glm::ivec2 corner = glm::ivec2(count % columns, count / columns) * cell;
+  const glm::ivec2 corner = glm::ivec2(count % columns, count / columns) * (cell + Gap);
   ++count;
-  sheet.width = columns * cell.x;
+  sheet.width = columns * (cell.x + Gap) - Gap;
   sheet.height = corner.y + cell.y;
   sheet.pixels.resize(static_cast<size_t>(sheet.width) * sheet.height, {0, 0, 0, 255});
   for (int y = 0; y < cell.y; ++y) {
