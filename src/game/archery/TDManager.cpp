@@ -181,9 +181,16 @@ Routine TDManager::LevelFailed() {
   TimeText->text = "0 : 0";
   co_await Seconds(5);
   ShowTallies(Score, *FailedPanelScore, *FailedPanelHeadShots, *FailedPanelBodyshots);
-  LevelFailedPanel->SetActive(true);
-  ads::ShowPanelRectangle();
+  ShowEndPanel(*LevelFailedPanel);
   AnnounceEnd(levelStatus::Failed, LevelUpAudioHandler::instance->levelFailed);
+}
+
+// The level's display goes, as a hunt's does, so that no arrow button or gauge sits beside the
+// panel or under its corner. The panel's backdrop takes every touch by then anyway.
+void TDManager::ShowEndPanel(Object& panel) {
+  TopPanel->SetActive(false);
+  panel.SetActive(true);
+  ads::ShowPanelRectangle();
 }
 
 void TDManager::AnnounceEnd(std::string_view status, const AudioClip& jingle) {

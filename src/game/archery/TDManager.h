@@ -88,6 +88,7 @@ class TDManager : public Component, public ArcheryWiring {
   void End(Outcome how);
   Routine LevelComplete();
   Routine LevelFailed();
+  void ShowEndPanel(Object& panel);
   void PayForWonLevel();
   void PayForLostLevel();
   void AnnounceEnd(std::string_view status, const AudioClip& jingle);

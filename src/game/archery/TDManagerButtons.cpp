@@ -96,10 +96,7 @@ void TDManager::CloseButton() {
 }
 
 // The offer itself is a button on the complete panel.
-void TDManager::ShowRemoveAdsPanel() {
-  LevelCompletePanel->SetActive(true);
-  ads::ShowPanelRectangle();
-}
+void TDManager::ShowRemoveAdsPanel() { ShowEndPanel(*LevelCompletePanel); }
 
 void TDManager::GiveDoubleCoins() {
   PayScoreAgain(*this, Score, CompletePanelScore, offers.cashAnim, offers.doubleCoinsBtn);

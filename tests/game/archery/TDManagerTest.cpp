@@ -69,8 +69,11 @@ TEST(ArcheryLevel, DoingNothingBringsTheTowerDownAndLeavingPaysOnce) {
   siege.Wait(4.8);
   EXPECT_EQ(level.TimeText->text, "0 : 0");
   EXPECT_FALSE(level.Tower || level.PlayerArcher || Shown(level.LevelFailedPanel));
+  EXPECT_TRUE(Shown(level.TopPanel));
   siege.Wait(4);
   EXPECT_EQ(level.FailedPanelScore->text, "80");
+  EXPECT_TRUE(Shown(level.LevelFailedPanel));
+  EXPECT_FALSE(Shown(level.TopPanel));
   EXPECT_EQ(Siege::TimesLogged("Archery_Mode_Level_Failed_1"), 1);
   EXPECT_GT(Length(raider->Position()), near + 3);
   EXPECT_EQ(store::GetInt(keys::TotalCash), 0);
@@ -96,6 +99,7 @@ TEST(ArcheryLevel, TwoLastKillsAtOnceWithNoTimeToSpareWinAndOnlyWin) {
   siege.Wait(10);
   EXPECT_EQ(level.KilledText->text, "0  /  14");
   EXPECT_TRUE(Shown(level.LevelCompletePanel));
+  EXPECT_FALSE(Shown(level.TopPanel) || Shown(level.NormalArrow));
   EXPECT_FALSE(level.Dead || Shown(level.LevelFailedPanel) || FindFirst<TDDinoAI>());
   EXPECT_EQ(store::GetInt(keys::TotalXP), 10);
 }
