@@ -120,7 +120,7 @@ MissionPanel AddMissionPanel(const ShootingScreen& screen) {
   Label(card, "YOUR MISSION", At(Left, {128, 28}, {560, 24}), Caption.Size(21).Align(Left));
   Text& line = Label(card, "", At(Left, {128, -14}, {600, 48}), Title.Size(38).Align(Left));
   fern::Button& start =
-      ui::Button(card, "START", Primary, Around(Right, {-140, 0}, {228, 84}), icons::Play);
+      ui::Button(card, "START", Primary, Around(Right, {-124, 0}, {200, 84}), icons::Play);
   start.object.Add<Pulse>(0.025F);
   start.object.SetActive(false);
   return {root, line, start};
