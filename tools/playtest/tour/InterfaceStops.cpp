@@ -1,8 +1,11 @@
+#include "content/art/creatures/Creature.h"
 #include "content/art/interface/Emblems.h"
 #include "content/art/interface/Widgets.h"
 #include "content/art/places/Places.h"
 #include "content/screens/play/ShootingScreen.h"
 #include "content/screens/system/AdScreens.h"
+#include "content/templates/CreatureParts.h"
+#include "engine/animation/PoseMixer.h"
 #include "engine/render/Camera.h"
 #include "playtest/tour/Stops.h"
 
@@ -34,9 +37,12 @@ void ShowWidgets() {
   ui::Entry(left, "Entry", ui::Sized(400, 64), "Name").SetValue("Zoë <b>");
 
   Object& right = ui::Column(sheet, "Right", ui::At(ui::Right, {-24, 0}, {680, 660}));
-  ScrollView& list = ui::ScrollList(right, "List", ui::Sized(680, 260), Layout::Row);
+  // Three whole cards in view, and the scroll bar tells of the rest.
+  const Vec2 cardSize{170, 210};
+  const float shown = theme::Margin + 3 * (cardSize.x + theme::Gap);
+  ScrollView& list = ui::ScrollList(right, "List", ui::Sized(shown, 260), Layout::Row);
   for (int i = 0; i < 5; ++i) {
-    Object& card = ui::Card(list.content->object, "Card", ui::Sized(170, 210)).object;
+    Object& card = ui::Card(list.content->object, "Card", ui::Sized(cardSize.x, cardSize.y)).object;
     ui::Photo(card, "Picture", ui::Stretch(24), art::Avatar(i)).defocus = i == 1 ? 3 : 0;
     if (i == 0) ui::SelectionMark(card);
     if (i > 1) ui::LockVeil(card);
@@ -58,8 +64,13 @@ void LookIntoTheJungle() {
   Object& camera = NewObject("Camera", eye, Euler(0, jungle.lookouts[0].yaw, 0));
   camera.tag = "MainCamera";
   camera.Add<Camera>();
-  Object& floating = ui::NewWorldCanvas(camera, "Health", {-3, 1, 10}, {200, 22});
-  ui::Bar(floating, "Bar", ui::Stretch(), theme::Red).SetFillAmount(0.6F);
+  // A wounded quarry, crossing the glade with its bar over its heads.
+  const places::Lookout& lookout = jungle.lookouts[0];
+  Object& quarry =
+      NewObject("Orthros", jungle.OnGround(lookout.Ahead(16, -5)), Euler(0, lookout.yaw + 70, 0));
+  const art::Creature orthros = art::AddCreature(quarry, art::Species::Orthros);
+  StrikePose(quarry, *orthros.clips.idle1, 0.3F);
+  content::AddHealthBar(quarry, orthros).SetFillAmount(0.6F);
 }
 
 // Shows what a level shows only now and then. Gives the panels, all hidden.
