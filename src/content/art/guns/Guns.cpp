@@ -60,7 +60,9 @@ class Holster : public Component {
 
 void AddArm(Object& rig, const Arm& arm) {
   const Material cloth{.detail = Detail::Rock, .detailSize = 0.012F, .detailStrength = 0.35F};
-  rig.AddChild(arm.hand).Add<MeshRenderer>(Asset<Mesh>(arm.hand, arm.makeGlove), cloth);
+  // Smooth leather: a grain as coarse as the sleeve's would read as mottled skin.
+  const Material leather{.gloss = 0.3F};
+  rig.AddChild(arm.hand).Add<MeshRenderer>(Asset<Mesh>(arm.hand, arm.makeGlove), leather);
   rig.AddChild(arm.forearm).Add<MeshRenderer>(Asset<Mesh>("sleeve", MakeSleeve), cloth);
 }
 

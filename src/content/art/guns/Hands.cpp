@@ -10,7 +10,9 @@ namespace {
 
 using shapes::Shade;
 
-const Color Leather = Rgb(0x565850);
+const Color Leather = Rgb(0x5A5A4E);
+const Color Pad = Rgb(0x4A4B42);
+const Color Seam = Rgb(0x3E3F38);
 const Color Armour = Rgb(0x343634);
 
 // Knuckle, two joints and tip.
@@ -68,26 +70,43 @@ class GloveMaker {
     constexpr float Probe = 6 * Enlarged;
     vertex.normal = sculpture.Normal(vertex.position, 1.5F * Enlarged);
     const float open = sculpture.Distance(vertex.position + vertex.normal * Probe) / Probe;
-    vertex.color = Shade(Leather, Lerp(0.35F, 1, open));
+    vertex.color = Shade(Leather, Lerp(0.6F, 1, open));
     vertex.position = vertex.position / Enlarged - Aside;
   }
 
-  static void AddPad(Mesh& glove, Vec3 from, Vec3 to, Vec3 out, float height) {
-    const Vec3 along = Normalized(to - from);
+  // Where a line from `inside` out along `out` leaves the glove's skin.
+  Vec3 OnSkin(Vec3 inside, Vec3 out) const {
+    const Vec3 step = Normalized(out);
+    Vec3 at = inside;
+    for (int i = 0; i < 80 && sculpture.Distance((at + Aside) * Enlarged) < 0; ++i)
+      at += step * 0.5F;
+    return at;
+  }
+
+  // A soft pad moulded over each knuckle, sitting on the leather rather than swelling out of it.
+  static void AddPad(Mesh& glove, Vec3 at, Vec3 along, Vec3 out, Vec3 size) {
     const Vec3 up = Normalized(out - along * glm::dot(out, along));
-    shapes::Append(glove, shapes::Ellipsoid({8, 4.5F, Distance(from, to) * 0.42F}, 6),
-                   Compose((from + to) / 2.0F + up * height, LookRotation(along, up)), Armour);
+    shapes::Append(glove, shapes::Ellipsoid(size, 6),
+                   Compose(at + up * 0.6F, LookRotation(along, up)), Pad);
+  }
+
+  // Stitched lines down the back of the hand, one to each knuckle.
+  void AddSeam(Mesh& glove, Vec3 from, Vec3 to, Vec3 out) const {
+    std::vector<shapes::Knot> knots;
+    for (int i = 0; i <= 4; ++i) {
+      const Vec3 on = OnSkin(Lerp(from, to, i / 4.0F), out);
+      knots.push_back({on + Normalized(out) * 0.4F, 0.9F, Seam});
+    }
+    shapes::Append(glove, shapes::Tube(knots, 4));
   }
 
   void AddPads(Mesh& glove) const {
+    const Vec3 across = grasp.fingers[3][0] - grasp.fingers[0][0];
     for (const Finger& f : grasp.fingers) {
-      AddPad(glove, Lerp(f[0], grasp.wrist, 0.4F), f[0], grasp.back, 13);
-      AddPad(glove, f[0], f[1], f[1] - f[3], 7);
+      const Vec3 knuckle = OnSkin(f[0], grasp.back);
+      AddPad(glove, knuckle, across, grasp.back, {5.5F, 2.2F, 7});
+      AddSeam(glove, Lerp(grasp.wrist, f[0], 0.25F), Lerp(grasp.wrist, f[0], 0.8F), grasp.back);
     }
-    const Finger& thumb = grasp.thumb;
-    const Vec3 outside{-1, 0.6F, -0.3F};
-    AddPad(glove, thumb[1], thumb[2], outside, 8.5F);
-    AddPad(glove, thumb[2], thumb[3], outside, 7.5F);
   }
 
   Grasp grasp;
