@@ -47,15 +47,33 @@ void Tapered(Workbench& b, const GunDesign& gun) {
   b.Rod(Steel, {to - 4, to + 8}, 15);
 }
 
+// Ahead of the guard: its retaining cap, the bare gas tube, and the block that carries the
+// front sight, with the cleaning rod beneath.
+void GasBlock(Workbench& b, const GunDesign& gun) {
+  const float to = gun.foreEndTip;
+  b.Block(Steel, {to - 8, to + 5}, {-25, 33}, 33, 7);
+  b.Rod(Steel, {to, to + 75}, 9, {0, 21});
+  b.Slab(Steel, {{to + 68, 31}, {to + 84, 29}, {to + 108, 6}, {to + 108, -12}, {to + 78, -12}}, 20, 3);
+  b.Rod(Bright, {to, gun.barrelTip - 14}, 2.5F, {0, -16}, 6);
+}
+
 void GasTube(Workbench& b, const GunDesign& gun) {
   const auto [from, to] = gun.ForeEndSpan();
   b.Slab(Furniture, {{from - 2, 6}, {to, 6}, {to, -24}, {from + 45, -28}, {from - 2, -38}}, 43, 8, 12);
   b.Turned(Furniture, {{from + 6, 0}, {from + 6, 15}, {from + 50, 17}, {to - 8, 15}, {to - 8, 0}}, {0, 19});
   b.Row(Hollow, {from + 40, to - 20}, {4, 9}, 35, 20, 34);
-  b.Block(Steel, {to - 8, to + 5}, {-25, 33}, 33, 7);
-  b.Rod(Steel, {to, to + 75}, 9, {0, 21});
-  b.Slab(Steel, {{to + 68, 31}, {to + 84, 29}, {to + 108, 6}, {to + 108, -12}, {to + 78, -12}}, 20, 3);
-  b.Rod(Bright, {to, gun.barrelTip - 14}, 2.5F, {0, -16}, 6);
+  GasBlock(b, gun);
+}
+
+// The same rifle brought up to date: a railed cover over the gas tube and a slotted lower guard.
+void RailedGasTube(Workbench& b, const GunDesign& gun) {
+  const auto [from, to] = gun.ForeEndSpan();
+  const float top = gun.receiver.deck - Workbench::RailHeight;
+  b.Slab(Furniture, {{from - 2, 4}, {to, 4}, {to, -22}, {to - 20, -28}, {from + 45, -28}, {from - 2, -38}}, 43, 7);
+  b.Block(Furniture, {from + 4, to - 8}, {2, top}, 37, 4);
+  b.Row(Hollow, {from + 22, to - 24}, {-16, -8}, 43.8F, 26, 38);
+  b.Row(Hollow, {from + 28, to - 20}, {8, 13}, 37.8F, 10, 17);
+  GasBlock(b, gun);
 }
 
 void Ribbed(Workbench& b, const GunDesign& gun) {
@@ -81,6 +99,29 @@ void Slotted(Workbench& b, const GunDesign& gun) {
   b.Row(Hollow, {from + 16, to - 18}, {-12, -4}, 41.8F, 28, 40);
   b.Row(Hollow, {from + 22, to - 12}, {top - 16, top - 10}, 41.8F, 12, 20);
   b.Rod(Steel, {to - 6, to + 22}, 12.5F);
+}
+
+// The upper receiver runs on to the tip as one square block, with a shorter lower guard beneath
+// it and short rails on its flanks.
+void Monolith(Workbench& b, const GunDesign& gun) {
+  const auto [from, to] = gun.ForeEndSpan();
+  const float top = gun.receiver.deck - Workbench::RailHeight;
+  b.Block(Frame, {from - 2, to}, {-8, top}, 38, 4);
+  b.Slab(Furniture, {{from - 2, -6}, {to - 42, -6}, {to - 58, -30}, {from - 2, -30}}, 35, 5);
+  b.Row(Hollow, {from + 24, to - 110}, {2, 10}, 38.8F, 22, 34);
+  b.Row(Steel, {to - 96, to - 6}, {0, 9}, 46, 7, 13);
+  b.Block(Rubber, {from + 20, to - 74}, {-34, -29}, 16);
+  b.Row(Steel, {from + 20, to - 74}, {-38, -32}, 21, 7, 13);
+  b.Rod(Steel, {to, to + 12}, 15);
+}
+
+// Long and slender, slotted on both sides, with a short rail for a light at the back.
+void Slim(Workbench& b, const GunDesign& gun) {
+  const auto [from, to] = gun.ForeEndSpan();
+  b.Turned(Furniture, {{from, 0}, {from, 25}, {from + 12, 22}, {to - 24, 20}, {to, 15}, {to, 0}}, {0, 2}, 12);
+  b.Row(Hollow, {from + 26, to - 34}, {-4, 5}, 44.4F, 16, 30);
+  b.Row(Hollow, {from + 34, to - 40}, {-15, -12}, 34, 10, 30);
+  b.Rail({from + 8, from + 120}, 20);
 }
 
 void Vented(Workbench& b, const GunDesign& gun) {
@@ -126,6 +167,16 @@ void Torch(Workbench& b, const GunDesign& gun) {
 }
 // clang-format on
 
+// Ahead of the left hand, where the light does not get in the way.
+void Foregrip(Workbench& b, const GunDesign& gun) {
+  const float z = gun.foreEndTip - 34, top = gun.foreEnd.belly + 6;
+  b.Block(Steel, {z - 18, z + 18}, {top - 10, top}, 24, 2);
+  b.Slab(Polymer, {{z - 15, top - 8}, {z + 15, top - 8}, {z + 12, top - 78}, {z - 11, top - 78}},
+         26, 4, 6);
+  b.Row(Rubber, {z - 12, z + 12}, {top - 62, top - 20}, 26.8F, 24, 40);
+  b.Block(Rubber, {z - 13, z + 14}, {top - 84, top - 76}, 28, 3);
+}
+
 void TopRail(Workbench& b, const GunDesign& gun) {
   b.Rail({gun.receiver.front + 4, gun.foreEndTip}, gun.receiver.deck - Workbench::RailHeight);
 }
@@ -134,9 +185,12 @@ const ForeEnd PumpSlide{-47, Pump};
 const ForeEnd ShieldedGuard{-47, Shielded};
 const ForeEnd TaperedGuard{-30, Tapered};
 const ForeEnd GasTubeGuard{-27, GasTube};
+const ForeEnd RailedGasTubeGuard{-27, RailedGasTube};
 const ForeEnd RibbedGuard{-25, Ribbed};
 const ForeEnd RailedGuard{-29, Railed};
 const ForeEnd SlottedGuard{-28, Slotted};
+const ForeEnd MonolithGuard{-29, Monolith};
+const ForeEnd SlimGuard{-19, Slim};
 const ForeEnd VentedGuard{-28, Vented};
 const ForeEnd SportingForeEnd{-36, Sporting};
 const ForeEnd SilencedGuard{-30, Silenced};

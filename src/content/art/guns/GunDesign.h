@@ -90,10 +90,11 @@ extern const Receiver CarbineReceiver, StampedReceiver, TubeReceiver, BattleRece
     SelfLoadingReceiver, BoltReceiver, HeavyBoltReceiver;
 extern const Stock SportingStock, PlankStock, FixedStock, SlidingStock, SkeletonStock, WireStock,
     BootStock, MarksmanStock, ThumbholeStock, BullpupButt;
-extern const ForeEnd PumpSlide, ShieldedGuard, TaperedGuard, GasTubeGuard, RibbedGuard, RailedGuard,
-    SlottedGuard, VentedGuard, SportingForeEnd, SilencedGuard;
+extern const ForeEnd PumpSlide, ShieldedGuard, TaperedGuard, GasTubeGuard, RailedGasTubeGuard,
+    RibbedGuard, RailedGuard, SlottedGuard, MonolithGuard, SlimGuard, VentedGuard, SportingForeEnd,
+    SilencedGuard;
 extern const Magazine LooseShell, StickMagazine, BananaMagazine, RifleMagazine, LongMagazine,
-    SmokedMagazine, BoxMagazine, DrumMagazine, SmallDrumMagazine;
+    SmokedMagazine, BoxMagazine, RibbedMagazine, ShortMagazine, DrumMagazine, SmallDrumMagazine;
 extern const Sight BeadSight, NotchSight, HoodedSight, HandleSight, FlipSight, ReflexSight,
     HoloSight, TubeSight, HuntingScope, LongScope;
 extern const MuzzleDevice Crown, Choke, FlashHider, Compensator, TankBrake, Silencer;
@@ -103,6 +104,7 @@ void PistolGrip(Workbench& bench, const GunDesign& gun);
 void ShellSaddle(Workbench& bench, const GunDesign& gun);
 void Bipod(Workbench& bench, const GunDesign& gun);
 void Torch(Workbench& bench, const GunDesign& gun);
+void Foregrip(Workbench& bench, const GunDesign& gun);
 void TopRail(Workbench& bench, const GunDesign& gun);
 
 // A shotgun's cartridge, standing forwards from `base`.

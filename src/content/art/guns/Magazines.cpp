@@ -66,22 +66,35 @@ void Smoked(Workbench& b, const GunDesign&) {
   }
 }
 
-// A drum of `radius` about `hub`, on a neck that rises into the well.
-void AddDrum(Workbench& b, Vec2 hub, float radius) {
-  const float scale = radius / 60;
-  b.Block(Polymer, {-28, 28}, {hub.y + 38 * scale, -28}, 25, 2);
-  b.Pin(Polymer, hub, radius, 44, 20);
-  b.Pin(Frame, hub, 50 * scale, 49, 20);
-  b.Pin(Rubber, hub, 22 * scale, 52, 12);
-  b.Pin(Bright, hub, 8, 56);
-  for (float angle = 0; angle < 6; angle += Pi / 3) {
-    b.Pin(Brass, hub + 36 * scale * Vec2(std::cos(angle), std::sin(angle)), 5, 50.5F, 6);
+// Polymer with ribs moulded across it, which show on its edges.
+void Ribbed(Workbench& b, const GunDesign&) {
+  const Curve curve{62, 25, 170, 12};
+  Curved(b, curve, Polymer, Polymer);
+  for (float at = 0.2F; at < 0.9F; at += 0.1F) {
+    b.Slab(Polymer, curve.Patch({at, at + 0.035F}, {-1.06F, 1.06F}, 1), curve.width + 2.4F, 1);
   }
-  TopRound(b, 56);
 }
 
-void Drum(Workbench& b, const GunDesign&) { AddDrum(b, {14, -138}, 60); }
-void SmallDrum(Workbench& b, const GunDesign&) { AddDrum(b, {8, -106}, 44); }
+// Twenty rounds for a long rifle, nearly straight.
+void Short(Workbench& b, const GunDesign&) { Curved(b, {60, 24, 140, 5}, Steel, Rubber); }
+
+// A drum of `radius` about `hub`, right under the receiver and ahead of the grip, with the neck
+// that feeds the well rising from its back. Its side plates stand proud of the shell, with a
+// ring pressed in each and the winding key in the middle.
+void AddDrum(Workbench& b, Vec2 hub, float radius) {
+  b.Block(FrameRecess, {-27, 27}, {hub.y, -20}, 25, 2);
+  b.Pin(FrameRecess, hub, radius, 44, 28);
+  b.Pin(Frame, hub, radius - 5, 49, 28);
+  b.Pin(Polymer, hub, radius * 0.62F, 50, 24);
+  b.Pin(Frame, hub, radius * 0.62F - 3, 51, 24);
+  b.Pin(Steel, hub, 7, 53, 10);
+  b.Block(Bright, {hub.x - 20, hub.x + 20}, {hub.y - 4, hub.y + 4}, 56, 2);
+  TopRound(b, 52);
+}
+
+// Each with its back in line with the neck's.
+void Drum(Workbench& b, const GunDesign&) { AddDrum(b, {30, -136}, 58); }
+void SmallDrum(Workbench& b, const GunDesign&) { AddDrum(b, {20, -126}, 48); }
 
 // At rest it lies out of sight in the receiver.
 void Shell(Workbench& b, const GunDesign&) { AddShotShell(b, {0, -24, -32}); }
@@ -112,7 +125,9 @@ const Magazine RifleMagazine{{8, -135}, Rifle};
 const Magazine LongMagazine{{10, -140}, Long};
 const Magazine SmokedMagazine{{12, -130}, Smoked};
 const Magazine BoxMagazine{{2, -130}, Box};
-const Magazine DrumMagazine{{14, -160}, Drum};
-const Magazine SmallDrumMagazine{{8, -138}, SmallDrum};
+const Magazine RibbedMagazine{{8, -138}, Ribbed};
+const Magazine ShortMagazine{{4, -126}, Short};
+const Magazine DrumMagazine{{30, -158}, Drum};
+const Magazine SmallDrumMagazine{{20, -158}, SmallDrum};
 
 }  // namespace fern::art::guns

@@ -129,6 +129,9 @@ void Bullpup(Workbench& b, const GunDesign&) {
   b.Block(Rubber, {-270, -150}, {10, 25}, 36, 5);
   b.Row(Hollow, {10, 100}, {-18, -11}, 44.8F, 20, 30);
   b.Slab(Frame, {{-260, -8}, {-150, -8}, {-166, -42}, {-260, -62}}, 45.5F, 1, 6);
+  // The well's flared mouth, which the magazine goes up into behind the grip.
+  b.Slab(Frame, {{-206, -60}, {-118, -60}, {-118, -80}, {-124, -88}, {-200, -90}, {-206, -84}}, 48, 4);
+  b.Block(Hollow, {-194, -126}, {-89, -86}, 30);
   Controls(b, 44, -31);
   CockingHandle(b, {0, 90}, 16, 36);
   Trigger(b);

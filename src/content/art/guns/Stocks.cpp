@@ -87,14 +87,16 @@ void Marksman(Workbench& b, const GunDesign&) {
 }
 
 // Solid, with a comb raised for the cheek, a hole for the thumb behind the grip and a hook under
-// the butt for the other hand.
+// the butt for the other hand. The hole goes right through: the stock is made round it, the bar
+// beneath it apart from the rest.
 void Thumbhole(Workbench& b, const GunDesign&) {
   b.Slab(Furniture, {{-90, 6}, {-120, 8}, {-176, 30}, {-348, 30}, {-348, -128}, {-304, -128},
-                     {-292, -104}, {-266, -98}, {-250, -124}, {-226, -122}, {-150, -62}, {-90, -34}},
-         36, 7, 12);
-  b.Slab(Hollow, {{-106, -20}, {-138, -14}, {-162, -24}, {-170, -42}, {-154, -60}, {-120, -46}},
-         36.8F);
-  b.Block(FurnitureRecess, {-330, -190}, {16, 19}, 36.8F);
+                     {-292, -104}, {-266, -98}, {-250, -124}, {-226, -122}, {-186, -90}, {-172, -46},
+                     {-170, -34}, {-160, -18}, {-136, -10}, {-104, -16}, {-90, -16}}, 36, 7);
+  b.Slab(Furniture, {{-200, -96}, {-90, -36}, {-90, -16}, {-104, -18}, {-124, -32}, {-158, -48},
+                     {-180, -58}, {-196, -74}}, 36, 6);
+  b.Slab(FurnitureRecess, {{-330, 14}, {-210, 14}, {-250, -60}, {-330, -96}}, 36.8F, 0, 10);
+  b.Block(FurnitureRecess, {-330, -190}, {22, 25}, 36.8F);
   ButtPad(b, -347, {-132, 32}, 38);
 }
 
