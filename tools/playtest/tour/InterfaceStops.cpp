@@ -37,9 +37,9 @@ void ShowWidgets() {
   ui::Entry(left, "Entry", ui::Sized(400, 64), "Name").SetValue("Zoë <b>");
 
   Object& right = ui::Column(sheet, "Right", ui::At(ui::Right, {-24, 0}, {680, 660}));
-  // Three whole cards in view, and the scroll bar tells of the rest.
+  // Three whole cards in view, ending halfway to the fourth, and the scroll bar tells of the rest.
   const Vec2 cardSize{170, 210};
-  const float shown = theme::Margin + 3 * (cardSize.x + theme::Gap);
+  const float shown = theme::Margin + 3 * cardSize.x + 2.5F * theme::Gap;
   ScrollView& list = ui::ScrollList(right, "List", ui::Sized(shown, 260), Layout::Row);
   for (int i = 0; i < 5; ++i) {
     Object& card = ui::Card(list.content->object, "Card", ui::Sized(cardSize.x, cardSize.y)).object;
