@@ -566,6 +566,12 @@ Clip Leap(const Rig& rig, float runSpeed, bool fromRun, float stride) {
     // Stretched out long at the top, head and tail level.
     stance.lean.x += 4 * crouch + 24 * (2 * flight - 1) * std::sqrt(arc) + 12 * arc;
     stance.head.x -= 12 * arc;
+    // Coming down, it raises its head again to keep its eyes on what it leapt at: nose down, it
+    // would land with its jaws at the feet of one who stands close, and show him the top of its
+    // head.
+    const float eyes = SmoothStep(0.5F, 0.9F, flight);
+    stance.neck.x -= 25 * eyes;
+    stance.head.x -= 30 * eyes;
     // Agape, but not so wide that from the front the floor of its mouth shows as a long red slot.
     stance.jaw += 26 * arc;
     // Level in the air, whether it climbs or falls, and against the stoop.

@@ -1,6 +1,7 @@
 #include "content/art/creatures/Creature.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "game/combat/creatures/Footwork.h"
 #include "game/combat/creatures/VelociraptorAI.h"
 #include "game/levelflow/GameManager.h"
@@ -65,6 +66,61 @@ TEST(VelociraptorAI, EachVariantWaitsForItsRangeAndThenComesOverTheGroundToBite)
     const Vec3 toPlayer = Normalized(game.level->Player->Position() - raptor.object.Position());
     EXPECT_GT(glm::dot(raptor.object.Forward(), toPlayer), 0.95F);
     EXPECT_EQ(watcher.leaps, each.leaps);
+  }
+}
+
+// A leap at the player ends in front of him, however close its rule brings it: to a player who
+// looks level at it, its jaws stay in the picture and clear of the bottom edge from take-off until
+// it is down, and it lands with them turned up at his eyes rather than down at his feet.
+TEST(VelociraptorAI, LandsALeapAtThePlayerInFrontOfHimWithItsJawsAtHisEyes) {
+  const struct {
+    int level;
+    std::string_view name;
+    float range;
+  } cases[] = {
+      {5, "Velociraptor_Leaper", 0}, {8, "Velociraptor_Raider", 0}, {7, "Velociraptor_Small", 8}};
+  Survival game(0);
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    auto& raptor = game.Meet<VelociraptorAI>(each.level, each.name);
+    if (each.range > 0) game.StandOff(raptor, each.range - 0.5F);
+    Animator& animator = *raptor.rig.Anim;
+    const Clip& leap = *animator.State(VelociraptorAI::LeapState).clip;
+    const float touchDown =
+        std::ranges::find(leap.events, art::creature_events::TouchDown, &Clip::Cue::name)->time /
+        leap.length;
+    const Ref<Object> mouth = raptor.object.FindDescendant("Mouth");
+    const Ref<Object> head = mouth->Parent();
+    const float halfView = std::tan(glm::radians(Camera::Main()->fieldOfView / 2));
+    // Of the last leap: how low in the picture its mouth came, from -1 at the bottom edge, how
+    // near it came, and how squarely its snout faced the eyes as it touched down.
+    float lowest = 1;
+    float nearest = 100;
+    float facing = 0;
+    bool wasLeaping = false;
+    bool down = false;
+    game.afterFrame = [&] {
+      const bool leaping = animator.IsIn(VelociraptorAI::LeapState);
+      if (leaping && !wasLeaping) {
+        lowest = 1;
+        nearest = 100;
+        down = false;
+      }
+      wasLeaping = leaping;
+      if (!leaping) return;
+      const Vec3 eye = Camera::Main()->object.Position();
+      const Vec3 at = mouth->Position();
+      const float ahead = Length(Flat(at - eye));
+      lowest = std::min(lowest, (at.y - eye.y) / ahead / halfView);
+      nearest = std::min(nearest, ahead);
+      if (animator.NormalizedTime() < touchDown || std::exchange(down, true)) return;
+      facing = glm::dot(Normalized(at - head->Position()), Normalized(eye - at));
+    };
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Health() < 100; }));
+    game.afterFrame = {};
+    EXPECT_GT(lowest, -0.8F);
+    EXPECT_GT(nearest, 1);
+    EXPECT_GT(facing, std::cos(glm::radians(25.0F)));
   }
 }
 
