@@ -15,12 +15,15 @@ Session& Enter(Tour& tour, int level) {
   return session;
 }
 
+// A strip's moments: the first as the condition holds.
+constexpr int Moments = 6;
+
 // Six moments from the time that the condition holds, and one of them at full size.
 void Film(Tour& tour, Session& session, const std::string& name,
           const std::function<bool()>& begins, double interval) {
   if (!session.WaitUntil(begins, 30)) throw std::runtime_error(name + " never happened");
   ContactSheet sheet(3, 2);
-  for (int moment = 0; moment < 6; ++moment) {
+  for (int moment = 0; moment < Moments; ++moment) {
     sheet.Add(session.Capture());
     if (moment == 3) tour.Save(name);
     session.Wait(interval);
@@ -49,19 +52,35 @@ bool IsJustLit(float reach) {
                              [&](Ref<FlameDamage> flame) { return flame->reach > reach - 1; });
 }
 
+// From `metres` off to the right of a point, a metre higher, looking at it; then back to the
+// player's eyes.
+void SaveFromTheSide(Tour& tour, const std::string& name, Vec3 point, Vec3 right, float metres) {
+  Object& camera = Camera::Main()->object;
+  const Vec3 eye = camera.Position();
+  const Quat gaze = camera.Rotation();
+  camera.SetPosition(point + right * metres + axis::Up * 1.0F);
+  camera.LookAt(point);
+  tour.Save(name);
+  camera.SetPosition(eye);
+  camera.SetRotation(gaze);
+}
+
 // The boss breathing, from a little ahead of its right flank, where its head and its jet can be
 // told apart.
 void SaveBossFromTheSide(Tour& tour) {
   const Ref<FlameAI> boss = FindFirst<FlameAI>();
-  Object& camera = Camera::Main()->object;
-  const Vec3 eye = camera.Position();
-  const Quat gaze = camera.Rotation();
   const Vec3 ahead = boss->firePoint->Position() + boss->object.Forward() * 5.0F;
-  camera.SetPosition(ahead + boss->object.Right() * 14.0F + axis::Up * 1.0F);
-  camera.LookAt(ahead);
-  tour.Save("survival-boss-side");
-  camera.SetPosition(eye);
-  camera.SetRotation(gaze);
+  SaveFromTheSide(tour, "survival-boss-side", ahead, boss->object.Right(), 14);
+}
+
+// The leap at the player at the last moment of its strip, filmed that often, seen across the gap
+// between them.
+void SaveLeapFromTheSide(Tour& tour, Session& session, double interval) {
+  if (!session.WaitUntil(IsLeapingAtPlayer, 30)) throw std::runtime_error("it never leapt");
+  for (int moment = 1; moment < Moments; ++moment) session.Wait(interval);
+  const Ref<VelociraptorAI> raptor = FindFirst<VelociraptorAI>();
+  const Vec3 gap = Lerp(Camera::Main()->object.Position(), raptor->object.Position(), 0.5F);
+  SaveFromTheSide(tour, "survival-leap-side", gap, raptor->object.Right(), 5);
 }
 
 // Stepping aside shows the jet's length; stepping back as well, where it lands in front.
@@ -78,7 +97,9 @@ void VisitSurvival(Tour& tour) {
   tour.Save("survival-tutorial");
   Film(
       tour, Enter(tour, 4), "survival-spring", [] { return IsLeaping(20); }, 0.18);
-  Film(tour, Enter(tour, 5), "survival-leap", IsLeapingAtPlayer, 0.14);
+  constexpr double LeapInterval = 0.14;
+  Film(tour, Enter(tour, 5), "survival-leap", IsLeapingAtPlayer, LeapInterval);
+  SaveLeapFromTheSide(tour, Enter(tour, 5), LeapInterval);
   Session& sixth = Enter(tour, 6);
   tour.SaveAfter(3, "survival-skin-offer");
   tour.Tap("Close");
