@@ -1,6 +1,7 @@
 #include "game/combat/killcam/ActionCamMovement.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
 #include "game/combat/killcam/FireBullet.h"
 #include "game/combat/weapons/CreatureHits.h"
 #include "game/combat/weapons/WeaponBehavior.h"
@@ -11,7 +12,21 @@
 namespace fern {
 namespace {
 
+// The camera is left behind this far from the middle of the target's box, or from the nearest of
+// its creature's hit boxes, whichever comes first: the head of a tall one that faces it reaches
+// well ahead of its body, and rears higher still as it dies.
 constexpr float WatchingDistance = 8;
+constexpr float HeadRoom = 7;
+
+float DistanceToNearestBox(const Object& target, Vec3 from) {
+  const auto box = target.Get<Collider>();
+  if (!box) return Distance(from, target.Position());
+  float nearest = INFINITY;
+  for (const Ref<Collider>& part : box->BodyObject().GetAllInChildren<Collider>()) {
+    if (IsDinosaurBox(part->object)) nearest = std::min(nearest, Distance(from, part->Center()));
+  }
+  return nearest;
+}
 
 }  // namespace
 
@@ -35,7 +50,8 @@ void ActionCamMovement::OnFrame() {
   if (!Camera->Parent()) {
     // After a short flight it is left behind in mid-swing, and must still see the hit.
     Camera->SetRotation(Slerp(Camera->Rotation(), LookRotation(toTarget), time::RealDelta() * 14));
-  } else if (Length(toTarget) < WatchingDistance) {
+  } else if (Length(toTarget) < WatchingDistance ||
+             DistanceToNearestBox(*Target, Camera->Position()) < HeadRoom) {
     Camera->SetParent({});
   } else if (Rotation && Bullet && RotatePoint) {
     Swing();

@@ -64,7 +64,9 @@ TEST(KillCamera, SlowsTimeHoldsTheTargetAndTheGunAndLeavesAPauseAlone) {
   time::SetScale(1);
   ASSERT_TRUE(level.PassUntil([&] { return !level.Flies(); }));
   EXPECT_EQ(Survival::HeadShots, headShots + 1);
-  EXPECT_NEAR(Distance(Find("Bullet Camera")->Position(), {0, 1.5F, 60}), 7.8, 0.25);
+  // Left behind short of the head that faces it, which is nearer than the middle of the body.
+  const Vec3 head = dino.object.FindChild("Head")->Position();
+  EXPECT_NEAR(Distance(Find("Bullet Camera")->Position(), head), 6.8, 0.25);
 }
 
 TEST(KillCamera, AFlightThatMeetsNothingEndsAndTheNextOneWorks) {
