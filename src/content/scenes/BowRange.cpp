@@ -74,15 +74,18 @@ void AddDrawEffects(BowScript& bow) {
 BowScript& AddBow(Object& eye) {
   Object& hands = eye.AddChild("Hands");
   const art::FirstPersonBow held = art::AddFirstPersonBow(hands);
-  held.model->SetLocalPosition({0.14F, -0.34F, 1.1F});
-  held.model->SetLocalRotation(Euler(4, -4, -28));
+  // Lowered and canted at the side, with the nocked arrow pointing at the middle target.
+  held.model->SetLocalPosition({0.2F, -0.32F, 1.0F});
+  held.model->SetLocalRotation(Euler(-0.2F, -0.85F, -34));
   auto& bow = hands.Add<BowScript>();
   bow.bowModel = held.model;
   bow.arrowModel = held.arrow;
   bow.drawLength = art::DrawLength - art::BraceHeight;
-  // Drawn, the bow stands just left of the sights, so that the arrow runs from below the eye
-  // towards them and the string comes back at it.
-  bow.bowZoomTransform = hands.AddChild("Aiming pose", {-0.12F, -0.2F, 1.25F}, Euler(-1, 2, 12));
+  // Drawn, the bow stands just right of the sights, canted a little, and the arrow lies on the very
+  // line the shot leaves along: from the string below the eye to its point just under the sights.
+  // The nock stays well ahead of the eye, so that the fletching stays small.
+  bow.bowZoomTransform =
+      hands.AddChild("Aiming pose", {0.098F, -0.183F, 1.403F}, Euler(-1.46F, 0, -12));
   bow.arrowSpawnOrigin = hands.AddChild("Arrow origin", {0.06F, -0.06F, 1.9F});
   bow.arrowPrefab = {"Arrow", BuildArrow};
   // The lift brings it back to the line of sight at about the middle target.

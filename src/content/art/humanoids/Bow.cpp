@@ -166,7 +166,10 @@ Object& AddBow(Object& parent) {
 FirstPersonBow AddFirstPersonBow(Object& parent) {
   Object& bow = parent.AddChild("Bow");
   Object& nock = bow.AddChild("Nocked").AddChild("Nock", NockAtRest);
-  AddArrow(nock, ArrowLook::Plain).SetLocalRotation(Euler(-90, 0, 0));
+  // An arm's length from the eye, the shaft and fletching need not be stouter than life.
+  Object& arrow = AddArrow(nock, ArrowLook::Plain);
+  arrow.SetLocalRotation(Euler(-90, 0, 0));
+  arrow.SetLocalScale({0.6F, 1, 0.6F});
   String(bow, nock, BowMesh(0.002F));
   auto& flex = bow.Add<Flex>();
   flex.nock = nock;

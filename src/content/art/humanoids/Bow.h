@@ -24,8 +24,8 @@ Object& AddBow(Object& parent);
 
 struct FirstPersonBow {
   // As AddBow's but held in a fist, and without an Animator: its limbs bend as far as the arrow
-  // is pulled back. Its child 0 shows the nocked arrow. It looks right at about (0.1, -0.3, 1.1)
-  // from the camera.
+  // is pulled back. Its child 0 shows the nocked arrow, slimmer than the ones seen from afar. It
+  // looks right at about (0.2, -0.3, 1) from the camera.
   Ref<Object> model;
   // The arrow itself, within that child. The string follows it as it moves back along z.
   Ref<Object> arrow;
