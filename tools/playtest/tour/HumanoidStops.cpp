@@ -83,9 +83,9 @@ void ShowRaiders(Tour& tour, HumanoidStudio& studio) {
   }
   art::AddIcePieces(studio.NewSubject(), WalkerKind::Grunt);
   sheet.Add(studio.ShootWhole(2.3F, 205));
-  art::AddFirstPersonBow(studio.NewSubject({0.3F, 1.5F, 0.9F}));
-  studio.camera.object.SetPose({0, 1.8F, 0}, {});
-  sheet.Add(studio.Capture(70));
+  // From the side the arrow lies on, seen a little from behind.
+  art::AddFirstPersonBow(studio.NewSubject(axis::Up * 1.2F));
+  sheet.Add(studio.Shoot({0, 1.2F, 0.1F}, 1.9F, 60));
   tour.Save("humanoids-raiders", sheet);
 }
 
