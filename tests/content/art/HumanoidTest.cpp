@@ -39,9 +39,8 @@ std::vector<Vec3> Outline(const Mesh& mesh, const Object& carrier) {
   return points;
 }
 
-// How far the deepest of those points lies inside the head, with all that it wears, in metres:
-// negative while they all stay clear. The head is taken as the hull of its skin.
-float DepthInHead(const SkinnedMeshRenderer& renderer, const std::vector<Vec3>& points) {
+// The skin of the head, with all that it wears, as posed.
+std::vector<Vec3> HeadOf(const SkinnedMeshRenderer& renderer) {
   const std::vector<Vec3> skin = SkinOf(renderer);
   std::vector<Vec3> head;
   for (size_t i = 0; i < skin.size(); ++i) {
@@ -50,6 +49,13 @@ float DepthInHead(const SkinnedMeshRenderer& renderer, const std::vector<Vec3>& 
       head.push_back(skin[i]);
     }
   }
+  return head;
+}
+
+// How far the deepest of those points lies inside the head, in metres: negative while they all
+// stay clear. The head is taken as the hull of its skin.
+float DepthInHead(const SkinnedMeshRenderer& renderer, const std::vector<Vec3>& points) {
+  const std::vector<Vec3> head = HeadOf(renderer);
   Vec3 middle(0);
   for (const Vec3& at : head) middle += at / static_cast<float>(head.size());
   float depth = -INFINITY;
@@ -98,6 +104,38 @@ TEST(Humanoids, WhatTheyHoldKeepsClearOfTheirHeads) {
   const Archer archer = AddArcher(root);
   for (const Asset<Clip>& clip : {archer.idle, archer.aim, archer.reload}) {
     expectClear(root, "archer", clip, weaponry::Arrow(ArrowLook::Plain), *archer.idleArrow);
+  }
+}
+
+// The next arrow comes out of the quiver and down to the bow under the hat, so that from no side
+// does it cross the hat, and it reaches the bow on the side that faces him: wherever its shaft lies
+// between the string and the belly of the bow, it keeps clear of the stave on that side.
+TEST(Humanoids, TheArchersNextArrowStaysUnderHisHatAndComesToTheBowOnHisSide) {
+  Stage stage;
+  for (const Outfit outfit : {Outfit::Ranger, Outfit::Ember, Outfit::Warden}) {
+    Object& root = NewObject("Archer");
+    const Archer archer = AddArcher(root, outfit);
+    const auto& renderer = *root.GetInChildren<SkinnedMeshRenderer>();
+    const Object& arrow = *archer.idleArrow;
+    for (int frame = 0; frame <= 48; ++frame) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(outfit) << " at " << frame << "/48");
+      StrikePose(root, *archer.reload, frame / 48.0F);
+      if (arrow.Scale().x < 0.5F) continue;
+      float crown = -INFINITY;
+      for (const Vec3& at : HeadOf(renderer)) crown = std::max(crown, at.y);
+      float highest = -INFINITY;
+      float across = -INFINITY;
+      for (int step = 0; step <= 40; ++step) {
+        const Vec3 at = arrow.TransformPoint(-axis::Up * (PlayerArcher::ArrowLength * step / 40));
+        highest = std::max(highest, at.y);
+        const Vec3 onBow = archer.bow->InverseTransformPoint(at);
+        if (std::abs(onBow.y) < 0.9F && onBow.z > -BraceHeight && onBow.z < 0.05F) {
+          across = std::max(across, onBow.x);
+        }
+      }
+      EXPECT_LT(highest, crown);
+      EXPECT_LT(across, -0.05F);
+    }
   }
 }
 

@@ -57,33 +57,37 @@ Clip Aim(const Physique& body) {
   });
 }
 
-// The hand flies back from the string, goes on to the quiver and brings an arrow over the shoulder.
+// The hand flies back from the string and goes on to the quiver. It draws the next arrow out by its
+// nock, so that the point leaves last, then brings it down past his right shoulder, under the hat,
+// and forward in front of him onto the rest, from the side of the bow that faces him.
 Clip Reload(const Physique& body) {
   Clip clip = Record(body, 0.55F, Wrap::Hold, [&](Poser poser, float time) {
     const BowPose bow = Stand(poser, 1 - SmoothStep(0.12F, 0.5F, time));
     const Vec3 quiver = poser.pose.Carry(bone::Ribs, body.OnTorso({0.45F, 1.4F, -0.3F}));
+    const Vec3 mouth = body.OnTorso({0.2F, 1.08F, -0.24F});
+    const Vec3 intoQuiver =
+        Normalized(poser.pose.Carry(bone::Ribs, mouth + Euler(0, 0, -27) * -axis::Up) -
+                   poser.pose.Carry(bone::Ribs, mouth));
+    const Vec3 nocked = bow.Nock(BraceHeight);
     const Vec3 hand = Along({{0, bow.Nock(DrawLength)},
                              {0.08F, {-0.2F, 1.9F, -0.3F}},
                              {0.24F, quiver},
-                             {0.35F, {-0.25F, 2.15F, -0.4F}},
-                             {0.52F, bow.Nock(BraceHeight)}},
+                             {0.31F, quiver - intoQuiver * 0.3F},
+                             {0.37F, {-0.55F, 1.9F, -0.03F}},
+                             {0.45F, nocked + bow.rotation * Vec3(-0.06F, 0.08F, -0.28F)},
+                             {0.52F, nocked}},
                             time);
     const float reaching = Interpolate({{0.06F, 0}, {0.24F, 1}, {0.3F, 1}, {0.48F, 0}}, time);
     const Vec3 elbow = Lerp(DrawingElbow, RestingElbow, InverseLerp(0.3F, 0.52F, time));
     poser.Grasp(RightSide, hand, Lerp(bow.Forward(), {0.5F, 0.8F, 0.4F}, reaching),
                 Lerp(bow.Up(), {0, -0.2F, 1}, reaching), elbow);
-    // The new arrow leaves the quiver point first, its tip swings back and up behind him, and it
-    // comes over his right shoulder onto the string, never through his body.
-    const Vec3 mouth = body.OnTorso({0.2F, 1.08F, -0.24F});
-    const Vec3 intoQuiver =
-        Normalized(poser.pose.Carry(bone::Ribs, mouth + Euler(0, 0, -27) * -axis::Up) -
-                   poser.pose.Carry(bone::Ribs, mouth));
+    // Out of the quiver it hangs point down at his side, clear of his body, and swings up to point
+    // ahead below the hand.
     const Vec3 pointing = Normalized(Along({{0.06F, bow.Forward()},
                                             {0.2F, intoQuiver},
-                                            {0.26F, intoQuiver},
-                                            {0.31F, {-0.8F, 0.3F, -0.3F}},
-                                            {0.37F, {-0.3F, 0.95F, -0.1F}},
-                                            {0.44F, {0.6F, 0.8F, 0}},
+                                            {0.31F, intoQuiver},
+                                            {0.37F, {-0.2F, -0.95F, 0}},
+                                            {0.45F, bow.Forward()},
                                             {0.52F, bow.Forward()}},
                                            time));
     const Vec3 side = Normalized(glm::cross(pointing, axis::Forward));
