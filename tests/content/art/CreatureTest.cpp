@@ -11,6 +11,7 @@
 #include "engine/animation/PoseMixer.h"
 #include "support/Skin.h"
 #include "support/Stage.h"
+#include "support/VertexReuse.h"
 
 namespace fern::art {
 namespace {
@@ -269,6 +270,15 @@ TEST_P(EverySpecies, HasFineScalesOnItsFaceAlone) {
   // A beak, a frill and the inside of the mouth have none.
   EXPECT_GT(face.x / face.y, 0.35F);
   EXPECT_LT(trunk, 0.05F);
+}
+
+// The software renderer shades a vertex again whenever a triangle comes back to it from afar.
+TEST_P(EverySpecies, ShadesEachVertexOfEveryLevelAboutOnce) {
+  Specimen specimen(species);
+  const SkinnedMeshRenderer& renderer = *specimen.creature.renderer;
+  EXPECT_TRUE(ShadesEachVertexAboutOnce(*renderer.mesh));
+  for (const MeshRenderer::Level& level : renderer.levels)
+    EXPECT_TRUE(ShadesEachVertexAboutOnce(*level.mesh)) << level.from;
 }
 
 // It falls with its right flank up: the upper legs rest out from the belly, not through it, with

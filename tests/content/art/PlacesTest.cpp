@@ -1,6 +1,7 @@
 #include <map>
 #include <numeric>
 #include <ranges>
+#include <set>
 
 #include "content/art/places/Ground.h"
 #include "content/art/places/Places.h"
@@ -9,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "game/shared/Layers.h"
 #include "support/Stage.h"
+#include "support/VertexReuse.h"
 
 namespace fern::places {
 namespace {
@@ -73,6 +75,25 @@ TEST(Places, FieldsAndPathsAreLevelAndEmpty) {
 
 // The ash fields' cover is only seen, so it has no body, and what lies on the ground for a metre or
 // more keeps wholly off the fields, where the creatures run.
+// The software renderer shades a vertex again whenever a triangle comes back to it from afar.
+TEST(Places, TheGroundAndEveryModelInItShadeEachVertexAboutOnce) {
+  for (const Place* place : {&Jungle(), &SurvivalGrounds(), &TowerValley()}) {
+    for (const Piece& piece : GroundPieces(*place))
+      EXPECT_TRUE(ShadesEachVertexAboutOnce(*piece.mesh)) << place->name;
+    Land land = *place->SolidLand();
+    place->Plant(land);
+    std::set<const Species*> planted;
+    for (const Prop& prop : land.props) planted.insert(prop.species);
+    for (const Species* species : planted) {
+      for (const Range range : {Range::Near, Range::Middle, Range::Far}) {
+        const Model model = species->make(Rng(1), range);
+        EXPECT_TRUE(ShadesEachVertexAboutOnce(model.solid)) << place->name;
+        EXPECT_TRUE(ShadesEachVertexAboutOnce(model.leaves)) << place->name;
+      }
+    }
+  }
+}
+
 TEST(Places, TheAshFieldsCoverKeepsOutOfTheRunnersWay) {
   const Place& place = SurvivalGrounds();
   const Land& solid = *place.SolidLand();
