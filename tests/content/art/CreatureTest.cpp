@@ -811,10 +811,11 @@ TEST_P(EverySpecies, StepsAsAHindFootComesDown) {
   }
 }
 
-// It never leaves the ground in its pounce. In its jump all its feet leave it, lower than a light
-// one's but for long enough to be seen off it, and one on all fours bounds with its back near
-// level: reared up on its hind legs, an armoured beast looked to be begging.
-TEST(HeavyBeasts, KeepAFootDownInTheirPouncesAndHopLowInTheirJumps) {
+// It never leaves the ground in its pounce. In its jump all its feet leave it for long enough to be
+// seen off it, tucked up under a body lifted by a good part of its height at the hips, if lower
+// than a light one's, and one on all fours bounds with its back near level: reared up on its hind
+// legs, an armoured beast looked to be begging.
+TEST(HeavyBeasts, KeepAFootDownInTheirPouncesAndSpringClearInTheirJumps) {
   for (int row = 0; row < SpeciesCount; ++row) {
     const auto species = static_cast<Species>(row);
     const Anatomy& anatomy = AnatomyOf(species);
@@ -849,23 +850,27 @@ TEST(HeavyBeasts, KeepAFootDownInTheirPouncesAndHopLowInTheirJumps) {
       return glm::degrees(std::atan2(back.y, back.z));
     };
     const float ground = lowest();
+    const float standing = hipBone.Position().y;
     const float level = pitch();
     const Asset<Clip>& jump = jumping.creature.clips.jump;
     jumping.Play(jump);
     float hop = 0;
+    float lift = 0;
     int aloft = 0;
     float reared = 0;
     for (int frame = 0; frame < jump->length * 60; ++frame) {
       jumping.Frames();
       const float clear = lowest() - ground;
       hop = std::max(hop, clear);
+      lift = std::max(lift, hipBone.Position().y - standing);
       aloft += clear > 0.05F;
       reared = std::max(reared, pitch() - level);
     }
     const float hips = anatomy.hind.top.y * anatomy.scale;
-    EXPECT_GT(hop, 0.2F * hips);
-    EXPECT_LT(hop, 0.5F * hips);
-    EXPECT_GT(aloft, 12) << "frames off the ground";
+    EXPECT_GT(lift, 0.25F * hips);
+    EXPECT_LT(lift, 0.5F * hips);
+    EXPECT_GT(hop, lift + 0.1F * hips) << "legs tucked";
+    EXPECT_GT(aloft, 15) << "frames off the ground";
     if (anatomy.OnAllFours()) {
       EXPECT_LT(reared, 12);
     }

@@ -125,9 +125,9 @@ struct Anatomy {
   // Across the belly or the thighs.
   float HalfWidth() const { return std::max(belly.width, hind.top.x + hind.top.radius * 0.4F); }
   bool Hunts() const { return head.teeth > 0; }
-  // Too massive to leave the ground as it runs or pounces, a foot always down, and its jump is a
-  // short, low hop. A tonne and more, whether on two legs or four, is as thick as this about the
-  // belly.
+  // Too massive to leave the ground as it runs or pounces, a foot always down, and its jump is
+  // lower than a light one's. A tonne and more, whether on two legs or four, is as thick as this
+  // about the belly.
   bool Heavy() const { return belly.radius * scale > 0.8F; }
 };
 

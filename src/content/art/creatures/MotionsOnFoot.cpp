@@ -273,7 +273,7 @@ void Soar(Stance& stance, const Rig& rig, float flight, float height, float lead
   for (int each = 0; each < 4; ++each) {
     const float own = each < 2 ? flight - lead : flight + lead;
     const float up = arcAt(own);
-    const float reach = each < 2 || !allFours ? 0.2F : 0.2F + 1.2F * lead;
+    const float reach = each < 2 || !allFours ? 0.2F : 0.35F;
     Stance::Footing& foot = stance.feet[each];
     foot.offset += Vec3(0, 2 * height * up, reach * leg * up * Clamp01(own));
     foot.curl = std::max(foot.curl, trail * up * (1 - Clamp01(own)));
@@ -467,13 +467,15 @@ Clip Attack(const Rig& rig, Prey prey, bool leaps) {
   return clip.At(bite - 1, events::Lunge).At(bite, events::Bite);
 }
 
-// A light one springs high. A heavy one crouches deep, springs off short and low with its legs
-// tucked up under it, and lands hard, its body dipping as its legs take the weight. One on all
-// fours bounds off its hind legs with its forelegs reaching, and lands on its forefeet first.
+// A light one springs high. A heavy one crouches deep, springs clear with its legs tucked up under
+// it, less high than a light one, and lands hard, its body dipping as its legs take the weight. One
+// on all fours bounds off its hind legs with its forelegs reaching, and lands on its forefeet
+// first.
 Clip Jump(const Rig& rig) {
   const bool heavy = rig.anatomy.Heavy();
-  const float land = heavy ? 0.66F : 0.84F;
-  const float lead = rig.anatomy.OnAllFours() ? 0.12F : 0;
+  const float land = heavy ? 0.72F : 0.84F;
+  // Springing higher, a heavy one's shoulders would rise so far ahead of its hips that it reared.
+  const float lead = rig.anatomy.OnAllFours() ? (heavy ? 0.03F : 0.12F) : 0;
   Clip clip = Perform(rig, 1.1F, Wrap::Once, [&](float t) {
     const float squat = Interpolate({{0, 0},
                                      {0.14F, heavy ? 1.5F : 1},
@@ -490,7 +492,7 @@ Clip Jump(const Rig& rig) {
     // A heavy tail held out against the spring, or it would drag on the ground as the body rises
     // and whip up over the back as it lands.
     stance.stiffTail = heavy ? 0.7F : 0;
-    Soar(stance, rig, flight, (heavy ? 0.2F : 0.55F) * ShortestLeg(rig), lead);
+    Soar(stance, rig, flight, (heavy ? 0.45F : 0.55F) * ShortestLeg(rig), lead);
     return stance;
   });
   return clip.At(0.24F, events::TakeOff);
