@@ -752,6 +752,84 @@ TEST(Runners, OnAllFoursFallIntoAnotherGait) {
   }
 }
 
+// On all fours, its run flings its forefeet far out ahead of its shoulders and its hind feet far
+// out behind its hips at full stride, further than its walk, in which a heavy beast keeps three
+// feet down. As a galloper's trunk rocks, its neck swings against it to hold its head steadier,
+// and its tail streams out behind rather than flailing up and down.
+TEST(Runners, OnAllFoursStretchOutInTheirRun) {
+  struct Stride {
+    // The least of how far ahead a forefoot and behind a hind foot get, in lengths of that leg.
+    float reach = INFINITY;
+    int leastDown = 4;
+    // How far the head and the chest rise and fall, and the tip of the tail against the hips.
+    float headSwing = 0;
+    float chestSwing = 0;
+    float tailSwing = 0;
+  };
+  const auto strides = [](Species species, const Asset<Clip> CreatureClips::*played) {
+    Specimen specimen(species);
+    const Anatomy& anatomy = AnatomyOf(species);
+    const Rig& rig = Rig::Of(species);
+    const auto at = [&](const std::string& name) {
+      return specimen.root.FindDescendant(name)->Position();
+    };
+    std::map<std::string, float> ground;
+    for (const char* side : {"Left", "Right"}) {
+      for (const char* digits : {"Toes", "Fingers"}) {
+        ground[std::string(side) + digits] = at(std::string(side) + digits).y;
+      }
+    }
+    const auto range = [](std::pair<float, float> span) { return span.second - span.first; };
+    std::array<std::pair<float, float>, 3> spans;
+    spans.fill({INFINITY, -INFINITY});
+    const auto spread = [](std::pair<float, float>& span, float y) {
+      span = {std::min(span.first, y), std::max(span.second, y)};
+    };
+    Stride stride;
+    std::array<float, 2> reached{-INFINITY, -INFINITY};
+    const std::string& tip = rig.skeleton[rig.tail.back()].name;
+    constexpr int Frames = 60;
+    for (int frame = 0; frame < Frames; ++frame) {
+      StrikePose(specimen.root, *(specimen.creature.clips.*played), (frame + 0.5F) / Frames);
+      int down = 0;
+      for (const auto& [digits, y] : ground) down += at(digits).y < y + 0.03F;
+      stride.leastDown = std::min(stride.leastDown, down);
+      const float scale = anatomy.scale;
+      for (const char* side : {"Left", "Right"}) {
+        const std::string named(side);
+        reached[0] = std::max(reached[0], (at(named + "Fingers").z - at(named + "Arm").z) /
+                                              (anatomy.fore.top.y * scale));
+        reached[1] = std::max(reached[1], (at(named + "Thigh").z - at(named + "Toes").z) /
+                                              (anatomy.hind.top.y * scale));
+      }
+      spread(spans[0], specimen.creature.heads.front().object->Position().y);
+      spread(spans[1], at("Chest").y);
+      spread(spans[2], at(tip).y - at("Hips").y);
+    }
+    const float hips = anatomy.hind.top.y * anatomy.scale;
+    stride.reach = std::min(reached[0], reached[1]);
+    stride.headSwing = range(spans[0]) / hips;
+    stride.chestSwing = range(spans[1]) / hips;
+    stride.tailSwing = range(spans[2]) / hips;
+    return stride;
+  };
+  for (int row = 0; row < SpeciesCount; ++row) {
+    const auto species = static_cast<Species>(row);
+    const Anatomy& anatomy = AnatomyOf(species);
+    if (!anatomy.OnAllFours()) continue;
+    SCOPED_TRACE(NameOf(species));
+    const Stride walk = strides(species, &CreatureClips::walk);
+    const Stride run = strides(species, &CreatureClips::run);
+    EXPECT_GT(run.reach, 0.5F);
+    EXPECT_GT(run.reach, walk.reach + 0.15F);
+    if (anatomy.Heavy()) EXPECT_EQ(walk.leastDown, 3);
+    if (anatomy.run == Footfall::Gallop) {
+      EXPECT_LT(run.headSwing, run.chestSwing);
+      EXPECT_LT(run.tailSwing, 0.45F);
+    }
+  }
+}
+
 // Heavy on two legs, it cannot bound, and its run is a charge: lower and with a deeper bob than
 // its walk, in longer and quicker strides.
 TEST(HeavyBeasts, RunLowerWithADeeperBobInLongerQuickerStrides) {

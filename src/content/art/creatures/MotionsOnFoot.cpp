@@ -28,35 +28,44 @@ struct Gait {
   float heave = 0;
   // How high a swinging foot is lifted, in leg lengths.
   float lift = 0.13F;
+  // How far a swinging hind foot is thrown past where it lifted and where it lands, in leg
+  // lengths: it trails out behind after the push and reaches out ahead, then draws back to land.
+  // A forefoot only reaches ahead, as far as the second: flung back, it would fold its forearm up
+  // into the chest.
+  Vec2 fling;
 };
 
 // How the feet of one on all fours fall in its run; how far a planted foot is carried back, in
-// lengths of its shorter legs; and the least share of the time that a foot is down.
+// lengths of its shorter legs; the least share of the time that a foot is down; and how far a
+// swinging hind foot and forefoot are flung out past their footprints.
 struct Footfalls {
   std::array<float, 4> landings;
   float sweep;
   float contact;
+  Vec2 fling;
 };
 
 Footfalls FootfallsOf(Footfall footfall) {
   switch (footfall) {
     case Footfall::Amble:
-      return {{0, 0.5F, 0.25F, 0.75F}, 0.8F, 0.4F};
+      return {{0, 0.5F, 0.25F, 0.75F}, 0.8F, 0.4F, {0.35F, 0.2F}};
     case Footfall::Trot:
-      return {{0, 0.5F, 0.5F, 0}, 0.8F, 0.36F};
+      return {{0, 0.5F, 0.5F, 0}, 0.8F, 0.36F, {0.2F, 0.2F}};
     case Footfall::Gallop:
-      return {{0, 0.14F, 0.5F, 0.64F}, 0.8F, 0.3F};
+      return {{0, 0.14F, 0.5F, 0.64F}, 0.8F, 0.3F, {0.45F, 0.45F}};
   }
   return {};
 }
 
-// The least share of the time that each foot must be down for one always to be: the longest wait
-// from one landing to the next.
-float AlwaysDown(std::array<float, 4> landings, int legs) {
+// The least share of the time that each foot must be down for `down` of them always to be: the
+// longest wait from one landing to the one `down` landings later.
+float KeepsDown(std::array<float, 4> landings, int legs, int down) {
   std::sort(landings.begin(), landings.begin() + legs);
-  float longest = 1 + landings[0] - landings[legs - 1];
-  for (int leg = 1; leg < legs; ++leg) {
-    longest = std::max(longest, landings[leg] - landings[leg - 1]);
+  float longest = 0;
+  for (int leg = 0; leg < legs; ++leg) {
+    const int later = leg + down;
+    const float wraps = later < legs ? 0 : 1;
+    longest = std::max(longest, landings[later % legs] + wraps - landings[leg]);
   }
   return longest + 0.02F;
 }
@@ -81,21 +90,30 @@ Gait GaitAt(const Rig& rig, float speed, bool runs = false) {
   // A runner reaches further ahead and pushes off further behind.
   float sweep = runs ? 1.0F : 0.88F;
   if (runs && allFours) {
+    // Its legs stretch out far ahead and behind and gather up under it, where a heavy one's walk
+    // plods on with three feet down.
     const Footfalls footfalls = FootfallsOf(rig.anatomy.run);
     gait.landings = footfalls.landings;
     gait.gallops = rig.anatomy.run == Footfall::Gallop;
     sweep = footfalls.sweep;
     gait.contact = std::max(gait.contact, footfalls.contact);
+    gait.fling = footfalls.fling;
   } else {
     // Walking faster, the forefeet land sooner after the hind ones, until it all but trots.
     const float foreLead = Lerp(0.76F, 0.55F, gait.haste * 2);
     gait.landings = {0, 0.5F, 1 - foreLead, 1.5F - foreLead};
   }
-  if (heavy) {
-    // Hurrying with a foot always down, it takes quicker steps than it could stretch to.
-    sweep = std::min(sweep, 0.88F);
-    gait.contact =
-        std::max(gait.contact, runs ? AlwaysDown(gait.landings, allFours ? 4 : 2) : 0.54F);
+  if (heavy && runs) {
+    // Hurrying with a foot always down, one on two legs takes quicker steps than it could stretch
+    // to.
+    if (!allFours) sweep = std::min(sweep, 0.88F);
+    gait.contact = std::max(gait.contact, KeepsDown(gait.landings, allFours ? 4 : 2, 1));
+  } else if (heavy && allFours) {
+    // It plods with three feet down, in longer steps for as long a stride.
+    sweep = 1.1F;
+    gait.contact = std::max(gait.contact, KeepsDown(gait.landings, 4, 3));
+  } else if (heavy) {
+    gait.contact = std::max(gait.contact, 0.54F);
   }
   gait.bounds = gait.contact < 0.5F && (!allFours || (runs && rig.anatomy.run == Footfall::Trot));
   gait.heave = heavy && runs ? 1 : 0;
@@ -124,20 +142,24 @@ void Tread(Stance& stance, const Rig& rig, const Gait& gait, const Journey& jour
                       Clamp01(std::abs(to - from) / (0.4F * ShortestLeg(rig)));
     Stance::Footing& foot = stance.feet[leg];
     foot.offset.y += arc * ShortestLeg(rig) * gait.lift;
-    foot.offset.z += Lerp(from, to, SmoothStep(0, 1, swing));
+    const float flung = -std::sin(2 * Pi * swing);
+    foot.offset.z +=
+        Lerp(from, to, SmoothStep(0, 1, swing)) +
+        ShortestLeg(rig) * (leg < 2 ? gait.fling.x * flung : gait.fling.y * std::max(flung, 0.0F));
     foot.curl = arc;
   }
 }
 
 // A galloper heaves up off its hind feet and comes down onto its forefeet: nose up as the hind
-// ones land, down as the fore ones do, and highest between. Its neck holds its head steadier than
-// its trunk.
+// ones land, down as the fore ones do, and highest between. Its neck swings against the trunk to
+// hold its head steadier, and its tail streams out level behind.
 void Rock(Stance& stance, const Rig& rig, const Gait& gait, float t, float strength) {
   const float stride = t / gait.period;
   const float pitch = Wave(stride + 0.25F) * strength;
   stance.lean.x -= 8 * pitch;
   stance.spine.x += 5 * pitch;
-  stance.neck.x += 9 * pitch;
+  stance.neck.x += 14 * pitch;
+  stance.tail.x += 16 * pitch;
   stance.shift.y += (0.08F * Wave(stride - 0.1F) - 0.04F) * strength * ShortestLeg(rig);
   stance.lean.z += 1.5F * Wave(stride) * strength;
   stance.tail.y += 8 * Wave(stride - 0.1F) * strength;
@@ -154,7 +176,10 @@ void Sway(Stance& stance, const Rig& rig, const Gait& gait, float t, float stren
                     (Lerp(0.014F, -0.04F, gait.haste * 1.6F) - 0.02F * gait.heave) * strength;
   const float rock = rig.anatomy.OnAllFours() ? 0.5F : 1;
   stance.shift += Vec3(0.03F * overRight, bob - 0.035F * strength, 0) * ShortestLeg(rig);
-  const float tip = (1.2F + 2 * gait.heave) * Wave(2 * cycle) * strength * rock;
+  // One on all fours rolls less than one on two legs, but hurrying on with a foot always down it
+  // pitches as far.
+  const float pitches = rig.anatomy.OnAllFours() ? rock + 0.5F * gait.heave : 1;
+  const float tip = (1.2F + 2 * gait.heave) * Wave(2 * cycle) * strength * pitches;
   stance.lean += Vec3(tip, 4.5F * rightBack * rock, 2.5F * overRight * rock);
   stance.spine.y -= 7 * rightBack * rock;
   // A heavy runner's head and tail are held level against the tip of its trunk.
