@@ -298,7 +298,8 @@ void Soar(Stance& stance, const Rig& rig, float flight, float height, float lead
   for (int each = 0; each < 4; ++each) {
     const float own = each < 2 ? flight - lead : flight + lead;
     const float up = arcAt(own);
-    const float reach = each < 2 || !allFours ? 0.2F : 0.35F;
+    // Bounding, the forelegs reach well ahead, their forearms clear of the chest.
+    const float reach = each < 2 || lead <= 0 ? 0.2F : 0.35F;
     Stance::Footing& foot = stance.feet[each];
     foot.offset += Vec3(0, 2 * height * up, reach * leg * up * Clamp01(own));
     foot.curl = std::max(foot.curl, trail * up * (1 - Clamp01(own)));
