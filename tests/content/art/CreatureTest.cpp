@@ -822,7 +822,9 @@ TEST(Runners, OnAllFoursStretchOutInTheirRun) {
     const Stride run = strides(species, &CreatureClips::run);
     EXPECT_GT(run.reach, 0.5F);
     EXPECT_GT(run.reach, walk.reach + 0.15F);
-    if (anatomy.Heavy()) EXPECT_EQ(walk.leastDown, 3);
+    if (anatomy.Heavy()) {
+      EXPECT_EQ(walk.leastDown, 3);
+    }
     if (anatomy.run == Footfall::Gallop) {
       EXPECT_LT(run.headSwing, run.chestSwing);
       EXPECT_LT(run.tailSwing, 0.45F);
