@@ -496,8 +496,8 @@ class Flesh {
 
 // Feathers keep clear of the legs and arms, plates of the neck, each of two heads of the other, a
 // big head of the chest under it and forelegs of the trunk over them, whatever the creature does,
-// alive or dead. Seen from the side, a wing also ends ahead of the knee: one that only passes
-// beside the knee still looks to cross it.
+// alive, falling or dead. Seen from the side, a wing also ends ahead of the knee: one that only
+// passes beside the knee still looks to cross it.
 TEST(Adornments, KeepClearOfTheLimbsAndHeadsNearThem) {
   struct Case {
     Species species;
@@ -508,12 +508,16 @@ TEST(Adornments, KeepClearOfTheLimbsAndHeadsNearThem) {
     std::vector<std::string> limbs;
     // How far they keep from the limbs' flesh. A feather that lies along a limb may brush it.
     float gap;
-    // The first of the six frames of its death that is checked, past the last if none is: lying,
-    // it also shows the sky its side, and a beast's forelegs only clear its trunk once it is down.
+    // The first of the frames of its death that is checked, past the last if none is: lying, it
+    // also shows the sky its side, and the Triceratops's forelegs only clear its trunk once it is
+    // nearly down.
     int dyingFrom = 1;
     bool fromTheSide = false;
   };
-  constexpr int Living = 7;
+  // A fall is quick, and is looked at more closely.
+  constexpr int Frames = 6;
+  constexpr int DyingFrames = 12;
+  constexpr int Living = DyingFrames + 1;
   const std::vector<std::string> legsAndArms = {
       "RightThigh", "RightShin",    "LeftThigh",   "LeftShin",  "RightArm",
       "LeftArm",    "RightForearm", "LeftForearm", "RightHand", "LeftHand"};
@@ -531,9 +535,12 @@ TEST(Adornments, KeepClearOfTheLimbsAndHeadsNearThem) {
         Case{Species::Stegosaurus, {"Chest", "Neck1"}, false, {"Neck1", "Neck2", "Head"}, 0},
         Case{Species::Orthros, head("Right"), true, head("Left"), 0.15F},
         Case{Species::Triceratops, {"Head", "Jaw"}, true, {"Chest"}, 0.02F},
-        Case{Species::Ankylosaurus, forearms, true, trunk, -0.05F, 5},
-        Case{Species::Stegosaurus, forearms, true, trunk, -0.05F, 5},
-        Case{Species::Apatosaurus, forearms, true, trunk, -0.05F, 5}}) {
+        Case{Species::Ankylosaurus, forearms, true, trunk, -0.05F},
+        Case{Species::Stegosaurus, forearms, true, trunk, -0.05F},
+        Case{Species::Apatosaurus, forearms, true, trunk, -0.05F},
+        Case{Species::Triceratops, forearms, true, trunk, -0.05F, 7},
+        Case{Species::Dimetrodon, forearms, true, trunk, -0.05F},
+        Case{Species::Parasaurolophus, forearms, true, trunk, -0.05F}}) {
     SCOPED_TRACE(NameOf(species));
     Specimen specimen(species);
     const Flesh flesh(specimen);
@@ -548,8 +555,9 @@ TEST(Adornments, KeepClearOfTheLimbsAndHeadsNearThem) {
           std::pair(clips.attack, "attack"), std::pair(clips.pounce, "pounce"),
           std::pair(clips.roar, "roar"), std::pair(clips.jump, "jump"),
           std::pair(clips.hurt, "hurt"), std::pair(clips.death, "death")}) {
-      for (int frame = clip == clips.death ? dyingFrom : 1; frame <= 6; ++frame) {
-        StrikePose(specimen.root, *clip, frame / 6.0F);
+      const int frames = clip == clips.death ? DyingFrames : Frames;
+      for (int frame = clip == clips.death ? dyingFrom : 1; frame <= frames; ++frame) {
+        StrikePose(specimen.root, *clip, static_cast<float>(frame) / frames);
         std::vector<Vec3> points;
         if (skin) {
           const std::vector<Vec3> all = specimen.Skin();
@@ -579,7 +587,7 @@ TEST(Adornments, KeepClearOfTheLimbsAndHeadsNearThem) {
               nearest = std::min(nearest, flesh.Gap(bone, point, gap));
             }
           }
-          EXPECT_GT(nearest, gap) << name << " at " << frame << "/6, " << limb;
+          EXPECT_GT(nearest, gap) << name << " at " << frame << "/" << frames << ", " << limb;
         }
       }
     }

@@ -43,7 +43,8 @@ Anatomy Triceratops() {
       .weapon = Weapon::Horns,
       .run = Footfall::Gallop,
       .adorn = adorn::Triceratops,
-      .deathRoll = 72,
+      // Far enough over that the forelegs it falls on lie out clear of its chest.
+      .deathRoll = 80,
       .deathHeadRoll = .2};
 }
 

@@ -91,11 +91,24 @@ class Poser {
     if (leg % 2 == 1) {
       const Vec3 way =
           Lerp(Flat(trunk * -axis::Right), Normalized(Flat(straight - hip)), tipped) + along;
-      return Lerp(straight, LimpBall(leg, way, 0, Lerp(0.8F, LimpReach, tipped)), stance.limp);
+      // It falls on them: held out straight, they would fold up under it.
+      const float lying = std::max(stance.limp, Clamp01(2 * stance.fallen));
+      return Lerp(straight, LimpBall(leg, way, 0, Lerp(0.8F, LimpReach, tipped)), lying);
     }
     const Vec3 way = Lerp(Flat(trunk * axis::Right), Flat(trunk * -axis::Up), tipped) + along;
     const float across = limb.ball.radius * (leg < 2 ? 2.2F : 4.0F) * tipped;
     return Lerp(straight, LimpBall(leg, way, across, UpperReach), stance.limp);
+  }
+
+  // Where a foot goes once its leg gives way: from where it stood, carried round with the trunk as
+  // it keels over, to where it lies. Left where it stood, the trunk would come down on it.
+  Vec3 GivingWay(int leg, Vec3 planted) const {
+    const int root = leg < 2 ? rig.hips : rig.chest;
+    const Quat trunk = pose.Rotation(root);
+    const Vec3 hip = pose.Position(BoneOf(leg, 0));
+    const Vec3 stood = planted - OnSide(LimbOf(leg).top.Position(), leg % 2);
+    const Vec3 lies = glm::conjugate(trunk) * (FallenBall(leg) - hip);
+    return hip + trunk * Lerp(stood, lies, stance.fallen);
   }
 
   // The ball of the foot at rest, with the leg stretched out straight.
@@ -121,7 +134,7 @@ class Poser {
     const LimbAnatomy& limb = LimbOf(leg);
     const Stance::Footing& footing = stance.feet[leg];
     const Vec3 planted = OnSide(limb.ball.Position(), leg % 2) + footing.offset;
-    const Vec3 ball = Lerp(planted, FallenBall(leg), stance.fallen);
+    const Vec3 ball = Lerp(planted, GivingWay(leg, planted), SmoothStep(0, 0.3F, stance.fallen));
     // The foot rolls with the leg's swing, so the heel lifts behind the body.
     const auto slant = [](Vec3 leg) {
       return glm::degrees(std::atan2(leg.z, std::hypot(leg.x, leg.y)));
