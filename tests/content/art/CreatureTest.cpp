@@ -312,8 +312,10 @@ TEST_P(EverySpecies, LiesDeadWithItsUpperLegsClearOfTheTrunkAndItsHeadOnTheGroun
     return above(spine.back());
   };
   const std::vector<Vec3> lying = specimen.Skin();
+  const Vec2 blank = BlankTexel(creature.renderer->material.texture.AsPicture()->width);
   float deepestUpperLimb = -INFINITY;
   float lowestHead = INFINITY;
+  float lowestOnBack = INFINITY;
   float lowestTrunk = INFINITY;
   float highestFlank = -INFINITY;
   float highestOnBack = -INFINITY;
@@ -328,11 +330,19 @@ TEST_P(EverySpecies, LiesDeadWithItsUpperLegsClearOfTheTrunkAndItsHeadOnTheGroun
     const bool hand = is("Hand") || is("Fingers");
     if (foot || hand) lowestFoot = std::min(lowestFoot, lying[i].y);
     if (foot || (hand && allFours)) highestFoot = std::max(highestFoot, lying[i].y);
-    if (bone == "Hips" || bone == "Belly" || bone == "Chest") {
-      lowestTrunk = std::min(lowestTrunk, lying[i].y);
-      const Vec3 rest = creature.renderer->mesh->vertices[i].position;
-      float& highest = rest.y > backAt(rest.z) + 0.1F ? highestOnBack : highestFlank;
+    const Vertex& rest = creature.renderer->mesh->vertices[i];
+    const bool trunkBone = bone == "Hips" || bone == "Belly" || bone == "Chest";
+    const bool onBack = trunkBone && rest.position.y > backAt(rest.position.z) + 0.1F;
+    const bool hide = rest.uv != blank;
+    if (trunkBone) lowestTrunk = std::min(lowestTrunk, lying[i].y);
+    // A sail lies along the ground, where plates stand out from the back.
+    if (trunkBone && hide) {
+      float& highest = onBack ? highestOnBack : highestFlank;
       highest = std::max(highest, lying[i].y);
+    }
+    // A sail, and what the trunk, neck and tail bear that has no hide: plates, spikes, feathers.
+    if (onBack || ((trunkBone || is("Neck") || is("Tail")) && !hide)) {
+      lowestOnBack = std::min(lowestOnBack, lying[i].y);
     }
     if (is("Right") &&
         (is("Shin") || is("Foot") || is("Toes") || is("Forearm") || is("Hand") || is("Fingers"))) {
@@ -342,6 +352,7 @@ TEST_P(EverySpecies, LiesDeadWithItsUpperLegsClearOfTheTrunkAndItsHeadOnTheGroun
   EXPECT_LT(deepestUpperLimb, 0);
   EXPECT_GT(lowestHead, -0.01F * creature.height);
   EXPECT_GT(lowestTrunk, -0.01F * creature.height);
+  EXPECT_GT(lowestOnBack, -0.01F * creature.height);
   EXPECT_GT(lowestFoot, -0.01F * creature.height);
   EXPECT_LT(highestOnBack, highestFlank);
   EXPECT_LT(highestFoot, 0.9F * highestFlank);

@@ -133,9 +133,10 @@ Anatomy Stegosaurus() {
       .run = Footfall::Gallop,
       .adorn = adorn::Stegosaurus,
       .sailHeight = 1.3,
-      // On to its side with its legs out, the plates lying out along the ground; any further over
-      // and the upper legs would fold into its belly.
-      .deathRoll = 90};
+      // Not quite on to its side, its legs out and its plates standing out from its back clear of
+      // the ground: further over, they lay along the ground hidden behind it, and from its belly
+      // side it no longer read as a Stegosaurus.
+      .deathRoll = 70};
 }
 
 Anatomy Apatosaurus() {

@@ -254,13 +254,25 @@ class Poser {
   // Swings the bone up until nothing that `carrier` bears, of `marks` on the right side, is
   // underground.
   void Prop(int bone, int carrier, int side, Vec3 restEnd, const std::vector<Landmark>& marks) {
-    float lowest = 0;
-    for (const Landmark& mark : marks) {
-      if (rig.Sided(mark.bone, side) != carrier) continue;
-      lowest = std::min(lowest, pose.Carry(carrier, OnSide(mark.position, side)).y);
-    }
     const Vec3 end = OnSide(restEnd, side);
-    if (lowest < 0) pose.Aim(bone, end, pose.Carry(bone, end) - axis::Up * lowest);
+    // A point nearer the root than the end rises less as the end rises: a feather or a plate low on
+    // the bone takes more than one swing.
+    for (int swing = 0; swing < 3; ++swing) {
+      float lowest = 0;
+      float reach = 0;
+      for (const Landmark& mark : marks) {
+        if (rig.Sided(mark.bone, side) != carrier) continue;
+        const Vec3 at = pose.Carry(carrier, OnSide(mark.position, side));
+        if (at.y < lowest) {
+          lowest = at.y;
+          reach = Distance(at, pose.Position(bone));
+        }
+      }
+      if (lowest >= 0) return;
+      const float lever = Distance(pose.Carry(bone, end), pose.Position(bone)) / reach;
+      pose.Aim(bone, end,
+               pose.Carry(bone, end) - axis::Up * (lowest * std::clamp(lever, 1.0F, 3.0F)));
+    }
   }
 
   void PoseNeck(int side) {
