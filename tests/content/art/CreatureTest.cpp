@@ -605,6 +605,46 @@ TEST(Adornments, KeepClearOfTheLimbsAndHeadsNearThem) {
   }
 }
 
+// Seen from the side, one of two heads shows above the other, its jaw clear of the skull and
+// horns below it, however they move: a jaw that meets the other head looks to rest on it, or in
+// it, even where the heads are a body's width apart.
+TEST(Orthros, HoldsOneHeadClearAboveTheOtherSeenFromTheSide) {
+  Specimen specimen(Species::Orthros);
+  const SkinnedMeshRenderer& renderer = *specimen.creature.renderer;
+  const CreatureClips& clips = specimen.creature.clips;
+  // How far the first head would have to rise to clear the second, along the body in steps.
+  const auto rise = [](const std::map<int, Vec2>& first, const std::map<int, Vec2>& second) {
+    float most = -INFINITY;
+    for (const auto& [step, span] : first) {
+      const auto other = second.find(step);
+      if (other != second.end()) most = std::max(most, other->second.y - span.x);
+    }
+    return most;
+  };
+  for (const auto& [clip, name] :
+       {std::pair(clips.walk, "walk"), std::pair(clips.run, "run"), std::pair(clips.idle1, "idle1"),
+        std::pair(clips.idle2, "idle2"), std::pair(clips.attack, "attack"),
+        std::pair(clips.pounce, "pounce"), std::pair(clips.roar, "roar"),
+        std::pair(clips.jump, "jump"), std::pair(clips.hurt, "hurt")}) {
+    for (int frame = 1; frame <= 12; ++frame) {
+      StrikePose(specimen.root, *clip, frame / 12.0F);
+      const std::vector<Vec3> skin = specimen.Skin();
+      // Each head's lowest and highest point, in steps of 5 cm along the body.
+      std::array<std::map<int, Vec2>, 2> heads;
+      for (size_t i = 0; i < skin.size(); ++i) {
+        const std::string& bone = BoneOf(renderer, i);
+        if (!bone.ends_with("Head") && !bone.ends_with("Jaw")) continue;
+        std::map<int, Vec2>& head = heads[bone.starts_with("Left")];
+        const int step = static_cast<int>(std::floor(skin[i].z / 0.05F));
+        Vec2& span = head.try_emplace(step, INFINITY, -INFINITY).first->second;
+        span = {std::min(span.x, skin[i].y), std::max(span.y, skin[i].y)};
+      }
+      EXPECT_LT(std::min(rise(heads[0], heads[1]), rise(heads[1], heads[0])), -0.05F)
+          << name << " at " << frame << "/12";
+    }
+  }
+}
+
 // How high the lowest of its feet (and, on all fours, forefeet) gets over where it stood, and in
 // how many frames it is off the ground. Each foot is measured from where it stood, as hind toes
 // may stand higher than fingers.

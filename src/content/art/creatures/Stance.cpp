@@ -13,11 +13,12 @@ constexpr float SecondHeadLag = 0.13F;
 // upper head's throat, and a lowered pair would close on each other.
 constexpr float NeckSplay = 10;
 constexpr float HeadSplay = 12;
-// Seen from the side, one head would hide the other: the first is carried low, its neck bowed and
-// its snout down a little, and the second high, so that from either side the far head shows
-// beyond the near one.
-constexpr float NeckStagger = 12;
-constexpr float HeadStagger = 12;
+// Seen from the side, one head would hide the other, or its jaw would look to rest on the other's
+// skull and horns: the first is carried low and ahead, its neck bowed and its snout down, and the
+// second high and back, so that from either side, roaring, biting or running, one shows clear
+// above the other.
+constexpr float NeckStagger = 35;
+constexpr float HeadStagger = 30;
 // It falls with its right flank up, and both necks would lie out behind its back, one on the
 // other. They fan apart along the ground in a V ahead of the shoulders: the upper one towards its
 // back and the lower one towards its belly, each head on its side. Swung further round, the lower
@@ -286,7 +287,9 @@ class Poser {
     };
     // Out to its own side, and down for the first head and up for the second.
     const float way = rig.HeadCount() == 2 ? (side == 0 ? 1 : -1) : 0;
-    const Vec2 splay = Vec2(NeckStagger, NeckSplay) * way;
+    // Lying, they fan apart along the ground instead.
+    const float stagger = 1 - stance.fallen;
+    const Vec2 splay = Vec2(NeckStagger * stagger, NeckSplay) * way;
     for (size_t i = 0; i < rig.neck.size(); ++i) {
       const float along = (i + 1.0F) / rig.neck.size();
       const Stance then = motion(time - NeckLag * along);
@@ -295,7 +298,7 @@ class Poser {
       Settle(bone, OnSide(rig.NeckPoint(i + 1), side), anatomy.neck[i + 1].radius, then.limp);
     }
     Stance then = motion(time);
-    then.head.x += HeadStagger * way;
+    then.head.x += HeadStagger * stagger * way;
     const float yaw = apart({0, then.neck.y + then.head.y}).y + HeadSplay * way;
     const Quat level =
         Euler(then.head.x, stance.lean.y + stance.spine.y + yaw + fan * stance.fallen, then.head.z);
