@@ -37,6 +37,25 @@ struct Watcher {
   float nearest = 100;
 };
 
+// A raptor met at its level and stood off at its range (0 for one that sets off at once).
+struct Leaper {
+  int level;
+  std::string_view name;
+  float range;
+};
+
+VelociraptorAI& Meet(Survival& game, const Leaper& each) {
+  auto& raptor = game.Meet<VelociraptorAI>(each.level, each.name);
+  if (each.range > 0) game.StandOff(raptor, each.range - 0.5F);
+  return raptor;
+}
+
+// When a cue falls in the leap, as a share of the clip.
+float LeapCue(Animator& animator, std::string_view name) {
+  const Clip& leap = *animator.State(VelociraptorAI::LeapState).clip;
+  return std::ranges::find(leap.events, name, &Clip::Cue::name)->time / leap.length;
+}
+
 TEST(VelociraptorAI, EachVariantWaitsForItsRangeAndThenComesOverTheGroundToBite) {
   const struct {
     int level;
@@ -73,22 +92,14 @@ TEST(VelociraptorAI, EachVariantWaitsForItsRangeAndThenComesOverTheGroundToBite)
 // looks level at it, its jaws stay in the picture and clear of the bottom edge from take-off until
 // it is down, and it lands with them turned up at his eyes rather than down at his feet.
 TEST(VelociraptorAI, LandsALeapAtThePlayerInFrontOfHimWithItsJawsAtHisEyes) {
-  const struct {
-    int level;
-    std::string_view name;
-    float range;
-  } cases[] = {
+  const Leaper cases[] = {
       {5, "Velociraptor_Leaper", 0}, {8, "Velociraptor_Raider", 0}, {7, "Velociraptor_Small", 8}};
   Survival game(0);
   for (const auto& each : cases) {
     SCOPED_TRACE(each.name);
-    auto& raptor = game.Meet<VelociraptorAI>(each.level, each.name);
-    if (each.range > 0) game.StandOff(raptor, each.range - 0.5F);
+    auto& raptor = Meet(game, each);
     Animator& animator = *raptor.rig.Anim;
-    const Clip& leap = *animator.State(VelociraptorAI::LeapState).clip;
-    const float touchDown =
-        std::ranges::find(leap.events, art::creature_events::TouchDown, &Clip::Cue::name)->time /
-        leap.length;
+    const float touchDown = LeapCue(animator, art::creature_events::TouchDown);
     const Ref<Object> mouth = raptor.object.FindDescendant("Mouth");
     const Ref<Object> head = mouth->Parent();
     const float halfView = std::tan(glm::radians(Camera::Main()->fieldOfView / 2));
@@ -129,27 +140,18 @@ TEST(VelociraptorAI, LandsALeapAtThePlayerInFrontOfHimWithItsJawsAtHisEyes) {
 // ever jump from one frame to the next: as the landing hands over to a bite, or as it swings round
 // to run at the player.
 TEST(VelociraptorAI, KeepsItsFeetWhereTheyAreAsItGathersAndLands) {
-  const struct {
-    int level;
-    std::string_view name;
-    float range;
-  } cases[] = {{5, "Velociraptor_Leaper", 0},
-               {8, "Velociraptor_Raider", 0},
-               {7, "Velociraptor_Sprinter", 0},
-               {4, "Velociraptor_Springer", 20},
-               {7, "Velociraptor_Small", 8}};
+  const Leaper cases[] = {{5, "Velociraptor_Leaper", 0},
+                          {8, "Velociraptor_Raider", 0},
+                          {7, "Velociraptor_Sprinter", 0},
+                          {4, "Velociraptor_Springer", 20},
+                          {7, "Velociraptor_Small", 8}};
   Survival game(0);
   for (const auto& each : cases) {
     SCOPED_TRACE(each.name);
-    auto& raptor = game.Meet<VelociraptorAI>(each.level, each.name);
-    if (each.range > 0) game.StandOff(raptor, each.range - 0.5F);
+    auto& raptor = Meet(game, each);
     Animator& animator = *raptor.rig.Anim;
-    const Clip& leap = *animator.State(VelociraptorAI::LeapState).clip;
-    const auto cue = [&](std::string_view name) {
-      return std::ranges::find(leap.events, name, &Clip::Cue::name)->time / leap.length;
-    };
-    const float takeOff = cue(art::creature_events::TakeOff);
-    const float touchDown = cue(art::creature_events::TouchDown);
+    const float takeOff = LeapCue(animator, art::creature_events::TakeOff);
+    const float touchDown = LeapCue(animator, art::creature_events::TouchDown);
     const Ref<Object> feet[] = {raptor.object.FindDescendant("LeftToes"),
                                 raptor.object.FindDescendant("RightToes")};
     // Over its root, which its footwork keeps on ground that need not be level.
