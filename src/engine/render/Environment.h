@@ -17,6 +17,8 @@ struct Atmosphere {
   Color horizon = Rgb(0xC4DDE6);
   // Of the sun's disc, and of the glow round it in sky and haze.
   Color sunGlow = Rgb(0xFFF0C8);
+  // How much of that glow spreads along the horizon on the sun's side, as under a low sun.
+  float horizonGlow = 0;
   Color cloudLit = Rgb(0xFFFCF4);
   Color cloudShade = Rgb(0xAFC0D6);
   // 0 is a clear sky, 1 overcast.

@@ -92,6 +92,24 @@ TEST_F(Drawing, TheSkyStraightOverheadIsWhole) {
   EXPECT_GT(std::ranges::min(picture.pixels | std::views::transform(blue)), 160);
 }
 
+// Under a high sun, where its own glow never reaches the horizon, the horizon's glow still warms
+// the sky low down on the sun's side, and leaves the other side as it was.
+TEST_F(Drawing, TheHorizonGlowsOnTheSunsSideOnly) {
+  camera.clear = Camera::Clear::Sky;
+  Environment& air = NewObject("Air").Add<Environment>();
+  air.towardsSun = {1, 3, 0};
+  air.cloudCover = 0;
+  const auto warmth = [&](float yaw, float glow) {
+    air.horizonGlow = glow;
+    camera.object.SetPose({}, Euler(-12, yaw, 0));
+    Draw();
+    const Vec3 seen = At({64, 48});
+    return seen.r - seen.b;
+  };
+  EXPECT_GT(warmth(90, 1), warmth(90, 0) + 0.05F);
+  EXPECT_NEAR(warmth(-90, 1), warmth(-90, 0), 0.01F);
+}
+
 TEST_F(Drawing, AShadowFollowsItsCasterAndLeavesNoTrace) {
   camera.object.SetPose({0, 12, 0}, Euler(90, 0, 0));
   NewObject("Air").Add<Environment>().towardsSun = {0, 1, 1};

@@ -24,7 +24,17 @@ class JungleValley final : public Woodland {
     JoinGlades();
     lake = {{-62, 73}, {-68, 77}, 12, 15};
     fallsHeading = -34;
-    atmosphere.towardsSun = {0.72F, 0.66F, -0.22F};
+    // Morning: a low sun to one side, warm on the leaves and throwing long shadows, a sky warm
+    // along its side of the horizon and cooler overhead, and blue-green haze between the ridges.
+    atmosphere.towardsSun = {0.85F, 0.45F, -0.26F};
+    atmosphere.sunLight = {2.1F, 1.45F, 0.68F};
+    atmosphere.skyLight = {0.35F, 0.47F, 0.66F};
+    atmosphere.zenith = Rgb(0x3A78C4);
+    atmosphere.horizon = Rgb(0xE6E4D4);
+    atmosphere.sunGlow = Rgb(0xFFD8A0);
+    atmosphere.horizonGlow = 0.65F;
+    atmosphere.haze = Rgb(0x98C6C8);
+    atmosphere.hazeDistance = 150;
     atmosphere.shadowRadius = 135;
   }
 

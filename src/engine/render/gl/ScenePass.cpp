@@ -105,6 +105,7 @@ void ScenePass::DrawSky(const View& view) {
   sky.Set("cloudLit", Vec3(view.air.cloudLit));
   sky.Set("cloudShade", Vec3(view.air.cloudShade));
   sky.Set("cloudCover", view.air.cloudCover);
+  sky.Set("horizonGlow", view.air.horizonGlow);
   resources.Bind(Unit::Picture, patterns::Clouds());
   SetBlending(false);
   glDepthMask(GL_FALSE);

@@ -292,6 +292,7 @@ VARYING vec3 fromSun, cloudAt;
 
 #ifdef VERTEX
 layout(location = 0) in vec3 direction;
+uniform float horizonGlow;
 
 void main() {
   gl_Position = (viewProjection * vec4(direction, 0.0)).xyww;
@@ -301,6 +302,10 @@ void main() {
   float sunward = max(dot(direction, towardsSun), 0.0);
   vec3 sky = mix(zenith, horizon, pow(1.0 - height, 3.2));
   sky = mix(sky, sunGlow, 0.3 * pow(sunward, 6.0) + 0.45 * pow(sunward, 40.0));
+  // Level headings, so that the glow lies along the horizon however high the sun stands.
+  float sunSide = max(dot(direction.xz, towardsSun.xz), 0.0) *
+                  inversesqrt(max(dot(direction.xz, direction.xz) * dot(towardsSun.xz, towardsSun.xz), 1e-8));
+  sky = mix(sky, sunGlow, horizonGlow * sunSide * sunSide * pow(1.0 - height, 4.0));
   clear = vec4(mix(HazeTowards(direction), sky, smoothstep(0.0, 0.16, height)),
                smoothstep(0.02, 0.22, height));
   fromSun = direction - towardsSun;
