@@ -1,5 +1,6 @@
 #include "content/art/places/Foliage.h"
 #include "content/art/shapes/MeshEdit.h"
+#include "content/art/shapes/Noise.h"
 #include "content/art/shapes/Shapes.h"
 
 namespace fern::places {
@@ -21,11 +22,40 @@ void AddLimb(Mesh& mesh, const std::vector<Knot>& path, int sides, int steps = 1
   shapes::Append(mesh, limb);
 }
 
-// A far trunk keeps only every other knot.
-void AddTrunk(Mesh& mesh, std::vector<Knot> path, Range range, int nearSteps = 1,
-              Vec2 grain = Furrowed) {
-  if (range == Range::Far) path = {path.front(), path[path.size() / 2], path.back()};
-  AddLimb(mesh, path, ByRange(range, 7, 5, 3), ByRange(range, nearSteps, 1, 1), grain);
+// Ridged bark, broken into plates. Every other vertex round the trunk lies in a furrow, sunk in
+// and darkened; the ridges between are lighter or darker from plate to plate. `curve` is the path
+// that the trunk's rings were made along.
+void Furrow(Mesh& trunk, const std::vector<Knot>& curve, int sides) {
+  const auto stride = static_cast<size_t>(sides + 1);
+  for (size_t i = 0; i < trunk.vertices.size(); ++i) {
+    Vertex& vertex = trunk.vertices[i];
+    const auto side = static_cast<int>(i % stride) % sides;
+    const float radius = curve[i / stride].radius;
+    const float plate =
+        shapes::Noise(Vec2(static_cast<float>(side) * 2.3F, vertex.uv.y / (radius * 2.5F + 0.4F)));
+    if (side % 2 == 1) {
+      vertex.position -= vertex.normal * (radius * (0.14F + 0.06F * plate));
+      vertex.color = Shade(vertex.color, 0.48F);
+    } else {
+      vertex.color = Shade(vertex.color, 1.12F + 0.2F * plate);
+    }
+  }
+}
+
+// A far trunk keeps only every other knot. Nearer, a trunk with `ridges` has furrowed bark
+// between them, and fewer ridges further off.
+void AddTrunk(Mesh& mesh, const std::vector<Knot>& path, Range range, int nearSteps = 1,
+              Vec2 grain = Furrowed, int ridges = 0) {
+  if (range == Range::Far) {
+    AddLimb(mesh, {path.front(), path[path.size() / 2], path.back()}, 3, 1, grain);
+    return;
+  }
+  const int sides = ridges > 0 ? ByRange(range, ridges * 2, 6, 3) : ByRange(range, 7, 5, 3);
+  const std::vector<Knot> curve = shapes::Smoothed(path, ByRange(range, nearSteps, 1, 1));
+  Mesh trunk = shapes::Tube(curve, sides, shapes::Ends::Open);
+  if (ridges > 0) Furrow(trunk, curve, sides);
+  for (Vertex& vertex : trunk.vertices) vertex.uv = grain;
+  shapes::Append(mesh, trunk);
 }
 
 Model MakePalm(Rng rng, Range range) {
@@ -53,20 +83,27 @@ Model MakeTreeFern(Rng rng, Range range) {
            {{{0, -0.4F, 0}, 0.32F, Moss},
             {{0, top.y * 0.4F, 0}, 0.17F, bark},
             {top, 0.2F, Shade(bark, 0.8F)}},
-           range);
+           range, 2, Furrowed, 4);
   AddRosette(fern.leaves, rng, {Leaf::Fern, top, 0, 22, -55, 3.1F, 1.6F}, ByRange(range, 13, 11, 8),
              42, range);
   return fern;
 }
 
-void AddButtresses(Mesh& mesh, Rng rng, Color bark) {
-  for (float heading = 0; heading < 360; heading += 72) {
-    const Vec3 out = Outwards(heading + rng.Range(-18, 18));
-    AddLimb(mesh,
-            {{out * rng.Range(1.7F, 2.3F) - axis::Up * 0.3F, 0.12F, Moss},
-             {out * 0.75F + axis::Up * 0.5F, 0.34F, Lerp(bark, Moss, 0.5F)},
-             {out * 0.2F + axis::Up * 3.0F, 0.34F, bark}},
-            4);
+// Plank roots that flare from the foot of a trunk and run out along the ground, `reach` metres.
+void AddButtresses(Mesh& mesh, Rng rng, Color bark, int count, float reach, Range range) {
+  for (int i = 0; i < count; ++i) {
+    const float heading = 360.0F * static_cast<float>(i) / static_cast<float>(count);
+    const float length = reach * rng.Range(0.8F, 1.2F);
+    Mesh fin =
+        shapes::Tube(shapes::Smoothed({{{0, -0.3F, length}, 0.08F, Moss},
+                                       {{0, 0.3F, length * 0.5F}, 0.3F, Lerp(bark, Moss, 0.5F)},
+                                       {{0, reach * 1.2F, 0.2F}, 0.25F, bark}},
+                                      ByRange(range, 2, 1, 1)),
+                     ByRange(range, 6, 4, 4), shapes::Ends::Open);
+    for (Vertex& vertex : fin.vertices) vertex.uv = Furrowed;
+    shapes::Append(
+        mesh, fin,
+        Compose({}, Euler(0, heading + rng.Range(-20, 20), 0), {rng.Range(0.3F, 0.45F), 1, 1}));
   }
 }
 
@@ -82,8 +119,8 @@ Model MakeBroadleaf(Rng rng, Range range) {
             {{0, 2.4F, 0}, 0.58F, bark},
             {fork, 0.48F, bark},
             {top, 0.12F, Shade(bark, 0.6F)}},
-           range);
-  if (range == Range::Near) AddButtresses(tree.solid, rng, bark);
+           range, 3, Furrowed, 6);
+  if (range != Range::Far) AddButtresses(tree.solid, rng, bark, 5, 2.2F, range);
   const int cards = ByRange(range, 8, 5, 3);
   AddClump(tree.leaves, rng, top, {3.6F, 2.3F, 3.6F}, cards, Crown);
   for (int i = 0; i < Boughs; ++i) {
@@ -118,7 +155,8 @@ Model MakeConifer(Rng rng, Range range) {
             {{0, 1.4F, 0}, 0.46F, bark},
             {{0, height / 2, 0}, 0.33F, bark},
             {{0, height, 0}, 0.06F, Shade(bark, 0.7F)}},
-           range);
+           range, 3, Furrowed, 6);
+  if (range != Range::Far) AddButtresses(tree.solid, rng, bark, 4, 1.3F, range);
   const int branches = ByRange(range, 6, 5, 4);
   for (int i = 0; i < Tiers * branches; ++i) {
     const float up = static_cast<float>(i) / static_cast<float>(Tiers * branches - 1);
