@@ -26,7 +26,7 @@ void AddLimb(Mesh& mesh, const std::vector<Knot>& path, int sides, int steps = 1
 // and darkened; the ridges between are lighter or darker from plate to plate. `curve` is the path
 // that the trunk's rings were made along.
 void Furrow(Mesh& trunk, const std::vector<Knot>& curve, int sides) {
-  const auto stride = static_cast<size_t>(sides + 1);
+  const size_t stride = static_cast<size_t>(sides) + 1;
   for (size_t i = 0; i < trunk.vertices.size(); ++i) {
     Vertex& vertex = trunk.vertices[i];
     const auto side = static_cast<int>(i % stride) % sides;
