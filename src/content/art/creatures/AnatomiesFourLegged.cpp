@@ -142,24 +142,25 @@ Anatomy Stegosaurus() {
 Anatomy Apatosaurus() {
   return {
       .name = "Apatosaurus",
-      // A long whip of a tail, and the heavy neck carried low and forward from shoulders that are
-      // lower than the hips.
+      // A long tail that thins to a whip, the hips the highest point of the back, and a long neck
+      // that rises from the shoulders in a gentle S and carries the small head well above them.
       .tail = {{-1.5, 3.15, .85, .7},
-               {-3.1, 2.9, .52, .42},
-               {-4.8, 2.65, .3, .24},
-               {-6.5, 2.5, .16, .13},
-               {-8.2, 2.45, .07, .065},
-               {-9.9, 2.5, .025, .025}},
+               {-3.1, 2.95, .54, .44},
+               {-4.7, 2.75, .32, .26},
+               {-6.3, 2.6, .17, .14},
+               {-7.9, 2.5, .085, .075},
+               {-9.5, 2.5, .045, .04},
+               {-11.2, 2.6, .02, .02}},
       .hips = {0, 3.2, 1.18, .98},
       .belly = {1.4, 2.95, 1.38, 1.22},
       .chest = {2.7, 2.85, 1.14, 1},
-      .neck = {{3.5, 3.15, .8, .68},
-               {4.35, 3.6, .66, .55},
-               {5.15, 4, .53, .44},
-               {5.9, 4.3, .41, .34},
-               {6.6, 4.5, .31, .27}},
+      .neck = {{3.5, 3.35, .8, .68},
+               {4.15, 4.3, .64, .54},
+               {4.75, 5.2, .52, .44},
+               {5.4, 5.95, .42, .35},
+               {6.2, 6.45, .32, .27}},
       .head = {.length = 1.15,
-               .pitch = 14,
+               .pitch = 26,
                .back = {.44, .26},
                .middle = {.33, .21},
                .snout = {.22, .19},
