@@ -267,8 +267,9 @@ TEST_P(EverySpecies, HasFineScalesOnItsFaceAlone) {
     if (bone.ends_with("Head")) face += Vec2(vertex.color.a, 1);
     if (bone == "Belly" || bone == "Chest") trunk = std::max(trunk, vertex.color.a);
   }
-  // A beak, a frill and the inside of the mouth have none.
-  EXPECT_GT(face.x / face.y, 0.35F);
+  // A beak, a frill and the inside of the mouth have none: a broad frill is near two thirds of the
+  // head.
+  EXPECT_GT(face.x / face.y, 0.3F);
   EXPECT_LT(trunk, 0.05F);
 }
 

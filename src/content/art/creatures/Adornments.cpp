@@ -300,33 +300,45 @@ void Ankylosaurus(Sculptor& s) {
   }
 }
 
-// The frill is two discs that meet in a ridge and sweep back, coloured in rays towards the rim.
+// The frill is a broad shield of two discs that meet in a ridge, rooted at the back of the skull
+// and leant well back over the neck, so that from the side it sweeps up and back rather than
+// standing as a fin. Its upper half reaches further, as a round one leant so far back would look
+// squat from ahead. Its thick rim curls forward, which dishes it, and is studded with bumps; the
+// face is coloured in rays towards the rim.
 void Triceratops(Sculptor& s) {
-  const Quat tilt = Euler(-44, 0, 0) * Euler(0, 20, 0);
+  const Quat tilt = Euler(-64, 0, 0) * Euler(0, 16, 0);
   const Vec3 face = tilt * axis::Forward;
+  constexpr float Radius = 0.54F;
+  constexpr float Stretch = 0.25F;
   const auto onFrill = [&](float degrees, float out) {
-    return Vec3(0, 0.5F, 0.02F) +
-           tilt * (axis::Right * 0.05F + Euler(0, 0, -degrees) * axis::Up * out);
+    const float reach = out * (1 + Stretch * std::max(std::cos(glm::radians(degrees)), 0.0F));
+    return Vec3(0, 0.54F, -0.04F) +
+           tilt * (axis::Right * 0.05F + Euler(0, 0, -degrees) * axis::Up * reach +
+                   axis::Forward * (0.3F * out * out));
   };
-  s.AddToHead({.sections = {{onFrill(0, 0), 0.52F, 0.055F}}, .blend = 0.09F, .side = face});
-  Spread(7, [&](float t) {
-    const float degrees = Lerp(5, 122, t);
-    s.AddToHead({.sections = {{onFrill(degrees, 0.47F), 0.105F, 0.04F}},
-                 .blend = 0.03F,
+  s.AddToHead({.sections = {{onFrill(0, 0), Radius, 0.06F},
+                            {onFrill(0, Radius * Stretch / (1 + Stretch)), Radius, 0.06F}},
+               .blend = 0.09F,
+               .side = face});
+  constexpr int Knobs = 11;
+  Spread(Knobs, [&](float t) {
+    const float degrees = Lerp(0, 124, t);
+    s.AddToHead({.sections = {{onFrill(degrees, 0.52F), 0.085F, 0.065F}},
+                 .blend = 0.04F,
                  .color = Rgb(s.hide.back),
                  .side = face});
     s.AddToHead({.sections = {{onFrill(degrees, 0.2F), 0.012F, 0.1F},
-                              {onFrill(degrees, 0.4F), 0.055F, 0.1F}},
+                              {onFrill(degrees, 0.42F), 0.05F, 0.1F}},
                  .blend = 0.03F,
                  .effect = Effect::Paint,
                  .color = Lerp(Rgb(s.hide.accent), Rgb(0xF0B040), t * 0.6F),
                  .side = face});
-    // A spike on every knob of the rim but the lowest, which would point into the cheek; those
-    // low on the frill are swept back, clear of it.
+    // A blunt bump on every knob of the rim but the lowest, which would point into the cheek;
+    // those low on the frill are swept back, clear of it.
     if (t == 1) return;
-    s.AddHeadHorn(onFrill(degrees, 0.56F),
-                  {onFrill(degrees, 0.09F) - onFrill(0, 0) - axis::Forward * (0.06F * t),
-                   0.045F,
+    s.AddHeadHorn(onFrill(degrees, 0.59F),
+                  {onFrill(degrees, 0.07F) - onFrill(0, 0) - axis::Forward * (0.05F * t),
+                   0.05F,
                    {},
                    OldBone,
                    Ivory,

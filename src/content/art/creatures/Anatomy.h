@@ -62,8 +62,10 @@ struct HeadAnatomy {
   float toothLength = 0.07F;
   // Where a horny beak begins; 0 for none.
   float beak = 0;
-  // How far the hit box reaches beyond the skull, to take in a frill or a crest.
+  // How far the hit box reaches beyond the skull, to take in a frill or a crest, and how far
+  // behind the mouth it begins.
   Cut crest;
+  float crestBehind = 0.05F;
 };
 
 // What it strikes with. Jaws bite; a plant eater without horns or a club rears and stamps, or

@@ -61,7 +61,7 @@ std::vector<HitBox> HeadBoxes(const Rig& rig, const std::vector<Ref<Object>>& bo
   const HeadAnatomy& head = rig.anatomy.head;
   const Vec3 high =
       Vec3(head.back.width + head.crest.width, head.back.height + head.crest.height, 1) + 0.03F;
-  const Vec3 low(-high.x, -1.6F * head.jawDepth, -0.05F);
+  const Vec3 low(-high.x, -1.6F * head.jawDepth, -head.crestBehind);
   const Vec3 center = rig.OnHead((low + high) / 2.0F) - rig.skeleton[rig.head].position;
   std::vector<HitBox> boxes;
   for (int side = 0; side < rig.HeadCount(); ++side) {
