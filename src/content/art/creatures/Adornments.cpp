@@ -303,8 +303,9 @@ void Ankylosaurus(Sculptor& s) {
 // The frill is a broad shield of two discs that meet in a ridge, rooted at the back of the skull
 // and leant well back over the neck, so that from the side it sweeps up and back rather than
 // standing as a fin. Its upper half reaches further, as a round one leant so far back would look
-// squat from ahead. Its thick rim curls forward, which dishes it, and is studded with bumps; the
-// face is coloured in rays towards the rim.
+// squat from ahead. Its thick rim, studded with bumps, curls forward at the top and back down over
+// the neck at the sides, like a saddle, so that from the side it shows its face; that is coloured
+// in rays towards the rim.
 void Triceratops(Sculptor& s) {
   const Quat tilt = Euler(-64, 0, 0) * Euler(0, 16, 0);
   const Vec3 face = tilt * axis::Forward;
@@ -312,9 +313,10 @@ void Triceratops(Sculptor& s) {
   constexpr float Stretch = 0.25F;
   const auto onFrill = [&](float degrees, float out) {
     const float reach = out * (1 + Stretch * std::max(std::cos(glm::radians(degrees)), 0.0F));
+    const float across = out * std::sin(glm::radians(degrees));
     return Vec3(0, 0.54F, -0.04F) +
            tilt * (axis::Right * 0.05F + Euler(0, 0, -degrees) * axis::Up * reach +
-                   axis::Forward * (0.3F * out * out));
+                   axis::Forward * (0.3F * out * out - 0.6F * across * across));
   };
   s.AddToHead({.sections = {{onFrill(0, 0), Radius, 0.06F},
                             {onFrill(0, Radius * Stretch / (1 + Stretch)), Radius, 0.06F}},

@@ -46,7 +46,7 @@ Anatomy Triceratops() {
       .adorn = adorn::Triceratops,
       // Far enough over that the forelegs it falls on lie out clear of its chest.
       .deathRoll = 80,
-      .deathHeadRoll = .2};
+      .deathHeadRoll = .3};
 }
 
 Anatomy Ankylosaurus() {
