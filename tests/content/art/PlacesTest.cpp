@@ -123,6 +123,55 @@ TEST(Places, TheAshFieldsCoverKeepsOutOfTheRunnersWay) {
   EXPECT_GT(lying, 20);
 }
 
+// A dead tree through a skeleton's ribs, or a fallen drum of basalt through a trunk: nothing that
+// stands in the ash fields, as it is drawn, enters the body of anything solid beside it, and no
+// tree stands so near a landmark that its limbs reach in among the bones.
+TEST(Places, NothingInTheAshFieldsStandsInAnotherThing) {
+  const Place& place = SurvivalGrounds();
+  Land land = *place.SolidLand();
+  place.Plant(land);
+  std::map<std::pair<const Species*, int>, Model> models;
+  int landmarks = 0;
+  for (size_t i = 0; i < land.props.size(); ++i) {
+    const Prop& prop = land.props[i];
+    const Species& kind = *prop.species;
+    if (kind.undergrowth) continue;
+    const bool landmark = kind.footRadius == 0;
+    landmarks += landmark;
+    const float limbs = landmark ? 2.5F : 0;
+    // As the scenery picks each one's variant.
+    const int variant = static_cast<int>(i) % kind.variants;
+    auto [model, added] = models.try_emplace({&kind, variant});
+    if (added) model->second = kind.make(Rng(1 + variant), Range::Near);
+    const Quat turn = Euler(0, prop.yaw, 0);
+    for (const Prop& other : land.props) {
+      const Species& body = *other.species;
+      const float foot = body.footRadius * other.scale;
+      if (&other == &prop || foot == 0 ||
+          glm::distance(OnMap(prop.position), OnMap(other.position)) > 40)
+        continue;
+      const Mesh& mesh = model->second.solid;
+      // Each corner, and points along each edge, so that a thin bone meets a trunk between its
+      // corners too.
+      for (size_t corner = 0; corner < mesh.indices.size(); ++corner) {
+        const Vec3 from = mesh.vertices[mesh.indices[corner]].position;
+        const Vec3 to =
+            mesh.vertices[mesh.indices[corner - corner % 3 + (corner + 1) % 3]].position;
+        for (float along = 0; along < 1; along += 0.25F) {
+          const Vec3 at = prop.position + turn * (Lerp(from, to, along) * prop.scale);
+          const float up = (at.y - other.position.y) / (body.height * other.scale);
+          if (up < 0 || up > 1) continue;
+          const float radius = Lerp(foot, body.topRadius * other.scale, up) + limbs;
+          EXPECT_GT(glm::distance(OnMap(at), OnMap(other.position)), radius)
+              << kind.height << " at " << prop.position.x << " " << prop.position.z << " enters "
+              << body.height << " at " << other.position.x << " " << other.position.z;
+        }
+      }
+    }
+  }
+  EXPECT_GE(landmarks, 2);
+}
+
 TEST(Places, NobodyWalksOffTheMap) {
   for (const Place* place : {&Jungle(), &SurvivalGrounds()}) {
     Stage stage;

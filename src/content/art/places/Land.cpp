@@ -54,6 +54,9 @@ void Land::LaySkeleton(Vec2 point, float yaw) {
                            Vec2(3.5F, 3.6F), Vec2(10.5F, 2)}) {
     pits.push_back({OnGround(point + Bearing(yaw + 90, part.x)), part.y});
   }
+  // Its neck and tail swing out to either side, and its ribs reach wider than its body.
+  for (float along = -16; along < 17; along += 4.5F)
+    spread.push_back({OnGround(point + Bearing(yaw + 90, along)), 6.5F});
 }
 
 void Land::Sow(const Species& species, const Sowing& sowing) {
@@ -69,6 +72,32 @@ void Land::Sow(const Species& species, const Sowing& sowing) {
       }
     }
   }
+}
+
+void Land::Thin() {
+  const auto spreadOf = [](const Prop& prop) {
+    return std::max(prop.species->footRadius, prop.species->spread) * prop.scale;
+  };
+  std::vector<Prop> kept;
+  for (const Prop& prop : props) {
+    const float foot = prop.species->footRadius * prop.scale;
+    const auto within = [&](Vec3 other, float reach) {
+      return glm::distance(OnMap(prop.position), OnMap(other)) < reach;
+    };
+    const bool crowded =
+        foot > 0 && (std::ranges::any_of(spread,
+                                         [&](const NavObstacle& it) {
+                                           return within(it.position, it.radius + foot);
+                                         }) ||
+                     std::ranges::any_of(kept, [&](const Prop& other) {
+                       const float otherFoot = other.species->footRadius * other.scale;
+                       return otherFoot > 0 &&
+                              within(other.position,
+                                     std::max(spreadOf(other) + foot, otherFoot + spreadOf(prop)));
+                     }));
+    if (!crowded) kept.push_back(prop);
+  }
+  props = std::move(kept);
 }
 
 bool Land::HasRoom(Vec2 point, float radius) const {

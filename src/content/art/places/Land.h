@@ -45,6 +45,8 @@ struct Land {
   std::vector<NavObstacle> pits;
   // Upright bodies for what is modelled apart from the props.
   std::vector<NavObstacle> pillars;
+  // What the landmarks spread over the ground, which walkers cross but where nothing solid stands.
+  std::vector<NavObstacle> spread;
   Rng rng;
 
   // Points beyond the edge take the height of the edge.
@@ -57,6 +59,9 @@ struct Land {
   void LaySkeleton(Vec2 point, float yaw);
   // What has a body keeps clear of the bodies already there.
   void Sow(const Species& species, const Sowing& sowing);
+  // Takes away what has a body where the drawn parts of a landmark or of a prop that stood there
+  // first would pass through it.
+  void Thin();
 
  private:
   bool HasRoom(Vec2 point, float radius) const;

@@ -305,7 +305,13 @@ void Overgrow(Mesh& rock) { Weather(rock, Rgb(0xA89E88, 0.8F), Rgb(0x66883A)); }
 const Species species::Boulder{MakeBoulder, 1.2F, 0.6F, 1.1F, 2};
 const Species species::Slag{MakeSlag, 1.2F, 0.6F, 1.1F, 2};
 const Species species::Crag{MakeCrag, 3.3F, 1.7F, 8, 5};
-const Species species::Basalt{MakeBasalt, 2.3F, 1, 3.8F, 3.6F};
+// Its fallen drums lie beyond its body.
+const Species species::Basalt{.make = MakeBasalt,
+                              .footRadius = 2.3F,
+                              .topRadius = 1,
+                              .height = 3.8F,
+                              .shade = 3.6F,
+                              .spread = 3.7F};
 const Species species::Stones{.make = MakeStones, .undergrowth = true};
 const Species species::Cinders{.make = MakeCinders, .undergrowth = true};
 const Species species::Scree{.make = MakeScree, .undergrowth = true};

@@ -27,6 +27,8 @@ struct Species {
   bool undergrowth = false;
   // How many shapes its maker is asked for, from as many seeds.
   int variants = 4;
+  // How far from its foot its drawn parts lie on the ground, where that is beyond its body.
+  float spread = 0;
 };
 
 namespace species {

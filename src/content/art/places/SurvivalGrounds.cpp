@@ -167,6 +167,7 @@ class AshFields final : public Place {
              {9, extent - 5, {0.5F, 1.1F}, colors::White, outside(3.5F, 0.45F, 7)});
     land.Sow(species::DeadTree, {6, extent - 5, {0.8F, 1.4F}, colors::White, outside(3, 0.5F)});
     land.Sow(species::Slag, {5, extent - 15, {0.5F, 1.5F}, colors::White, outside(2, 0.5F)});
+    land.Thin();
   }
 
   void Plant(Land& land) const override {
