@@ -39,14 +39,18 @@ void AddBone(Mesh& mesh, const std::vector<Knot>& path, Range range) {
   Append(mesh, shapes::Tube(shapes::Smoothed(path, 2), ByRange(range, 6, 5, 4)));
 }
 
-// Some have fallen away and some have lost their tips.
+// Each bows out from the spine, sweeping back towards the tail, and curls in again near the
+// ground, as round the barrel of a chest that has sunk in the earth. Some have fallen away and
+// some have lost their tips.
 void AddRibs(Mesh& mesh, Rng& rng, Vec3 top, float fallen, Range range) {
   for (float side : {-1.0F, 1.0F}) {
-    const float width = side * top.y * 0.52F;
+    const float width = side * top.y * 0.6F;
+    const float drop = top.y - 0.35F;
     std::vector<Knot> rib{{top, 0.2F},
-                          {top + Vec3(0.2F, -top.y * 0.14F, width * 0.65F), 0.26F},
-                          {top + Vec3(0.6F, -top.y * 0.5F, width), 0.22F},
-                          {{top.x + 0.8F, -0.8F, top.z + width * 0.8F}, 0.12F}};
+                          {top + Vec3(0.4F, -drop * 0.08F, width * 0.6F), 0.26F},
+                          {top + Vec3(1.1F, -drop * 0.35F, width), 0.23F},
+                          {top + Vec3(1.7F, -drop * 0.72F, width * 0.92F), 0.18F},
+                          {top + Vec3(1.9F, -drop, width * 0.62F), 0.11F}};
     const float loss = rng.Value();
     if (loss < fallen) continue;
     if (loss < fallen + 0.2F) rib.pop_back();
@@ -81,15 +85,14 @@ Mesh Skull(Range range) {
   return half;
 }
 
-// The bleached remains of a giant, lying along the x axis. Each lies in its own way: its back
-// sunk more or less, its neck and tail swung to one side, some ribs fallen, the tail broken off
-// and the skull fallen away from the neck.
+// The bleached remains of a giant, lying along the x axis with its skull on the ground at the end
+// of its neck. Each lies in its own way: its back sunk more or less, its neck and tail swung to one
+// side, some ribs fallen and the tail broken off.
 Model MakeSkeleton(Rng rng, Range range) {
   const float sunk = rng.Range(0.72F, 1);
   const float swing = rng.Range(-1, 1) * 5;
   const float fallen = rng.Range(0.05F, 0.4F);
   const bool tailBroken = rng.Chance(0.5F);
-  const bool skullFallen = rng.Chance(0.4F);
   const auto lying = [&](Vec3 at, float radius) {
     return Knot{{at.x, at.y * sunk, at.z + swing * (at.x / 14) * (at.x / 14)}, radius};
   };
@@ -117,12 +120,13 @@ Model MakeSkeleton(Rng rng, Range range) {
                         bone.radius * 0.6F, 4));
     if (bone.position.y > 3.9F * sunk) AddRibs(skeleton.solid, rng, bone.position, fallen, range);
   }
+  // The back of the skull is where the neck ends.
+  constexpr float SkullSize = 1.15F;
   const Vec3 neck = spine.front().position;
-  const Mat4 skull =
-      skullFallen
-          ? Compose(neck + Vec3(-1.4F, 0.3F - neck.y, rng.Range(-1.2F, 1.2F)),
-                    Euler(0, rng.Range(-45, 5), 0) * Euler(rng.Range(-18, 18), 0, 0), Vec3(1.1F))
-          : Compose({neck.x - 0.2F, 0.4F, neck.z}, Euler(0, -20 - swing * 3, 0), Vec3(1.15F));
+  const Quat turn = Euler(0, -20 - swing * 3, 0);
+  Vec3 skullAt = neck - turn * Vec3(0.2F, 1.9F, 0) * SkullSize;
+  skullAt.y = std::max(skullAt.y, -0.1F);
+  const Mat4 skull = Compose(skullAt, turn, Vec3(SkullSize));
   Append(skeleton.solid, Skull(range), skull);
   const Color bleached = Lerp(Rgb(0xDED0AE), Rgb(0xC8BC9C), rng.Value());
   shapes::Paint(skeleton.solid, [&](const Vertex& vertex) {
