@@ -73,8 +73,6 @@ TEST(Places, FieldsAndPathsAreLevelAndEmpty) {
   }
 }
 
-// The ash fields' cover is only seen, so it has no body, and what lies on the ground for a metre or
-// more keeps wholly off the fields, where the creatures run.
 // The software renderer shades a vertex again whenever a triangle comes back to it from afar.
 TEST(Places, TheGroundAndEveryModelInItShadeEachVertexAboutOnce) {
   for (const Place* place : {&Jungle(), &SurvivalGrounds(), &TowerValley()}) {
@@ -94,6 +92,9 @@ TEST(Places, TheGroundAndEveryModelInItShadeEachVertexAboutOnce) {
   }
 }
 
+// The ash fields' cover and landmarks are only seen, so they have no body, and what lies on the
+// ground for a metre or more keeps wholly off the fields, where the creatures run. Nothing with a
+// body that walkers or shots can reach is left undrawn.
 TEST(Places, TheAshFieldsCoverKeepsOutOfTheRunnersWay) {
   const Place& place = SurvivalGrounds();
   const Land& solid = *place.SolidLand();
@@ -111,10 +112,23 @@ TEST(Places, TheAshFieldsCoverKeepsOutOfTheRunnersWay) {
     }
     return at->second;
   };
+  const auto among = [](const std::vector<Prop>& props, const Prop& prop) {
+    return std::ranges::any_of(props, [&](const Prop& other) {
+      return other.species == prop.species && other.position == prop.position;
+    });
+  };
+  // Whatever has a body within reach is still drawn.
+  for (const Prop& prop : solid.props) {
+    const float radius = prop.species->footRadius * prop.scale;
+    if (Length(Flat(prop.position)) < place.boundary + radius + 2)
+      EXPECT_TRUE(among(land.props, prop));
+  }
   int lying = 0;
-  for (size_t i = solid.props.size(); i < land.props.size(); ++i) {
-    const Prop& prop = land.props[i];
-    EXPECT_EQ(prop.species->footRadius, 0);
+  for (const Prop& prop : land.props) {
+    if (prop.species->footRadius > 0) {
+      EXPECT_TRUE(among(solid.props, prop));
+      continue;
+    }
     if (prop.species != &species::FallenLog && prop.species != &species::Bones) continue;
     ++lying;
     const Vec2 at = OnMap(prop.position);

@@ -132,6 +132,17 @@ void AddFallenDrum(Mesh& mesh, Rng& rng, Vec3 at, float radius) {
                          Euler(0, rng.Range(0, 360), 0) * Euler(90 + rng.Range(-12, 12), 0, 0)));
 }
 
+// Ash on what faces up, and darker stone low down, where the sky's light does not reach.
+void DustWithAsh(Mesh& rock) {
+  shapes::Paint(rock, [](const Vertex& vertex) {
+    const Vec3 at = vertex.position;
+    const float covered = SmoothStep(0.5F, 0.9F, vertex.normal.y + 0.3F * shapes::Noise(at * 1.7F));
+    const float streaks = 1 + 0.18F * shapes::Noise(at * 1.3F);
+    return shapes::Shade(Lerp(vertex.color, Rgb(0x968A8C), covered),
+                         streaks * Lerp(0.55F, 1, std::min(at.y * 0.8F + 0.2F, 1.0F)));
+  });
+}
+
 // Six-sided columns packed together, broken off at uneven heights, with fallen drums at their feet.
 Model MakeBasalt(Rng rng, Range range) {
   constexpr float Radius = 0.56F;
@@ -153,14 +164,7 @@ Model MakeBasalt(Rng rng, Range range) {
       AddFallenDrum(basalt.solid, rng, Outwards(rng.Range(0, 360)) * rng.Range(2.2F, 2.9F),
                     Radius * rng.Range(0.7F, 0.9F));
   }
-  // Ash on what faces up, and darker stone low down, where the sky's light does not reach.
-  shapes::Paint(basalt.solid, [](const Vertex& vertex) {
-    const Vec3 at = vertex.position;
-    const float covered = SmoothStep(0.5F, 0.9F, vertex.normal.y + 0.3F * shapes::Noise(at * 1.7F));
-    const float streaks = 1 + 0.18F * shapes::Noise(at * 1.3F);
-    return shapes::Shade(Lerp(vertex.color, Rgb(0x968A8C), covered),
-                         streaks * Lerp(0.55F, 1, at.y * 0.8F + 0.2F));
-  });
+  DustWithAsh(basalt.solid);
   return basalt;
 }
 
@@ -197,6 +201,53 @@ Mesh Pebble(Rng rng, Vec3 radii) {
     face(upper[next], upper[i], crown);
   }
   return pebble;
+}
+
+// A pinnacle of columns left standing where the flow round it wore away: the tallest in the
+// middle and the others shorter the farther out they stand, so that it tapers in broken steps.
+Model MakeSpire(Rng rng, Range range) {
+  Model spire;
+  const float peak = rng.Range(24, 30);
+  const int columns = ByRange(range, 19, 13, 8);
+  for (int i = 0; i < columns; ++i) {
+    const float out = 7.5F * std::sqrt(static_cast<float>(i) / static_cast<float>(columns));
+    const Vec3 foot = Outwards(static_cast<float>(i) * 137.5F) * out;
+    const float height = peak * (1 - out / 9) * rng.Range(0.55F, 1.05F);
+    AddColumn(spire.solid, rng, foot, rng.Range(1.9F, 2.5F), std::max(height, 2.0F),
+              range != Range::Far);
+  }
+  DustWithAsh(spire.solid);
+  return spire;
+}
+
+// A small cone of cinders whose rim broke open along +z, where lava ran out: a ring of slopes
+// round a crater that still glows, low where it breached.
+Model MakeBrokenCone(Rng rng, Range range) {
+  const int spokes = ByRange(range, 36, 24, 16);
+  constexpr std::array<Vec2, 6> Profile{
+      {{0, -1}, {0.45F, 0.2F}, {0.55F, 1}, {0.7F, 0.95F}, {1.3F, 0.35F}, {2, -0.3F}}};
+  const float height = rng.Range(7, 9);
+  const float rim = rng.Range(4.8F, 5.5F);
+  Model cone;
+  Mesh& mesh = cone.solid;
+  for (const Vec2 ring : Profile) {
+    for (int spoke = 0; spoke <= spokes; ++spoke) {
+      const float heading = 360.0F * static_cast<float>(spoke) / static_cast<float>(spokes);
+      const Vec3 out = Outwards(heading);
+      const float breach = SmoothStep(45, 10, std::abs(std::remainder(heading, 360.0F)));
+      const float rise = ring.y > 0 ? ring.y * (1 - 0.75F * breach) : ring.y;
+      const float rough = 1 + 0.12F * shapes::Noise(out * 3.0F + height);
+      const Vec3 at = out * ring.x * rim * rough + axis::Up * rise * height * rough;
+      const Color rock = Lerp(Rgb(0x3A2E30), Rgb(0x5C3428), shapes::Noise(at / 3.0F) * 0.5F + 0.5F);
+      // Red-hot scoria inside and down the breach.
+      const float hot =
+          std::max(SmoothStep(0.5F, 0.1F, ring.x), breach * SmoothStep(1.4F, 0.5F, ring.x));
+      shapes::AddVertex(mesh, {at, axis::Up, Lerp(rock, Rgb(0xE05A1C), hot), Vec2(0)});
+    }
+  }
+  shapes::JoinGrid(mesh, 0, Profile.size(), spokes + 1);
+  shapes::SmoothShade(mesh);
+  return cone;
 }
 
 Model MakeStones(Rng rng, Range range) {
@@ -312,6 +363,9 @@ const Species species::Basalt{.make = MakeBasalt,
                               .height = 3.8F,
                               .shade = 3.6F,
                               .spread = 3.7F};
+const Species species::Spire{.make = MakeSpire};
+const Species species::Butte{.make = MakeBasalt};
+const Species species::BrokenCone{.make = MakeBrokenCone};
 const Species species::Stones{.make = MakeStones, .undergrowth = true};
 const Species species::Cinders{.make = MakeCinders, .undergrowth = true};
 const Species species::Scree{.make = MakeScree, .undergrowth = true};

@@ -39,6 +39,8 @@ extern const Species Boulder, Crag, Slag, Basalt, Stones, Cinders, Scree, AshDri
 extern const Species FallenLog, Bones;
 // Landmarks, which Land::RaiseArch and Land::LaySkeleton give their bodies.
 extern const Species Arch, Skeleton;
+// Landmarks that stand beyond where anyone can go, and so have no body.
+extern const Species Spire, BrokenCone, Butte;
 inline constexpr float ArchHalfSpan = 13;
 
 }  // namespace species

@@ -43,6 +43,31 @@ const std::array<Cone, 3> Volcanoes{{
 }};
 const Cone& Volcano = Volcanoes[0];
 
+// Each lookout faces a landmark of its own across its field or to one side of it, out beyond the
+// boundary and clear of anything there that has a body, so that it needs none itself. Vents are a
+// patch of glowing cracks that steams.
+struct Landmark {
+  float heading;
+  const Species* kind;
+  float scale;
+
+  // How far round its foot nothing solid stands: it reaches this far on the ground, and a dead
+  // tree's limbs a little farther.
+  float Spread() const {
+    return 3 + scale * (kind == &species::BrokenCone ? 11 : kind == &species::Butte ? 3.7F : 8.5F);
+  }
+  Vec2 Centre() const { return Bearing(heading, PlainRadius + 12 + Spread()); }
+};
+const std::array<Landmark, 9> Landmarks{{{-16, &species::Spire, 1},
+                                         {40, &species::BrokenCone, 1.7F},
+                                         {-46, &species::Butte, 4.5F},
+                                         {75, &species::Spire, 0.85F},
+                                         {100, nullptr, 1},
+                                         {-97, &species::BrokenCone, 1.5F},
+                                         {180, &species::Butte, 4},
+                                         {142, nullptr, 1.3F},
+                                         {-140, &species::Spire, 0.9F}}};
+
 const Atmosphere Dusk{
     // High enough that a column or a dead tree behind a lookout does not shade half its field, and
     // that a creature's shadow gathers by its feet rather than trailing off as a sliver.
@@ -171,6 +196,15 @@ class AshFields final : public Place {
   }
 
   void Plant(Land& land) const override {
+    for (const Landmark& landmark : Landmarks) {
+      const Vec2 at = landmark.Centre();
+      land.spread.push_back({land.OnGround(at), landmark.Spread()});
+      if (landmark.kind == nullptr) continue;
+      // The breach, and a butte's face, turn towards the fields.
+      land.props.push_back({landmark.kind, land.OnGround(at) - axis::Up * 0.6F,
+                            landmark.heading + 180, landmark.scale});
+    }
+    land.Thin();
     const auto cool = [this](float size, float chance) {
       return [=, this](Vec3 at) {
         return IsScorched(OnMap(at))
@@ -256,7 +290,8 @@ class AshFields final : public Place {
         scorch = std::max(scorch, hotSpots[spot].Depth(at) / 2 + 1);
     }
     const Color ground = Lerp(Lerp(rock, ash, drifts * (1 - 0.75F * flows)), Rgb(0x5E3A2C),
-                              std::clamp(scorch, 0.0F, 1.0F) * 0.5F);
+                              std::clamp(scorch, 0.0F, 1.0F) * 0.5F) *
+                         FieldTone(at);
     const float molten = Molten(at) + mottle * 2;
     // The lava's edge has set into a black crust. Round the lake, whose outline wanders farther,
     // the crust runs on in under it, barely warm, so that wherever the lava stops short the shore
@@ -284,6 +319,19 @@ class AshFields final : public Place {
       const Vec2 at = centre + Bearing(turn * 137.5F, std::sqrt(turn) * 6.3F);
       hotSpots.push_back({at, at, 3.3F + Noise(at)});
     }
+  }
+
+  // Each field's ash has its own cast, which blends into the next one's between them: grey, rusty,
+  // yellowed by sulphur, black sand and bleached.
+  static Color FieldTone(Vec2 point) {
+    static const std::array<Color, Fields> Tones{
+        Color(1), Color(1.16F, 0.88F, 0.78F, 1), Color(1.1F, 1.02F, 0.7F, 1),
+        Color(0.7F, 0.68F, 0.72F, 1), Color(1.22F, 1.16F, 1.12F, 1)};
+    const float turn = Heading(Vec3(point.x, 0, point.y)) / (360.0F / Fields);
+    const auto field = static_cast<int>(std::floor(turn));
+    return Lerp(Tones[(field % Fields + Fields) % Fields],
+                Tones[((field + 1) % Fields + Fields) % Fields],
+                SmoothStep(0.3F, 0.7F, turn - static_cast<float>(field)));
   }
 
   // 1 where ash lies deep, 0 where the rock beneath shows; `mottle` is the ground's fine pattern.
@@ -340,9 +388,24 @@ class AshFields final : public Place {
     return banks;
   }
 
-  // The flows down the cones keep their breadth, so that none seems to twist as it narrows.
+  // Where the vents of a field of them steam.
+  static Vec2 VentAt(const Landmark& landmark, int vent) {
+    return landmark.Centre() +
+           Bearing(landmark.heading + 90 + static_cast<float>(vent) * 125, 4.0F * landmark.scale);
+  }
+
+  // The flows down the cones keep their breadth, so that none seems to twist as it narrows. Lava
+  // runs from each small broken cone's breach towards the fields, and stops short of them.
   Mesh Streams() const {
     Mesh streams;
+    for (const Landmark& landmark : Landmarks) {
+      if (landmark.kind != &species::BrokenCone) continue;
+      const Vec2 breach = landmark.Centre() - Bearing(landmark.heading, 4 * landmark.scale);
+      AddLavaStream(streams,
+                    Meander(breach, breach - Bearing(landmark.heading - 4, 9 * landmark.scale),
+                            1.3F * landmark.scale, 3, false),
+                    [this](Vec2 point) { return OnGround(point) + axis::Up * 0.15F; });
+    }
     for (const Cone& cone : Volcanoes) {
       for (Vec3 flow : cone.flows) {
         AddLavaStream(streams,
@@ -365,6 +428,12 @@ class AshFields final : public Place {
     // Each flow off the rim wells out of a rift.
     for (size_t river = 1; river < rivers.size(); ++river)
       AddCracks(cracks, rivers[river].front().from, rng.Range(0, 360), 7, ground);
+    for (const Landmark& landmark : Landmarks) {
+      if (landmark.kind != nullptr) continue;
+      for (int vent = 0; vent < 3; ++vent) {
+        AddCracks(cracks, VentAt(landmark, vent), rng.Range(0, 360), 5 * landmark.scale, ground);
+      }
+    }
     return cracks;
   }
 
@@ -379,6 +448,11 @@ class AshFields final : public Place {
       const float size = cone.height / Volcano.height;
       pieces.push_back(
           Plume({cone.centre.x, Height(cone.centre) + 14 * size, cone.centre.y}, size));
+    }
+    for (const Landmark& landmark : Landmarks) {
+      for (int vent = 0; landmark.kind == nullptr && vent < 3; ++vent) {
+        pieces.push_back(Plume(OnGround(VentAt(landmark, vent)), 0.1F * landmark.scale));
+      }
     }
     return pieces;
   }
