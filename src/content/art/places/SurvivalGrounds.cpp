@@ -216,10 +216,11 @@ class AshFields final : public Place {
              {1.3F, UndergrowthReach(), {0.6F, 1.5F}, colors::White, cool(6, 0.5F)});
     land.Sow(species::Stones,
              {2.2F, UndergrowthReach(), {0.4F, 1.5F}, Rgb(0x6C6468), cool(9, 0.7F)});
-    // Cinders lie even where the ground is hot; only the lava has none.
+    // Cinders lie even where the ground is hot, and thickest by the lava, which has none.
     land.Sow(species::Cinders,
              {1.6F, UndergrowthReach(), {0.5F, 1.2F}, colors::White, [this](Vec3 at) {
-                return Molten(OnMap(at)) > -1.5F ? 0 : 0.4F;
+                const float molten = Molten(OnMap(at));
+                return molten > -0.6F ? 0 : 0.4F + 0.4F * SmoothStep(-9, -1, molten);
               }});
     land.Sow(species::DeadShrub,
              {4.2F, UndergrowthReach(), {0.7F, 1.5F}, colors::White, cool(7, 0.4F)});
@@ -236,11 +237,11 @@ class AshFields final : public Place {
     land.Sow(species::Scree,
              {2.6F, UndergrowthReach(), {0.6F, 1.3F}, colors::White, [&land, this](Vec3 at) {
                 const Vec2 point = OnMap(at);
-                if (IsScorched(point)) return 0.0F;
+                if (IsScorched(point, 0.6F)) return 0.0F;
                 float vent = -9;
                 for (const Clearing& spot : hotSpots) vent = std::max(vent, spot.Depth(point));
                 return std::max({0.7F * SmoothStep(0.1F, 0.5F, Noise(point / 6.0F + 20.0F)),
-                                 0.8F * SmoothStep(-6, -2, Molten(point)),
+                                 0.8F * SmoothStep(-14, -3, Molten(point)),
                                  0.45F * SmoothStep(-4, -1, vent),
                                  0.4F * SmoothStep(0.97F, 0.85F, land.Normal(point).y)});
               }});
@@ -341,8 +342,9 @@ class AshFields final : public Place {
         Noise(point / 8.0F) * 0.5F + mottle * 0.8F + std::clamp(Openness(point), -4.0F, 2.0F) / 16);
   }
 
-  bool IsScorched(Vec2 point) const {
-    return Molten(point) > -2 || std::ranges::any_of(hotSpots, [&](const Clearing& spot) {
+  // Too hot for anything to grow, and for stones to lie, within `shore` of the lava.
+  bool IsScorched(Vec2 point, float shore = 2) const {
+    return Molten(point) > -shore || std::ranges::any_of(hotSpots, [&](const Clearing& spot) {
              return spot.Depth(point) > 0;
            });
   }

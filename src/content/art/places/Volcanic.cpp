@@ -193,14 +193,17 @@ void AddBanks(Mesh& mesh, const std::vector<Clearing>& course,
       const Vec2 out = glm::normalize(across) * side;
       const Vec2 edge = centre + across * side * 0.9F;
       const float breadth = std::min(glm::length(across), 3.0F);
-      const float height = breadth * 0.2F *
-                           SmoothStep(-0.25F, 0.25F, Noise(edge / 7.0F + side * 5)) *
-                           (0.7F + 0.5F * std::abs(Noise(edge / 2.0F)));
-      // The inner face glows with the heat beside it; the crest and the outer slope have set dark.
-      std::array<std::tuple<float, float, Color>, 4> profile{{{0, -0.05F, Rgb(0x6A2A16)},
-                                                              {0.5F, height, Rgb(0x3A2624)},
-                                                              {1.1F, height * 0.8F, Rgb(0x2E2628)},
-                                                              {2.2F, -0.1F, Rgb(0x3E3638)}}};
+      const float height = breadth * 0.11F *
+                           SmoothStep(-0.3F, 0.3F, Noise(edge / 7.0F + side * 5)) *
+                           (0.5F + 0.8F * std::abs(Noise(edge / 1.7F)));
+      // Plates of crust slope down into the lava and glow where they go under it; the crest and
+      // the long outer slope have set as dark as the shore, into which they run out.
+      std::array<std::tuple<float, float, Color>, 5> profile{
+          {{-1.2F, -0.3F, Rgb(0xE06A1C)},
+           {-0.3F, 0.04F, Rgb(0x8A3416)},
+           {0.4F, 0.1F + height, Rgb(0x3A2624)},
+           {1, 0.05F + height * 0.6F, Rgb(0x2E2628)},
+           {1.8F, -0.1F, Rgb(0x3A3234)}}};
       // Either way the faces turn up.
       if (side > 0) std::ranges::reverse(profile);
       for (const auto& [reach, rise, color] : profile) {
@@ -208,7 +211,7 @@ void AddBanks(Mesh& mesh, const std::vector<Clearing>& course,
         shapes::AddVertex(bank, {groundAt(at) + axis::Up * rise, axis::Up, color, {}});
       }
     });
-    shapes::JoinGrid(bank, 0, crossings, 4);
+    shapes::JoinGrid(bank, 0, crossings, 5);
     shapes::SmoothShade(bank);
     shapes::Append(mesh, bank);
   }
