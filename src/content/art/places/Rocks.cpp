@@ -69,9 +69,10 @@ void AddFacet(Mesh& mesh, std::array<Vec3, 4> corners, Vec3 outwards, Color colo
   for (auto i = first; i < mesh.vertices.size(); ++i) mesh.vertices[i].uv = {};
 }
 
-// One column of cooled lava: an uneven hexagon that leans a little, cracked across into drums,
-// with chipped edges and a top that broke off at a slant.
-void AddColumn(Mesh& mesh, Rng& rng, Vec3 foot, float radius, float height, bool detailed) {
+// One column of cooled lava: an uneven hexagon that leans a little, cracked across into drums
+// unless it is far, with a top that broke off at a slant. Only near are its edges chipped, which
+// farther off would be too fine to see.
+void AddColumn(Mesh& mesh, Rng& rng, Vec3 foot, float radius, float height, Range range) {
   std::array<Vec2, 6> corners;
   const float turn = rng.Range(0, 60);
   for (int i = 0; i < 6; ++i) {
@@ -88,10 +89,10 @@ void AddColumn(Mesh& mesh, Rng& rng, Vec3 foot, float radius, float height, bool
   const Color rust = Lerp(rock, Rgb(0x5A4038), rng.Value() * 0.4F);
   float bottom = -0.5F;
   while (bottom < height - 0.05F) {
-    const bool last = bottom + radius * 3.2F >= height || !detailed;
+    const bool last = bottom + radius * 3.2F >= height || range == Range::Far;
     const float top = last ? height : bottom + radius * rng.Range(1.6F, 3);
     const Color drum = shapes::Shade(Lerp(rock, rust, rng.Value()), rng.Range(0.85F, 1.1F));
-    const float chip = detailed ? radius * 0.12F : 0;
+    const float chip = range == Range::Near ? radius * 0.12F : 0;
     const auto topAt = [&](int i) { return top + (last ? glm::dot(corners[i], slant) : 0) - chip; };
     for (int i = 0; i < 6; ++i) {
       const int j = (i + 1) % 6;
@@ -126,7 +127,7 @@ void AddColumn(Mesh& mesh, Rng& rng, Vec3 foot, float radius, float height, bool
 void AddFallenDrum(Mesh& mesh, Rng& rng, Vec3 at, float radius) {
   const float length = radius * rng.Range(1.5F, 2.6F);
   Mesh drum;
-  AddColumn(drum, rng, {}, radius, length, false);
+  AddColumn(drum, rng, {}, radius, length, Range::Far);
   shapes::Append(mesh, drum,
                  Compose(at + axis::Up * radius * 0.55F,
                          Euler(0, rng.Range(0, 360), 0) * Euler(90 + rng.Range(-12, 12), 0, 0)));
@@ -157,7 +158,7 @@ Model MakeBasalt(Rng rng, Range range) {
     const float stump = rng.Chance(0.2F) ? rng.Range(0.15F, 0.4F) : 1;
     const float height = std::max(
         peak * std::array{1.0F, 0.78F, 0.45F, 0.22F}[ring] * rng.Range(0.55F, 1.2F) * stump, 0.35F);
-    AddColumn(basalt.solid, rng, foot, Radius * rng.Range(0.82F, 1), height, range != Range::Far);
+    AddColumn(basalt.solid, rng, foot, Radius * rng.Range(0.82F, 1), height, range);
   }
   if (range == Range::Near) {
     for (int i = 0; i < 3; ++i)
@@ -213,8 +214,7 @@ Model MakeSpire(Rng rng, Range range) {
     const float out = 7.5F * std::sqrt(static_cast<float>(i) / static_cast<float>(columns));
     const Vec3 foot = Outwards(static_cast<float>(i) * 137.5F) * out;
     const float height = peak * (1 - out / 9) * rng.Range(0.55F, 1.05F);
-    AddColumn(spire.solid, rng, foot, rng.Range(1.9F, 2.5F), std::max(height, 2.0F),
-              range != Range::Far);
+    AddColumn(spire.solid, rng, foot, rng.Range(1.9F, 2.5F), std::max(height, 2.0F), range);
   }
   DustWithAsh(spire.solid);
   return spire;
@@ -356,16 +356,18 @@ void Overgrow(Mesh& rock) { Weather(rock, Rgb(0xA89E88, 0.8F), Rgb(0x66883A)); }
 const Species species::Boulder{MakeBoulder, 1.2F, 0.6F, 1.1F, 2};
 const Species species::Slag{MakeSlag, 1.2F, 0.6F, 1.1F, 2};
 const Species species::Crag{MakeCrag, 3.3F, 1.7F, 8, 5};
-// Its fallen drums lie beyond its body.
+// Its fallen drums lie beyond its body. The outcrops along the skyline are of many shapes.
 const Species species::Basalt{.make = MakeBasalt,
                               .footRadius = 2.3F,
                               .topRadius = 1,
                               .height = 3.8F,
                               .shade = 3.6F,
+                              .variants = 6,
                               .spread = 3.7F};
+// Each of these few stands in a place of its own.
 const Species species::Spire{.make = MakeSpire};
-const Species species::Butte{.make = MakeBasalt};
-const Species species::BrokenCone{.make = MakeBrokenCone};
+const Species species::Butte{.make = MakeBasalt, .variants = 2};
+const Species species::BrokenCone{.make = MakeBrokenCone, .variants = 2};
 const Species species::Stones{.make = MakeStones, .undergrowth = true};
 const Species species::Cinders{.make = MakeCinders, .undergrowth = true};
 const Species species::Scree{.make = MakeScree, .undergrowth = true};

@@ -75,11 +75,15 @@ Mesh Skull(Range range) {
   AddBone(half,
           {{{0.3F, 0.9F, 0.8F}, 0.4F}, {{-1.2F, 0.3F, 0.8F}, 0.36F}, {{-4.4F, 0.1F, 0.2F}, 0.24F}},
           range);
-  for (float x : {-1.6F, -3.3F})
-    AddBone(half, {{{x, 1.4F, 0.65F}, 0.22F}, {{x + 0.1F, 3.2F + x * 0.17F, 0.3F}, 0.2F}}, range);
-  for (float x = -4.6F; x < -1.5F; x += 0.5F) {
-    const Vec3 root{x, 1.3F, Lerp(0.35F, 0.8F, (x + 4.6F) / 2.6F)};
-    Append(half, shapes::Cone(root, root - axis::Up * 0.75F, 0.15F, 4));
+  // The struts between the eyes and the teeth are too fine to see from afar.
+  if (range != Range::Far) {
+    for (float x : {-1.6F, -3.3F}) {
+      AddBone(half, {{{x, 1.4F, 0.65F}, 0.22F}, {{x + 0.1F, 3.2F + x * 0.17F, 0.3F}, 0.2F}}, range);
+    }
+    for (float x = -4.6F; x < -1.5F; x += 0.5F) {
+      const Vec3 root{x, 1.3F, Lerp(0.35F, 0.8F, (x + 4.6F) / 2.6F)};
+      Append(half, shapes::Cone(root, root - axis::Up * 0.75F, 0.15F, 4));
+    }
   }
   Append(half, Mesh(half), Compose({}, {}, {1, 1, -1}));
   return half;

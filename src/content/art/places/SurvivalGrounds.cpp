@@ -204,6 +204,8 @@ class AshFields final : public Place {
       land.props.push_back({landmark.kind, land.OnGround(at) - axis::Up * 0.6F,
                             landmark.heading + 180, landmark.scale});
     }
+    // And a stack of basalt stands out of the lake, where nobody can go, in sight of every field.
+    land.props.push_back({&species::Spire, land.OnGround({-7, 2}) - axis::Up * 0.6F, 20, 0.6F});
     land.Thin();
     const auto cool = [this](float size, float chance) {
       return [=, this](Vec3 at) {
