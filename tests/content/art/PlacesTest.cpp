@@ -92,9 +92,9 @@ TEST(Places, TheGroundAndEveryModelInItShadeEachVertexAboutOnce) {
   }
 }
 
-// The ash fields' cover and landmarks are only seen, so they have no body, and what lies on the
-// ground for a metre or more keeps wholly off the fields, where the creatures run. Nothing with a
-// body that walkers or shots can reach is left undrawn.
+// The ash fields' cover and landmarks are only seen, so they have no body, and the landmarks and
+// what lies on the ground for a metre or more keep wholly off the fields, where the creatures run.
+// Nothing with a body that walkers or shots can reach is left undrawn.
 TEST(Places, TheAshFieldsCoverKeepsOutOfTheRunnersWay) {
   const Place& place = SurvivalGrounds();
   const Land& solid = *place.SolidLand();
@@ -129,8 +129,10 @@ TEST(Places, TheAshFieldsCoverKeepsOutOfTheRunnersWay) {
       EXPECT_TRUE(among(solid.props, prop));
       continue;
     }
-    if (prop.species != &species::FallenLog && prop.species != &species::Bones) continue;
-    ++lying;
+    const bool landmark = !prop.species->undergrowth;
+    if (!landmark && prop.species != &species::FallenLog && prop.species != &species::Bones)
+      continue;
+    lying += !landmark;
     const Vec2 at = OnMap(prop.position);
     EXPECT_LT(place.Openness(at) + reach(*prop.species) * prop.scale, 0) << at.x << " " << at.y;
   }

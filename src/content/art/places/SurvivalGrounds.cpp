@@ -450,14 +450,22 @@ class AshFields final : public Place {
         Piece{{name + "/banks", [this] { return Banks(); }}, StoneMaterial(), Shadow::Static}};
     for (const Cone& cone : Volcanoes) {
       const float size = cone.height / Volcano.height;
-      pieces.push_back(
-          Plume({cone.centre.x, Height(cone.centre) + 14 * size, cone.centre.y}, size));
+      const Vec3 crater{cone.centre.x, Height(cone.centre) + 14 * size, cone.centre.y};
+      pieces.push_back(Plume(crater, size, Heading(crater)));
     }
     for (const Landmark& landmark : Landmarks) {
       for (int vent = 0; landmark.kind == nullptr && vent < 3; ++vent) {
-        pieces.push_back(Plume(OnGround(VentAt(landmark, vent)), 0.1F * landmark.scale));
+        const Vec3 at = OnGround(VentAt(landmark, vent));
+        pieces.push_back(Plume(at, 0.1F * landmark.scale, Heading(at)));
       }
     }
+    // The channel between the northern fields steams where it crosses the middle of the plain,
+    // in sight of the lookouts on either side that face across the lake.
+    const Clearing& steaming = std::ranges::min(rivers[1], {}, [](const Clearing& strip) {
+      return std::abs(glm::length(strip.from) - 35);
+    });
+    pieces.push_back(Plume(OnGround(steaming.from), 0.12F,
+                           Heading(Vec3(steaming.from.x, 0, steaming.from.y)) + 90));
     return pieces;
   }
 

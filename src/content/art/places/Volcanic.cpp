@@ -129,9 +129,8 @@ Color Puff(Vec2 uv) {
   return {Vec3(Lerp(Rgb(0x80748C), colors::White, lit)), SmoothStep(0, 0.1F, thickness(uv))};
 }
 
-// Cards that face the origin, from which every volcano is far enough. `size` is 1 for the
-// column over the biggest cone.
-Mesh Billows(Vec3 crater, float size) {
+// Cards that face along `facing`. `size` is 1 for the column over the biggest cone.
+Mesh Billows(Vec3 crater, float size, float facing) {
   constexpr int Puffs = 26;
   Rng rng(5);
   Mesh smoke;
@@ -140,8 +139,8 @@ Mesh Billows(Vec3 crater, float size) {
     const float radius = Lerp(19, 62, t) * size * rng.Range(0.8F, 1.1F);
     const Vec3 centre = crater + Vec3(230 * t * t * t, 125 * std::sin(t * Pi / 2), 0) * size +
                         rng.InsideUnitSphere() * radius * 0.45F;
-    const Quat facing = Euler(0, Heading(crater), rng.Range(-40, 40));
-    const auto corner = [&](float x, float y) { return centre + facing * Vec3(x, y, 0) * radius; };
+    const Quat turn = Euler(0, facing, rng.Range(-40, 40));
+    const auto corner = [&](float x, float y) { return centre + turn * Vec3(x, y, 0) * radius; };
     shapes::AddQuad(smoke, corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1));
   }
   shapes::Paint(smoke, [&](const Vertex& vertex) {
@@ -253,7 +252,7 @@ Material CracksMaterial() {
           .unlit = true};
 }
 
-Piece Plume(Vec3 crater, float size) {
+Piece Plume(Vec3 crater, float size, float facing) {
   Material smoke{.texture = Asset<Picture>("lava/puff", [] { return PaintPicture(128, Puff); }),
                  .blend = Blend::Transparent,
                  .unlit = true,
@@ -261,7 +260,7 @@ Piece Plume(Vec3 crater, float size) {
                  .wind = 1.5F};
   smoke.haze = 0.3F;
   return {{fmt::format("lava/plume/{},{}", crater.x, crater.z),
-           [crater, size] { return Billows(crater, size); }},
+           [crater, size, facing] { return Billows(crater, size, facing); }},
           smoke};
 }
 

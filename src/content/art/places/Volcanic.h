@@ -28,8 +28,9 @@ void AddCracks(Mesh& mesh, Vec2 centre, float heading, float size,
                const std::function<Vec3(Vec2)>& groundAt);
 Material CracksMaterial();
 
-// The column of smoke over a crater, `size` times as tall and broad as over the biggest cone.
-Piece Plume(Vec3 crater, float size);
+// The column of smoke over a crater, `size` times as tall and broad as over the biggest cone,
+// drawn to be seen from either way along the heading `facing`.
+Piece Plume(Vec3 crater, float size, float facing);
 
 // Sparks that drift up from a disc of ground.
 void AddEmbers(Object& root, Vec3 centre, float radius);
