@@ -120,8 +120,9 @@ TEST(Places, TheAshFieldsCoverKeepsOutOfTheRunnersWay) {
   // Whatever has a body within reach is still drawn.
   for (const Prop& prop : solid.props) {
     const float radius = prop.species->footRadius * prop.scale;
-    if (Length(Flat(prop.position)) < place.boundary + radius + 2)
+    if (Length(Flat(prop.position)) < place.boundary + radius + 2) {
       EXPECT_TRUE(among(land.props, prop));
+    }
   }
   int lying = 0;
   for (const Prop& prop : land.props) {

@@ -230,7 +230,7 @@ Model MakeBrokenCone(Rng rng, Range range) {
   const float rim = rng.Range(4.8F, 5.5F);
   Model cone;
   Mesh& mesh = cone.solid;
-  for (const Vec2 ring : Profile) {
+  for (const Vec2& ring : Profile) {
     for (int spoke = 0; spoke <= spokes; ++spoke) {
       const float heading = 360.0F * static_cast<float>(spoke) / static_cast<float>(spokes);
       const Vec3 out = Outwards(heading);
