@@ -95,33 +95,61 @@ bool Holds(const Blocks& blocks, int course, float heading) {
   return std::ranges::find(blocks, std::pair{course, ColumnAt(course, heading)}) != blocks.end();
 }
 
-// Arrow slits as (heading, tier): round the tower and up it, so that some face every way.
+// Arrow slits as (heading, tier): round the tower and up it, so that some face every way. Those
+// high up look out between the banners, the low ones well below them.
 constexpr std::array<std::pair<float, int>, 7> Slits{
-    {{37, 1}, {127, 2}, {307, 2}, {82, 3}, {172, 1}, {262, 2}, {352, 3}}};
+    {{37, 1}, {127, 1}, {307, 1}, {82, 3}, {172, 2}, {262, 3}, {352, 2}}};
 
 // A banner of `width` hanging `length` from a pole across its top, gathered in folds that deepen
-// towards its swallowtail, with a gold lozenge on it. Local x is into the wall, z across it.
+// towards its swallowtail, with a gold lozenge sewn on each face. Local x is into the wall, z
+// across it.
 Mesh Banner(float width, float length) {
   constexpr int Across = 12;
   constexpr int Down = 14;
+  constexpr int Stitches = 8;
   constexpr float Folds = 2.5F;
   constexpr float Thickness = 0.02F;
+  // The middle of the cloth, `u` across it and `t` of the way down.
+  const auto draped = [&](float u, float t) {
+    const float fold = 0.075F * std::sin(u * Folds * 2 * Pi) * (0.3F + 0.7F * t);
+    return Vec3(fold - 0.03F * t * t, -t * (length - 0.35F * (1 - std::abs(2 * u - 1))),
+                (u - 0.5F) * width);
+  };
+  // Towards +x, whatever the fold.
+  const auto normal = [&](float u, float t) {
+    constexpr float Step = 0.01F;
+    return Normalized(glm::cross(draped(u + Step, t) - draped(u - Step, t),
+                                 draped(u, t + Step) - draped(u, t - Step)));
+  };
+  // The lozenge, where it lies on the flat cloth: its corners across and down.
+  constexpr Vec2 Centre{0, 0.85F};
+  constexpr Vec2 Reach{0.2F, 0.33F};
   Mesh cloth;
   for (float side : {-1.0F, 1.0F}) {
-    const auto first = static_cast<uint32_t>(cloth.vertices.size());
-    for (int row = 0; row <= Down; ++row) {
-      for (int column = 0; column <= Across; ++column) {
-        const float u = static_cast<float>(side > 0 ? column : Across - column) / Across;
-        const float t = static_cast<float>(row) / Down;
-        const float z = (u - 0.5F) * width;
-        const float y = -t * (length - 0.35F * (1 - std::abs(2 * u - 1)));
-        const float fold = 0.075F * std::sin(u * Folds * 2 * Pi) * (0.3F + 0.7F * t);
-        const bool lozenge = std::abs(z) / 0.2F + std::abs(y + 0.85F) / 0.33F < 1;
-        shapes::AddVertex(cloth, {.position = {fold - side * Thickness / 2 - 0.03F * t * t, y, z},
-                                  .color = lozenge ? Gold : Shade(Cloth, 0.9F + 0.1F * side)});
+    // Either face is a grid whose front looks along -`side` in x.
+    const auto sheet = [&](int rows, int columns, const auto& vertexAt) {
+      const auto first = static_cast<uint32_t>(cloth.vertices.size());
+      for (int row = 0; row <= rows; ++row) {
+        for (int column = 0; column <= columns; ++column) {
+          const float a = static_cast<float>(side > 0 ? column : columns - column) / columns;
+          shapes::AddVertex(cloth, vertexAt(a, static_cast<float>(row) / rows));
+        }
       }
-    }
-    shapes::JoinGrid(cloth, first, Down + 1, Across + 1);
+      shapes::JoinGrid(cloth, first, rows + 1, columns + 1);
+    };
+    sheet(Down, Across, [&](float u, float t) {
+      return Vertex{.position = draped(u, t) - axis::Right * (side * Thickness / 2),
+                    .color = Shade(Cloth, 0.9F + 0.1F * side)};
+    });
+    // Stitched along its own edges, so that its outline stays sharp, and standing just proud of
+    // the cloth so that no fold pokes through it.
+    sheet(Stitches, Stitches, [&](float a, float b) {
+      const Vec2 flat = Centre + Vec2(a - b, a + b - 1) * Reach;
+      const float u = flat.x / width + 0.5F;
+      const float t = flat.y / (length - 0.35F * (1 - std::abs(2 * u - 1)));
+      return Vertex{.position = draped(u, t) + normal(u, t) * (-side * (Thickness / 2 + 0.015F)),
+                    .color = Gold};
+    });
   }
   shapes::SmoothShade(cloth);
   Append(cloth,
