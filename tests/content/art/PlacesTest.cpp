@@ -243,11 +243,16 @@ TEST(Places, TheBrokenTowerFallsToTheGroundRoundItsStump) {
   Build([] { TowerValley().Build(); });
   const Object& ruin = Spawn(BrokenTower());
   stage.Pass(5);
+  // What it throws up is thrown from where it breaks; the pieces themselves come down.
+  int pieces = 0;
   for (const Object* piece : ruin.Children()) {
+    if (piece->name != "Piece") continue;
+    ++pieces;
     EXPECT_GT(piece->Position().y, 0);
     EXPECT_LT(piece->Position().y, TowerHeight / 2);
     EXPECT_LT(Length(piece->Position()), 14);
   }
+  EXPECT_GT(pieces, 20);
 }
 
 }  // namespace

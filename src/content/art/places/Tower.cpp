@@ -56,6 +56,59 @@ void AddDust(Object& ruin, Vec3 fall) {
                            look);
 }
 
+// What the wall throws up as it comes apart, mostly the way it falls: chips of stone from where it
+// breaks, splinters from the deck, and grit. Each lands about when its life is over.
+void AddDebris(Object& ruin, Vec3 fall) {
+  const Vec3 thrown = Normalized(axis::Up * 1.5F + fall);
+  const Material look = art::motes::Lit(art::motes::Chip());
+  const auto colors = [](unsigned color) {
+    return std::vector<Color>{Rgb(color), Rgb(color), Rgb(color), Rgb(color, 0)};
+  };
+  ruin.AddChild("Stones", {0, 3, 0})
+      .Add<ParticleSystem>(Emitter{.duration = 1.4F,
+                                   .rate = 45,
+                                   .burst = 30,
+                                   .radius = 1.5F,
+                                   .direction = thrown,
+                                   .spread = 80,
+                                   .speed = {3, 8},
+                                   .lifetime = {1, 1.5F},
+                                   .gravity = 9.8F,
+                                   .size = {0.25F, 0.6F},
+                                   .spin = 420,
+                                   .colors = colors(0x8E8674)},
+                           look);
+  ruin.AddChild("Splinters", {0, TowerHeight - 0.3F, 0})
+      .Add<ParticleSystem>(Emitter{.duration = 1,
+                                   .rate = 24,
+                                   .burst = 14,
+                                   .radius = 1.8F,
+                                   .direction = thrown,
+                                   .spread = 80,
+                                   .speed = {1.5F, 5},
+                                   .lifetime = {1.2F, 1.7F},
+                                   .gravity = 9.8F,
+                                   .drag = 0.3F,
+                                   .size = {0.12F, 0.28F},
+                                   .spin = 300,
+                                   .stretch = 0.06F,
+                                   .colors = colors(0x8A6844)},
+                           look);
+  ruin.AddChild("Grit", {0, 2, 0})
+      .Add<ParticleSystem>(Emitter{.duration = 1.5F,
+                                   .rate = 60,
+                                   .radius = 1.6F,
+                                   .direction = thrown,
+                                   .spread = 85,
+                                   .speed = {1.5F, 5.5F},
+                                   .lifetime = {0.7F, 1.1F},
+                                   .gravity = 9.8F,
+                                   .size = {0.05F, 0.12F},
+                                   .spin = 500,
+                                   .colors = colors(0x7C7262)},
+                           look);
+}
+
 // Dust that streams from a stone's broken faces as it tumbles.
 void AddTrail(Object& piece) {
   piece.AddChild("Dust").Add<ParticleSystem>(Emitter{.duration = 1.1F,
@@ -90,7 +143,7 @@ void AddFragment(Object& ruin, const Fragment& fragment, Vec3 fall, Rng& rng) {
   body.velocity = glm::cross(spin, Vec3(arm.x, std::max(arm.y, 0.3F), arm.z)) +
                   out * rng.Range(0.6F, 1.8F) + rng.InsideUnitSphere() * 0.7F;
   body.angularVelocity = spin + rng.InsideUnitSphere() * 2.2F;
-  if (rng.Chance(0.3F)) AddTrail(piece);
+  if (rng.Chance(0.5F)) AddTrail(piece);
 }
 
 }  // namespace
@@ -113,13 +166,16 @@ Template BrokenTower() {
             const Vec3 fall = ruin.Rotation() * (Euler(0, TowerFallHeading, 0) * axis::Forward);
             for (const Fragment& fragment : TowerFragments())
               AddFragment(ruin, fragment, fall, rng);
-            AddDust(ruin, Euler(0, TowerFallHeading, 0) * axis::Forward);
+            const Vec3 away = Euler(0, TowerFallHeading, 0) * axis::Forward;
+            AddDust(ruin, away);
+            AddDebris(ruin, away);
           }};
 }
 
 void PrepareTower() {
   WholeTower();
   art::motes::Puff();
+  art::motes::Chip();
 }
 
 }  // namespace fern::places

@@ -2,6 +2,7 @@
 
 #include "content/art/places/Tower.h"
 #include "content/art/shapes/MeshEdit.h"
+#include "content/art/shapes/Noise.h"
 #include "content/art/shapes/Shapes.h"
 
 namespace fern::places {
@@ -51,7 +52,8 @@ float BlockHeading(int course, int column) {
   return static_cast<float>(2 * column + course % 2) * BlockAngle / 2;
 }
 
-// A stone with its corners knocked off, as it comes out of a fall.
+// A stone with its corners knocked off, as it comes out of a fall, and as often as not blackened
+// in blotches by the fires that brought it down.
 Mesh Chipped(Vec3 size, Rng& rng, int cuts) {
   Mesh stone = shapes::Box(size, 0.03F);
   for (int cut = 0; cut < cuts; ++cut) {
@@ -61,6 +63,13 @@ Mesh Chipped(Vec3 size, Rng& rng, int cuts) {
     shapes::Displace(stone, [&](const Vertex& vertex) {
       const float beyond = glm::dot(vertex.position, normal) - depth;
       return beyond > 0 ? vertex.position - normal * beyond : vertex.position;
+    });
+  }
+  if (rng.Chance(0.5F)) {
+    const Vec3 blotches = rng.InsideUnitSphere() * 40.0F;
+    shapes::Paint(stone, [&](const Vertex& vertex) {
+      const float soot = std::clamp(shapes::Noise(vertex.position * 2.5F + blotches), 0.0F, 0.6F);
+      return Color(Vec3(1 - 1.2F * soot), vertex.color.a);
     });
   }
   shapes::FlatShade(stone);
@@ -348,7 +357,7 @@ void AddPlank(Mesh& mesh, Rng& rng) {
                                       {0, width / 2}},
                                      0.06F, 0.01F);
   const Color wood = Lerp(Timber, Rgb(0xB49468), rng.Value());
-  const Vec3 at = Landing(rng, false, 5.5F) + axis::Up * 0.06F;
+  const Vec3 at = Landing(rng, false, 7) + axis::Up * 0.06F;
   // Some lie on the ground, some lean on the stones.
   Append(mesh, plank,
          Compose(at, Euler(rng.Range(-4, 4), rng.Range(0, 360), 90 + rng.Range(-20, 6))),
@@ -369,29 +378,64 @@ void AddBeam(Mesh& mesh, Rng& rng) {
   }
 }
 
+// A blackened patch of ground, a unit or so across, ragged at its rim and sootiest in the middle.
+Mesh Scorch(Rng& rng) {
+  constexpr int Sides = 16;
+  Mesh patch;
+  const float phase = rng.Range(0, 100);
+  shapes::AddVertex(patch, {.position = {0, 0.05F, 0}, .color = Rgb(0x3A322B, 0.6F)});
+  for (int side = 0; side < Sides; ++side) {
+    const float angle = static_cast<float>(side) * 2 * Pi / Sides;
+    const float rim =
+        1 + 0.45F * shapes::Noise(Vec2(std::cos(angle), std::sin(angle)) * 1.6F + phase);
+    for (float ring : {0.55F, 1.0F}) {
+      const float reach = rim * ring;
+      shapes::AddVertex(patch, {.position = {reach * std::cos(angle), ring < 1 ? 0.035F : 0.01F,
+                                             reach * std::sin(angle)},
+                                .color = ring < 1 ? Rgb(0x4A3E33, 0.6F) : Rgb(0x7E6A52, 0.6F)});
+    }
+  }
+  for (uint32_t side = 0; side < Sides; ++side) {
+    const uint32_t inner = 1 + 2 * side;
+    const uint32_t next = 1 + 2 * ((side + 1) % Sides);
+    patch.indices.insert(patch.indices.end(), {0, next, inner});
+    shapes::JoinQuad(patch, inner, next, next + 1, inner + 1);
+  }
+  shapes::SmoothShade(patch);
+  return patch;
+}
+
 // What is left on the ground once the dust settles: broken stones large and small, grit, planks
-// and beams from the deck, and pale dust spread the way it fell.
+// and beams from the deck, the ground blackened where the burning deck came down, and pale dust
+// spread the way it fell.
 Mesh Rubble() {
   Rng rng(11);
   Mesh mesh;
-  for (int chip = 0; chip < 64; ++chip) {
+  // All round the foot, where the dust that rolls out along the fall does not cover them.
+  for (int scorch = 0; scorch < 9; ++scorch) {
+    const Vec3 at = Around(rng.Range(0, 360), rng.Range(2.2F, 5.5F), 0);
+    const float spread = rng.Range(0.7F, 1.6F);
+    Append(mesh, Scorch(rng),
+           Compose(at, Euler(0, rng.Range(0, 360), 0), {spread, 1, spread * 0.8F}));
+  }
+  for (int chip = 0; chip < 84; ++chip) {
     const bool inside = chip < 12;
     // Mostly small, now and then a block that came down nearly whole.
     const float size = Lerp(0.1F, inside ? 0.55F : 0.75F, std::pow(rng.Value(), 2.2F));
     const Vec3 block{size * rng.Range(0.9F, 1.8F), size * rng.Range(0.45F, 0.85F), size};
     const Color stone = Lerp(Rgb(0x948C78), Rgb(0xC0B092), rng.Value());
     const float shade = rng.Range(0.75F, 1);
-    const Vec3 at = Landing(rng, inside, 6.5F) + axis::Up * (block.y * 0.3F);
+    const Vec3 at = Landing(rng, inside, 8.5F) + axis::Up * (block.y * 0.3F);
     const Quat tumble = Euler(rng.Range(-25, 25), rng.Range(0, 360), rng.Range(-25, 25));
     Append(mesh, Chipped(block, rng, rng.Int(1, 4)), Compose(at, tumble), Shade(stone, shade));
   }
-  for (int grit = 0; grit < 70; ++grit) {
-    const Vec3 at = Landing(rng, false, 7.5F);
+  for (int grit = 0; grit < 110; ++grit) {
+    const Vec3 at = Landing(rng, false, 10);
     const Vec3 size = Vec3(rng.Range(0.04F, 0.11F)) * Vec3(1.4F, 0.6F, 1);
     Append(mesh, shapes::Box(size), Compose(at, Euler(0, rng.Range(0, 360), 0)),
            Shade(Rgb(0xA89C84), rng.Range(0.7F, 1)));
   }
-  for (int plank = 0; plank < 10; ++plank) AddPlank(mesh, rng);
+  for (int plank = 0; plank < 14; ++plank) AddPlank(mesh, rng);
   for (int beam = 0; beam < 3; ++beam) AddBeam(mesh, rng);
   // Low, ragged sheets of dust, the largest round the stump and out along the fall.
   for (int patch = 0; patch < 5; ++patch) {
