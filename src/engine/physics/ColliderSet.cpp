@@ -37,6 +37,9 @@ btDefaultCollisionConstructionInfo ColliderSet::SmallPools() {
 ColliderSet::ColliderSet() {
   world.setForceUpdateAllAabbs(false);
   world.getDispatchInfo().m_deterministicOverlappingPairs = true;
+  // Hit boxes ride on bones and move every frame. Pairs are found once, at the step that needs
+  // them, rather than each time one of them moves.
+  broadphase.m_deferedcollide = true;
 }
 
 void ColliderSet::Add(Collider& collider) {
