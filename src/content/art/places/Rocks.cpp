@@ -292,30 +292,42 @@ Model MakeScree(Rng rng, Range range) {
   return scree;
 }
 
-// A low drift of pale ash, longer than it is broad, sunk at its foot so that it rises out of the
-// ground rather than sitting on it.
+// A low drift of ash the wind heaped against the foot of a crest along +x: a short, crisp face on
+// that side and a long tail that thins away downwind, sunk at its foot so that it rises out of
+// the ground rather than sitting on it. Flat faces and cinders caught in it make it read as loose
+// ash and grit, of the ground's own grey-brown.
 Model MakeAshDrift(Rng rng, Range range) {
   const int spokes = ByRange(range, 12, 9, 6);
-  constexpr std::array Rings{0.0F, 0.5F, 0.8F, 1.0F};
-  const Vec3 size{rng.Range(1, 2), rng.Range(0.14F, 0.3F), rng.Range(0.55F, 1)};
+  constexpr std::array Rings{0.0F, 0.35F, 0.7F, 1.0F};
+  const Vec3 size{rng.Range(1.3F, 2.3F), rng.Range(0.1F, 0.22F), rng.Range(0.7F, 1.2F)};
+  const float crest = size.x * rng.Range(0.35F, 0.55F);
+  const float ridge = size.z * rng.Range(0.3F, 0.5F);
   std::vector<float> wobble;
   for (int spoke = 0; spoke < spokes; ++spoke) wobble.push_back(rng.Range(0.8F, 1.2F));
+  const Color ash = Lerp(Rgb(0x544A4A), Rgb(0x74645A), rng.Value());
   Model drift;
   Mesh& mesh = drift.solid;
   for (const float ring : Rings) {
     for (int spoke = 0; spoke <= spokes; ++spoke) {
       const float angle = 2 * Pi * static_cast<float>(spoke) / static_cast<float>(spokes);
-      const Vec3 at{std::cos(angle) * size.x * ring * wobble[spoke % spokes],
-                    size.y * (1 - ring * ring) - 0.08F * ring,
-                    -std::sin(angle) * size.z * ring * wobble[spoke % spokes]};
-      const Vec3 normal = Normalized(
-          Vec3(2 * size.y * at.x / (size.x * size.x), 1, 2 * size.y * at.z / (size.z * size.z)));
-      const Color ash = shapes::Shade(Lerp(Rgb(0x8A6C74), Rgb(0x6C5660), ring * ring),
-                                      1 + 0.15F * shapes::Noise(at * 3.0F + size * 7.0F));
-      shapes::AddVertex(mesh, {at, normal, ash, Vec2(0)});
+      const Vec2 out{std::cos(angle), -std::sin(angle)};
+      // The crest is a short ridge across the wind; each spoke runs from it out to the foot.
+      const Vec2 top{crest, out.y * ridge};
+      const Vec2 foot = out * Vec2(size.x, size.z) * wobble[spoke % spokes];
+      const Vec2 flat = Lerp(top, foot, ring);
+      const float windward = SmoothStep(-0.2F, 0.4F, out.x);
+      const float rise = Lerp(std::pow(1 - ring, 1.8F), 1 - std::pow(ring, 3.0F), windward);
+      const Vec3 at{flat.x, size.y * rise - 0.08F * ring, flat.y};
+      const float grain = shapes::Noise(at * 4.0F + size * 7.0F);
+      // Cinders caught in the ash, thickest on the bare windward face.
+      const bool cinder = grain > 0.35F - 0.3F * windward * ring;
+      const Color tone =
+          cinder ? Rgb(0x2C2628) : shapes::Shade(ash, 1 + 0.18F * shapes::Noise(at * 2.3F));
+      shapes::AddVertex(mesh, {at, axis::Up, tone, Vec2(0)});
     }
   }
   shapes::JoinGrid(mesh, 0, Rings.size(), spokes + 1);
+  shapes::FlatShade(mesh);
   return drift;
 }
 
