@@ -150,9 +150,12 @@ TEST(Humanoids, TheArchersArrowIsOnTheStringAndPointsAlongTheArcAtAnyAim) {
   };
   expectNocked();
   // He leans into a high aim on the feet that he stands on, and the string passes beside his face
-  // and his hat.
+  // and his hat. However far he bends, his head stays upright and only tips a little to follow the
+  // arrow.
   const Object& foot = *archer.object.FindDescendant("LeftFoot");
   const Vec3 standing = foot.Position();
+  const Object& head = *archer.object.FindDescendant("Head");
+  const Vec3 crown = glm::inverse(head.Rotation()) * axis::Up;
   const auto expectStringClear = [&] {
     const Object& nock = *archer.bow->FindChild("Nock");
     std::vector<Vec3> string;
@@ -173,6 +176,7 @@ TEST(Humanoids, TheArchersArrowIsOnTheStringAndPointsAlongTheArcAtAnyAim) {
     siege.Wait(0.3);
     expectNocked();
     expectStringClear();
+    EXPECT_GT(glm::dot(head.Rotation() * crown, axis::Up), std::cos(glm::radians(35.0F)));
     EXPECT_TRUE(Near(foot.Position(), standing, 0.005F));
     // The bend also twists him a little.
     const std::vector<Vec3>& arc = archer.lineRenderer->points;

@@ -77,9 +77,13 @@ class HighAimLean : public Component {
     Ref<Object> foot;
   };
 
-  // Of each degree of the bend above level, these go to the hips and are taken back from the head.
+  // Of each degree of the bend above level, this goes to the hips.
   static constexpr float Lean = 0.3F;
-  static constexpr float HeadUp = 0.2F;
+  // Of each degree of the bend either way, the head follows the arrow by this much, and turns back
+  // against the rest to stay upright over his shoulders.
+  static constexpr float Gaze = 0.25F;
+  // Above level it also leans this much aside, for the string to pass his cheek and not his hat.
+  static constexpr float Tilt = 0.4F;
 
   void OnLateFrame() override {
     // The spine's x axis stands up the back, and it takes half of the bend.
@@ -87,14 +91,15 @@ class HighAimLean : public Component {
     const Vec3 back = spine->Right();
     const float raised = 2 * glm::degrees(std::atan2(glm::dot(glm::cross(object.Up(), back), about),
                                                      glm::dot(object.Up(), back)));
+    head->SetRotation(AngleAxis((Gaze - 1) * raised, about) * head->Rotation());
     if (raised < 0.5F) return;
+    head->SetRotation(AngleAxis(Tilt * raised, glm::cross(object.Up(), about)) * head->Rotation());
     std::vector<std::pair<Vec3, Quat>> soles;
     for (const Leg& leg : legs) soles.emplace_back(leg.foot->Position(), leg.foot->Rotation());
     // The spine keeps its turn in the world, which the aim is read from.
     const Quat bent = spine->Rotation();
     hips->RotateAround(spine->Position(), about, Lean * raised);
     spine->SetRotation(bent);
-    head->RotateAround(head->Position(), about, -HeadUp * raised);
     for (size_t i = 0; i < legs.size(); ++i) {
       Plant(*legs[i].thigh, *legs[i].shin, *legs[i].foot, soles[i].first, soles[i].second);
     }
