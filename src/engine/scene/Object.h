@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <typeinfo>
 #include <vector>
 
@@ -66,6 +67,9 @@ class Object final : public Entity {
   Ref<T> Get() const;
   template <class T>
   std::vector<Ref<T>> GetAll() const;
+  // The first component of each type, as Get finds them, in one pass.
+  template <class... T>
+  std::tuple<T*...> GetEach() const;
   // These three include the object itself.
   template <class T>
   Ref<T> GetInParents() const;
@@ -214,6 +218,15 @@ Ref<T> Object::Get() const {
     if (T* match = As<T>(*component)) return match;
   }
   return {};
+}
+
+template <class... T>
+std::tuple<T*...> Object::GetEach() const {
+  std::tuple<T*...> found{};
+  for (const auto& component : components) {
+    ((std::get<T*>(found) = std::get<T*>(found) ? std::get<T*>(found) : As<T>(*component)), ...);
+  }
+  return found;
 }
 
 template <class T>

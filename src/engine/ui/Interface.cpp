@@ -23,10 +23,10 @@ T* LiveAbove(Ref<Object> from) {
   return nullptr;
 }
 
-bool Catches(const Rectangle& rectangle, Vec2 pixel) {
-  if (const Control* control = ui::Live<Control>(rectangle.object)) return control->Covers(pixel);
-  const Graphic* graphic = ui::Live<Graphic>(rectangle.object);
-  return graphic && graphic->blocksTouches &&
+bool Catches(const ui::Landing& landing, Vec2 pixel) {
+  if (landing.control) return landing.control->Covers(pixel);
+  const Rectangle& rectangle = landing.rectangle;
+  return landing.graphic && landing.graphic->blocksTouches &&
          rectangle.LocalArea().Contains(rectangle.FromTouch(pixel));
 }
 
@@ -54,7 +54,7 @@ void Edit(TextEntry& entry) {
 
 Interface::Hit Interface::HitAt(Vec2 pixel) {
   Ref<Object> front;
-  const auto catches = [pixel](Rectangle& rectangle) { return Catches(rectangle, pixel); };
+  const auto catches = [pixel](const ui::Landing& landing) { return Catches(landing, pixel); };
   if (Rectangle* rectangle = ui::FrontmostAt(pixel, catches)) front = rectangle->object;
   return {front, LiveAbove<Control>(front)};
 }

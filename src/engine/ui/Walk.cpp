@@ -13,19 +13,31 @@ void Walk(const Object& object, const Inherited& above,
   ForEachShownChild(object, [&](const Object& child) { Walk(child, inherited, visit); });
 }
 
+Inherited Through(const Rectangle* masked, const FadingGroup* group, Inherited inherited) {
+  if (masked) inherited.clip = inherited.clip.Within(masked->ScreenArea());
+  if (group) {
+    inherited.alpha *= Clamp01(group->alpha);
+    inherited.takesTouches &= group->blocksTouches;
+  }
+  return inherited;
+}
+
 // A mask or a fading group only ever narrows what it hands down, so a tree that a touch cannot
-// enter holds nothing it lands on.
-Rectangle* FrontmostAt(const Object& object, const Inherited& above, Vec2 point,
-                       const std::function<bool(Rectangle&)>& catches) {
-  const Inherited inherited = Through(object, above);
+// enter holds nothing it lands on. Touches walk the interface every frame, so each node's
+// components are looked through once.
+Rectangle* FrontmostAt(const Object& object, bool ownTree, const Inherited& above, Vec2 point,
+                       const std::function<bool(const Landing&)>& catches) {
+  const auto [canvas, rectangle, mask, group, control, graphic] =
+      object.GetEach<Canvas, Rectangle, Mask, FadingGroup, Control, Graphic>();
+  if (canvas && !ownTree) return nullptr;
+  const Inherited inherited = Through(IfLive(mask) ? rectangle : nullptr, IfLive(group), above);
   if (!inherited.takesTouches || !inherited.clip.Contains(point)) return nullptr;
   const std::span<Object* const> children = object.Children();
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    if (!IsShownChild(**child)) continue;
-    if (Rectangle* found = FrontmostAt(**child, inherited, point, catches)) return found;
+    if (!(*child)->ActiveSelf()) continue;
+    if (Rectangle* found = FrontmostAt(**child, false, inherited, point, catches)) return found;
   }
-  Rectangle* rectangle = object.Get<Rectangle>().Get();
-  return rectangle && catches(*rectangle) ? rectangle : nullptr;
+  return rectangle && catches({*rectangle, IfLive(control), IfLive(graphic)}) ? rectangle : nullptr;
 }
 
 }  // namespace
@@ -42,24 +54,18 @@ std::vector<Canvas*> ScreenCanvases() {
 Inherited WholeScreen() { return {.clip = {{}, screen::Size()}}; }
 
 Inherited Through(const Object& object, Inherited inherited) {
-  if (Live<Mask>(object)) {
-    inherited.clip = inherited.clip.Within(object.Get<Rectangle>()->ScreenArea());
-  }
-  if (const FadingGroup* group = Live<FadingGroup>(object)) {
-    inherited.alpha *= Clamp01(group->alpha);
-    inherited.takesTouches &= group->blocksTouches;
-  }
-  return inherited;
+  const Rectangle* masked = Live<Mask>(object) ? &*object.Get<Rectangle>() : nullptr;
+  return Through(masked, Live<FadingGroup>(object), inherited);
 }
 
 void WalkScreen(const std::function<void(Rectangle&, const Inherited&)>& visit) {
   for (const Canvas* canvas : ScreenCanvases()) Walk(canvas->object, WholeScreen(), visit);
 }
 
-Rectangle* FrontmostAt(Vec2 pixel, const std::function<bool(Rectangle&)>& catches) {
+Rectangle* FrontmostAt(Vec2 pixel, const std::function<bool(const Landing&)>& catches) {
   const std::vector<Canvas*> canvases = ScreenCanvases();
   for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-    Rectangle* found = FrontmostAt((*canvas)->object, WholeScreen(), Flipped(pixel), catches);
+    Rectangle* found = FrontmostAt((*canvas)->object, true, WholeScreen(), Flipped(pixel), catches);
     if (found) return found;
   }
   return nullptr;

@@ -145,6 +145,20 @@ TEST(Scene, AFrameRunsItsStepsInOrder) {
   EXPECT_EQ(TakeTrace(), "posted start physics physics frame routine animation late destroy ");
 }
 
+TEST(Scene, GetEachFindsWhatGetFindsForEveryType) {
+  Stage stage;
+  Object& thing = NewObject("Thing");
+  thing.Add<Counter>();
+  const Tracer& first = AddTracer(thing, "a");
+  AddTracer(thing, "b");
+  const auto [tracer, counter, component, missing] =
+      thing.GetEach<Tracer, Counter, Component, ClipPlayer>();
+  EXPECT_EQ(tracer, &first);
+  EXPECT_EQ(counter, thing.Get<Counter>().Get());
+  EXPECT_EQ(component, counter);
+  EXPECT_EQ(missing, nullptr);
+}
+
 TEST(Scene, RefsGoEmptyAtTheEndOfTheFrameAndStayEmptyWhenTheirSlotIsReused) {
   Stage stage;
   TakeTrace();
